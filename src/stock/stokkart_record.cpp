@@ -333,6 +333,11 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
         t.index(a + QStringLiteral("Liste"), sutunlar).retireIndex(a + QStringLiteral("Sira"));
     }
     t.index(QStringLiteral("StokAltgr"), {QStringLiteral("StokAltgr"), QStringLiteral("Stsirano")});
+    // The order by group and sub-group: the cards of one group (of none, most of them in many
+    // books) counted per sub-group and read in each over one range.
+    t.index(QStringLiteral("StokgrupAltgr"),
+            {QStringLiteral("Stokgrup"), QStringLiteral("StokAltgr"), QStringLiteral("Stsirano"),
+             QStringLiteral("Aktif")});
     t.index(QStringLiteral("Aktif"), {QStringLiteral("Aktif")});
     // The cards filed under a menu of the web shop, counted per menu entry.
     t.index(QStringLiteral("Webustmenu1"), {QStringLiteral("Webustmenu1")})

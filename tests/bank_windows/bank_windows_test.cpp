@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -272,6 +273,41 @@ TEST_P(BankWindows, PickerFindsByTypedCodeAndGivesTheChosenAccount) {
     EXPECT_NE(FBansec->Goster(nullptr), 1);
     EXPECT_EQ(FBansec->rows().rowCount(), 4);
     EXPECT_TRUE(m.shown().empty());
+}
+
+// A click on a title stands the list on the first row of the new order, also where so many
+// accounts are read in it off the window's thread: not on the row stood on before the click.
+TEST_P(BankWindows, ATitleClickStandsOnTheFirstRowOfTheNewOrder) {
+    constexpr int kHesaplar = ormo::ui::ListWindow::kSortedAtOnce + 100;
+    {
+        ormo::db::Transaction tx(db());
+        Query ekle(db(), QStringLiteral("INSERT INTO Bankalar (Sirano, Bankakod, Bankaadi) "
+                                        "VALUES (:Sirano, :Bankakod, :Bankaadi)"));
+        for (int i = 1; i <= kHesaplar; ++i) {
+            // Names run against the codes: the last code has the first name.
+            ekle.bind(QStringLiteral("Sirano"), i);
+            ekle.bind(QStringLiteral("Bankakod"), QStringLiteral("B%1").arg(i, 5, 10, QChar(u'0')));
+            ekle.bind(QStringLiteral("Bankaadi"),
+                      QStringLiteral("Hesap %1").arg(kHesaplar - i, 5, 10, QChar(u'0')));
+            ekle.execSql();
+        }
+        tx.commit();
+    }
+    TFbanhesap& w = ac();
+    ASSERT_EQ(w.rows().value(0, QStringLiteral("Bankakod")).toString(),
+              QStringLiteral("B%1").arg(kHesaplar, 5, 10, QChar(u'0')));
+    ASSERT_TRUE(w.moveTo(QStringLiteral("Sirano"), kHesaplar / 2));
+    for (const auto& [alan, ilk] :
+         {std::pair{QStringLiteral("Bankakod"), QStringLiteral("B00001")},
+          std::pair{QStringLiteral("Bankaadi"),
+                    QStringLiteral("B%1").arg(kHesaplar, 5, 10, QChar(u'0'))}}) {
+        Q_EMIT w.DbBanka->horizontalHeader()->sectionClicked(w.rows().columnOf(alan));
+        EXPECT_TRUE(w.sorting()) << alan.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.sorting(); }, 60000));
+        EXPECT_EQ(w.DbBanka->currentRow(), 0) << alan.toStdString();
+        EXPECT_EQ(w.currentValue(QStringLiteral("Bankakod")).toString(), ilk) << alan.toStdString();
+        ASSERT_TRUE(w.moveTo(QStringLiteral("Sirano"), kHesaplar / 2));
+    }
 }
 
 class BankStatementWindow : public BankWindows {

@@ -30,6 +30,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -2499,3 +2500,93 @@ INSTANTIATE_TEST_SUITE_P(Backends, PagedListTest, ::testing::ValuesIn(testBacken
                          [](const auto& p) { return backendName(p.param); });
 
 } // namespace
+// Cards of a group and a subgroup, each looked up by the card: the cards of no group (none
+// named, a deleted one's key, NULL) lead an order by the group, and among them those of no
+// subgroup lead. They are read over the cards' own indexes as a list of their own grouped by
+// the subgroup, never sorted whole by a joined column, and stand where the whole read has them.
+TEST_P(PagedListTest, ReadsTheRowsOfNoGroupOverTheFirstTablesIndexes) {
+    ormo::db::TableDef kart;
+    kart.name = QStringLiteral("Skart");
+    kart.integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Grup"))
+        .integer(QStringLiteral("Altgr"))
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("Grup"), {QStringLiteral("Grup"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Altgr"), {QStringLiteral("Altgr"), QStringLiteral("Sirano")});
+    ormo::db::createTable(*c_, kart);
+    for (const char* ad : {"Sgrup", "Saltgr"}) {
+        ormo::db::TableDef t;
+        t.name = QString::fromLatin1(ad);
+        t.integer(QStringLiteral("Sirano"))
+            .text(QStringLiteral("Adi"), 20)
+            .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+            .index(QStringLiteral("Adi"), {QStringLiteral("Adi"), QStringLiteral("Sirano")});
+        ormo::db::createTable(*c_, t);
+    }
+    {
+        ormo::db::Transaction t(*c_);
+        // Groups 1-3 (2 and 3 of one name), subgroups 1-4 (1 and 4 of one name): 4 and 5 are
+        // keys no longer there.
+        for (const auto& [tablo, sirano, ad] : {std::tuple{"Sgrup", 1, "Şeker"},
+                                                {"Sgrup", 2, "Çam"},
+                                                {"Sgrup", 3, "Çam"},
+                                                {"Saltgr", 1, "İnce"},
+                                                {"Saltgr", 2, "Ağır"},
+                                                {"Saltgr", 3, "Ilık"},
+                                                {"Saltgr", 4, "İnce"}})
+            c_->exec(QStringLiteral("INSERT INTO ") + QString::fromLatin1(tablo) +
+                         QStringLiteral(" (Sirano, Adi) VALUES (:S, :A)"),
+                     {{QStringLiteral("S"), sirano}, {QStringLiteral("A"), QString::fromUtf8(ad)}});
+        ormo::db::Query ekle(*c_, QStringLiteral("INSERT INTO Skart (Sirano, Grup, Altgr) "
+                                                 "VALUES (:S, :G, :A)"));
+        for (int i = 1; i <= 3000; ++i)
+            ekle.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("G"), i % 41 == 0 ? QVariant() : QVariant(i * 7 % 5))
+                .bind(QStringLiteral("A"), i % 53 == 0 ? QVariant() : QVariant(i % 6))
+                .execSql();
+        t.commit();
+    }
+    const QString liste = QStringLiteral(
+        "SELECT Skart.*, Sgrup.Adi AS Grupadi, Saltgr.Adi AS Altgrupadi FROM Skart LEFT JOIN "
+        "Sgrup ON Skart.Grup = Sgrup.Sirano LEFT JOIN Saltgr ON Skart.Altgr = Saltgr.Sirano");
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    const struct {
+        const char* Sira;
+        const char* Butun; // the order the list reads, whole
+        const char* Yok;   // the joined key whose NULL no read may ask for
+    } cases[] = {
+        {"Sgrup.Adi, Saltgr.Adi",
+         "Sgrup.Adi, Sgrup.Sirano, Saltgr.Adi, Saltgr.Sirano, Skart.Sirano",
+         "Sgrup.Sirano IS NULL"},
+        {"Saltgr.Adi, Sgrup.Adi",
+         "Saltgr.Adi, Saltgr.Sirano, Sgrup.Adi, Sgrup.Sirano, Skart.Sirano",
+         "Saltgr.Sirano IS NULL"},
+        {"Sgrup.Adi", "Sgrup.Adi, Sgrup.Sirano, Skart.Sirano", "Sgrup.Sirano IS NULL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Sira);
+        ormo::db::Query q(*c_, liste + QStringLiteral(" ORDER BY ") + QString::fromLatin1(c.Butun));
+        QVariantList hepsi;
+        for (q.open(); !q.eof(); q.next())
+            hepsi << q.value(QStringLiteral("Sirano"));
+        q.close();
+        ASSERT_EQ(hepsi.size(), 3000);
+        for (const int arama : {1000, 100}) {
+            ormo::ui::GridModel m;
+            auto k = std::make_unique<ormo::db::ListQuery>(*c_, liste, QString::fromLatin1(c.Sira),
+                                                           QStringLiteral("Sirano"));
+            k->setSeekFrom(arama);
+            okunan.clear();
+            m.open(std::move(k));
+            ASSERT_EQ(m.rowCount(), hepsi.size());
+            for (int r = 0; r < m.rowCount(); ++r)
+                ASSERT_EQ(m.value(r, QStringLiteral("Sirano")).toInt(), hepsi[r].toInt()) << r;
+            for (int r = 0; r < m.rowCount(); r += 233)
+                EXPECT_EQ(m.findRow(QStringLiteral("Sirano"), hepsi[r]), r) << r;
+            EXPECT_TRUE(okunan.filter(QString::fromLatin1(c.Yok)).isEmpty())
+                << okunan.join(u'\n').toStdString();
+        }
+    }
+    c_->setStatementWatch({});
+}

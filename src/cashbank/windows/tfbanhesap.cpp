@@ -115,7 +115,8 @@ TFbanhesap::TFbanhesap(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     f5->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f5, &QShortcut::activated, this, [this] { setSearchText({}); });
     // After the list's own sorting by the clicked title: the kind and the search follow it,
-    // and the list stands on its first row.
+    // and the list stands on its first row (of the new order, where it is read off the
+    // window's thread).
     connect(DbBanka->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
         if (sutun < 0 || sutun >= static_cast<int>(rows().columns().size()))
             return;
@@ -123,7 +124,7 @@ TFbanhesap::TFbanhesap(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
         SiralamaTuru = s ? s->Tur : 0;
         setSearchField(s ? QLatin1String(s->Arama) : QLatin1String(""));
         setSearchText({});
-        DbBanka->setCurrentRow(0);
+        moveToRow(0);
     });
     refreshOnReturn();
     PencereMenuGuncelle(1, kBaslik);

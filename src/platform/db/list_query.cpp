@@ -567,22 +567,36 @@ void ListQuery::groupByJoin() {
     const int j = owner(terms_[0]);
     if (j < 0)
         return;
-    const Join& join = joins_[static_cast<size_t>(j)];
+    // The run of the join's terms from n on, closed by its key where none of them is.
     size_t n = 0;
-    bool closed = false;
-    while (n < terms_.size() && !closed && owner(terms_[n]) == j) {
-        closed = terms_[n].expression.compare(join.key, Qt::CaseInsensitive) == 0;
-        ++n;
-    }
-    if (!closed) {
-        Term k;
-        k.expression = join.key;
-        k.sortText = join.key;
-        terms_.insert(terms_.begin() + static_cast<std::ptrdiff_t>(n), k);
-        ++n;
-    }
+    const auto close = [&](int k) {
+        const QString& key = joins_[static_cast<size_t>(k)].key;
+        bool closed = false;
+        while (n < terms_.size() && !closed && owner(terms_[n]) == k) {
+            closed = terms_[n].expression.compare(key, Qt::CaseInsensitive) == 0;
+            ++n;
+        }
+        if (!closed) {
+            Term t;
+            t.expression = key;
+            t.sortText = key;
+            terms_.insert(terms_.begin() + static_cast<std::ptrdiff_t>(n), t);
+            ++n;
+        }
+    };
+    close(j);
     grouped_ = n;
     groupJoin_ = j;
+    // Another joined table's terms after those (a card's subgroup after its group) are closed
+    // by its key too: the rows of no group are then read as a list grouped by that table
+    // (orphanList()), in this same order.
+    std::vector<int> seen{j};
+    for (int k = half_ || n >= terms_.size() ? -1 : owner(terms_[n]);
+         k >= 0 && std::find(seen.begin(), seen.end(), k) == seen.end();
+         k = n < terms_.size() ? owner(terms_[n]) : -1) {
+        seen.push_back(k);
+        close(k);
+    }
 }
 
 QString ListQuery::ordered(bool reversed, bool byExpression, size_t from) const {
@@ -612,6 +626,7 @@ void ListQuery::bindAll(Query& query, const QVariantList& values) const {
         bind_(query);
     for (qsizetype i = 0; i < values.size(); ++i)
         query.bind(QStringLiteral("Gm%1").arg(i + 1), values[i]);
+    bindOrphanKeys(query);
 }
 
 void ListQuery::keepCounts(const ListQuery& earlier) {
@@ -626,6 +641,8 @@ void ListQuery::keepCounts(const ListQuery& earlier) {
     if (earlier.haveGroups_ && grouped_ > 0 && earlier.order_ == order_) {
         groups_ = earlier.groups_;
         groupOfKey_ = earlier.groupOfKey_;
+        orphanKeys_ = earlier.orphanKeys_;
+        orphanNull_ = earlier.orphanNull_;
         haveGroups_ = true;
         readAgainIfMoved();
     }
@@ -728,6 +745,8 @@ void ListQuery::moveTo(Connection& connection) {
     connection_ = &connection;
     for (const auto& h : halves_)
         h->moveTo(connection);
+    if (orphanList_)
+        orphanList_->moveTo(connection);
 }
 
 QVariantList ListQuery::values(const QString& field) const {
@@ -914,7 +933,7 @@ void ListQuery::groupParts(std::vector<Part>& parts, const std::vector<Group>& a
     int at = first;
     if (at < orphan) {
         const int n = std::min(end, orphan) - at;
-        inGroup(parts, join.key + QStringLiteral(" IS NULL"), {}, at, n, orphan);
+        orphanParts(parts, at, n, orphan);
         at += n;
     }
     auto g = std::upper_bound(all.begin(), all.end(), at,
@@ -1465,7 +1484,7 @@ void ListQuery::inGroup(std::vector<Part>& parts, const QString& condition,
     run(ranges, reversed, 0, limit);
 }
 
-QString ListQuery::directorySql(const QString& from) const {
+QString ListQuery::directorySql(const QString& from, bool withKey) const {
     // The rows of each value of the first table's joining column, counted over its index; a
     // lookup of a joined table adds up those of each of the joined table's rows by the column
     // that names the lookup's key. Then each value's joined row, the values without one NULL.
@@ -1490,9 +1509,11 @@ QString ListQuery::directorySql(const QString& from) const {
     }
     const QString list = exprs.join(QStringLiteral(", "));
     return QStringLiteral("SELECT ") + named.join(QStringLiteral(", ")) +
-           QStringLiteral(", Gmsayim.Gmsayi FROM (") + counted +
-           QStringLiteral(") Gmsayim LEFT JOIN ") + join.source + QStringLiteral(" ON ") +
-           join.key + QStringLiteral(" = Gmsayim.Gmanahtar ORDER BY ") + list;
+           QStringLiteral(", Gmsayim.Gmsayi") +
+           (withKey ? QStringLiteral(", Gmsayim.Gmanahtar") : QString()) +
+           QStringLiteral(" FROM (") + counted + QStringLiteral(") Gmsayim LEFT JOIN ") +
+           join.source + QStringLiteral(" ON ") + join.key +
+           QStringLiteral(" = Gmsayim.Gmanahtar ORDER BY ") + list;
 }
 
 const std::vector<ListQuery::Group>& ListQuery::groups() const {
@@ -1503,8 +1524,11 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
     q.setPreparedEachRun(true);
     // A joined table nothing else names is left out of the count: its keys are those of the
     // groups.
+    // Of a left join to the first table, the values of its column that find no joined row as
+    // well (an inner join's are no rows of the list).
+    const bool keyed = join.via < 0 && join.from >= 0;
     const auto open = [&](const QString& from) {
-        q.setSql(directorySql(from));
+        q.setSql(directorySql(from, keyed));
         bindAll(q, {});
         q.open();
     };
@@ -1526,6 +1550,10 @@ const std::vector<ListQuery::Group>& ListQuery::groups() const {
         const int size = q.value(n).toInt();
         if (q.value(n - 1).isNull()) {
             without += size;
+            if (keyed && q.value(n + 1).isNull())
+                orphanNull_ = true;
+            else if (keyed)
+                orphanKeys_ << q.value(n + 1);
             continue;
         }
         Group g;
@@ -2160,8 +2188,12 @@ int ListQuery::groupPlaceOf(const QString& condition, const QVariantList& values
         return place;
     };
     const QVariant& key = found[grouped_ - 1];
-    if (key.isNull())
-        return within(0, orphans(), join.key + QStringLiteral(" IS NULL"), {});
+    if (key.isNull()) {
+        const int size = orphans();
+        const std::optional<Range> none = orphanRange(QStringLiteral("Gm"));
+        return none ? within(0, size, none->condition, none->values)
+                    : within(0, size, join.key + QStringLiteral(" IS NULL"), {});
+    }
     const std::vector<Group>& all = groups();
     const auto g = groupOfKey_.constFind(key.toString());
     if (g == groupOfKey_.constEnd())

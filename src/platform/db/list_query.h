@@ -282,7 +282,8 @@ private:
     void groupByJoin();
     // The statement of the directory: the groups that hold rows, each with its count, in the
     // order of the leading terms (those without a joined row, NULL, first), over `from`.
-    QString directorySql(const QString& from) const;
+    // `withKey`: each group's value of the joining column as well, last (Gmanahtar).
+    QString directorySql(const QString& from, bool withKey = false) const;
     const std::vector<Group>& groups() const;
     // Of an order grouped by an inner join (every row has its joined row), or by a left join
     // to the first table where every row may have one: the directory may be read from the
@@ -356,6 +357,21 @@ private:
         QString condition;
         QVariantList values;
     };
+    // The rows without a joined row, as a condition over the first table's joining column (its
+    // values the directory found no joined row for, named :<name>1...): a range of that column's
+    // index each, where a condition on the joined key would have every row joined to be tested.
+    // None while the directory is not read, or where it found too many such values.
+    std::optional<Range> orphanRange(const QString& name) const;
+    // The parts that read `limit` rows of the rows without a joined row from `offset` on
+    // (`size` of them in all).
+    void orphanParts(std::vector<Part>& parts, int offset, int limit, int size) const;
+    // Those rows as a list of their own in the rest of the order, where another joined table's
+    // terms lead it (a card's subgroup after its group): grouped by that table as a list is,
+    // over the first table's indexes, where one sorted read would join and sort every row of
+    // no group. None where the rest of the order is no such one.
+    const ListQuery* orphanList() const;
+    // Binds the values that list adds to the condition, and those of the lists within it.
+    void bindOrphanKeys(Query& query) const;
     // Of a grouped order, those of the found row's group (the condition names it); `whole`:
     // every term's, the rows of the groups after it too.
     std::vector<Range> rangesAfter(const QVariantList& found, const QString& condition,
@@ -528,6 +544,12 @@ private:
     mutable int mayJoin_ = -1;        // everyRowMayJoin(): -1 not asked yet
     mutable QString walkConditions_;
     mutable QHash<QString, int> groupOfKey_;
+    // The values of the joining column the directory found no joined row for (NULL apart).
+    mutable QVariantList orphanKeys_;
+    mutable bool orphanNull_ = false;
+    mutable std::unique_ptr<ListQuery> orphanList_;
+    mutable bool orphanListMade_ = false;
+    QString orphanName_ = QStringLiteral("Gmyok"); // the names of its values, :<name>1...
     struct Stretch {
         bool made = false;
         std::vector<Group> groups; // in the order, their starts places of the list
