@@ -222,3 +222,35 @@ TEST(ExportReadBack, WhatAFormatCannotHoldIsCutOrReplacedAndCounted) {
     EXPECT_EQ(table[1].toArray()[0].toString(), longText.left(254));
     EXPECT_EQ(table[2].toArray()[0].toString(), QStringLiteral("Çin ? – ?"));
 }
+
+// A file far longer than the piece the text writers gather before they write: every row read
+// back as written, letters of two UTF-16 units and Turkish ones wherever the pieces are cut.
+TEST(ExportReadBack, ALongTextFileReadsBackRowForRow) {
+    const TurkishNumericLocale turkish;
+    QTemporaryDir dir;
+    constexpr int kRows = 6000;
+    DataSet d({QStringLiteral("Sıra"), QStringLiteral("Açıklama"), QStringLiteral("Tutar")});
+    d.setKind(2, ColumnKind::Number);
+    auto text = [](int r) {
+        return QStringLiteral("Satır %1 – Ağaoğlu “İşçi” 😀 çeki • ğüşıöç %1").arg(r);
+    };
+    for (int r = 0; r < kRows; ++r)
+        d.addRow({QStringLiteral("S%1").arg(r), text(r), r % 1000 + 0.25});
+    for (const ExportFormat f :
+         {ExportFormat::Html, ExportFormat::Text, ExportFormat::Csv, ExportFormat::Rtf}) {
+        const QString path = dir.filePath(QStringLiteral("uzun") + extensionFor(f));
+        exportDataSet(d, f, path);
+        const QJsonArray tables = readBackTables(path);
+        ASSERT_EQ(tables.size(), 1) << path.toStdString();
+        const QJsonArray rows = tables[0].toArray();
+        ASSERT_EQ(rows.size(), kRows + 1) << path.toStdString();
+        for (int r = 0; r < kRows; ++r) {
+            const QJsonArray row = rows[r + 1].toArray();
+            ASSERT_EQ(row.size(), 3) << path.toStdString() << " row " << r;
+            ASSERT_EQ(row[0].toString(), QStringLiteral("S%1").arg(r)) << path.toStdString();
+            ASSERT_EQ(row[1].toString(), text(r)) << path.toStdString() << " row " << r;
+            ASSERT_EQ(row[2].toString(), QStringLiteral("%1,25").arg(r % 1000))
+                << path.toStdString() << " row " << r;
+        }
+    }
+}

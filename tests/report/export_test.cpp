@@ -138,8 +138,8 @@ TEST(ReportExport, TypedNamesBecomePlainFileNames) {
 }
 
 TEST(ReportExport, AFolderThatCannotBeWrittenIsReported) {
-    for (ExportFormat f :
-         {ExportFormat::Xlsx, ExportFormat::Dbf, ExportFormat::Csv, ExportFormat::Html})
+    for (ExportFormat f : {ExportFormat::Xlsx, ExportFormat::Dbf, ExportFormat::Csv,
+                           ExportFormat::Html, ExportFormat::Text, ExportFormat::Rtf})
         EXPECT_THROW(exportDataSet(sampleMovements(1), f,
                                    QStringLiteral("/nonexistent/dir/x") + extensionFor(f)),
                      ReportError);

@@ -10,5 +10,6 @@
 // "D:yyyy-mm-dd" for dates, null for empty cells). Empty when the reader fails (its error is
 // logged).
 QJsonArray readBackTables(const QString& file);
-// The rows of each sheet of an Excel workbook, as that reader counts them.
+// The rows of each table of the file (each sheet of an Excel workbook), as that reader counts
+// them.
 QList<qint64> readBackSheetRows(const QString& file);

@@ -3,7 +3,7 @@
 
     read_back.py FILE            the tables of FILE as JSON: a list of tables (one per Excel
                                  sheet), each a list of rows, each a list of cells
-    read_back.py --count FILE    the rows of each Excel sheet, one number a line
+    read_back.py --count FILE    the rows of each table (Excel sheet), one number a line
 
 Cells: a text as it is, a number as a JSON number, a date as "D:yyyy-mm-dd", a date with a time
 as "T:yyyy-mm-ddThh:mm", an empty cell as null. The kind comes from the file's extension. An XML
@@ -179,7 +179,10 @@ READERS = {
 
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--count":
-        for n in count_xlsx(sys.argv[2]):
+        path = sys.argv[2]
+        kind = path.rsplit(".", 1)[-1].lower()
+        counts = count_xlsx(path) if kind == "xlsx" else [len(t) for t in READERS[kind](path)]
+        for n in counts:
             print(n)
         return
     path = sys.argv[1]

@@ -579,7 +579,17 @@ TEST_P(PagedListTest, ADocumentSavedWhileTheReportIsReadIsInItWholeOrNotAtAll) {
 // of a joined table of a few rows (a range to each of its values, its NULLs the first). Where the
 // engine would read such a range from the list's first table (SQLite's outer joins: the section
 // the joined group looks up), each range would read all of that table again: one walk reads it.
+// The first table has an index of the first term of its own orders, as every window's order
+// has one, but the group's (over one SQLite would read the first table first for the joined
+// groups' orders): each range of that order would scan the table and sort it, which SQLite's
+// plan tells, and one walk reads it there.
 TEST_P(PagedListTest, ReadsALongReportInRangesAsTheOneWalkReadsIt) {
+    ormo::db::TableDef kalem;
+    kalem.name = QStringLiteral("Kalem");
+    for (const char* sutun : {"Ad", "Tutar", "Tarih"})
+        ormo::db::createIndex(
+            *c_, kalem,
+            {QString::fromLatin1(sutun), {QString::fromLatin1(sutun), QStringLiteral("Sirano")}});
     QStringList okunan;
     c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
     std::vector<const char*> siralar(std::begin(kSiralar), std::end(kSiralar));
@@ -597,7 +607,8 @@ TEST_P(PagedListTest, ReadsALongReportInRangesAsTheOneWalkReadsIt) {
         const ormo::report::DataSet d =
             ormo::report::DataSet::fromList(std::move(k), {QStringLiteral("Tarih")});
         const bool tekYuruyus =
-            sira == QStringLiteral("Bolumadi") && GetParam() == TestBackend::Sqlite;
+            (sira == QStringLiteral("Bolumadi") || sira == QStringLiteral("Kalem.Grup")) &&
+            GetParam() == TestBackend::Sqlite;
         EXPECT_EQ(std::any_of(okunan.begin(), okunan.end(),
                               [](const QString& sql) {
                                   return sql.startsWith(QLatin1StringView("SELECT Kalem.*"));
@@ -620,6 +631,43 @@ TEST_P(PagedListTest, ReadsALongReportInRangesAsTheOneWalkReadsIt) {
         EXPECT_FALSE(d.value(n, QStringLiteral("Sirano")).isValid());
     }
     c_->setStatementWatch({});
+}
+
+// A range of the first table's own term that the engine reads over the index of the list's
+// condition instead (the rows of one group), sorting what it read, would read all of those rows
+// for each range: the report is read in one walk, which reads them once (on SQLite, whose plan
+// tells such a sort from one of a range's own rows), its rows those of the one walk.
+TEST_P(PagedListTest, AReportWhoseRangesWouldReadTheConditionsRowsIsReadInOneWalk) {
+    ormo::db::TableDef kalem;
+    kalem.name = QStringLiteral("Kalem");
+    ormo::db::createIndex(*c_, kalem, {QStringLiteral("Grup"), {QStringLiteral("Grup")}});
+    ormo::db::createIndex(
+        *c_, kalem, {QStringLiteral("Tutar"), {QStringLiteral("Tutar"), QStringLiteral("Sirano")}});
+    const QString secim = QStringLiteral("SELECT Kalem.* FROM Kalem WHERE Kalem.Grup = :Grup");
+    const auto grup = [](ormo::db::Query& q) { q.bind(QStringLiteral("Grup"), 2); };
+    QVariantList anahtarlar;
+    {
+        ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY Kalem.Tutar, Kalem.Sirano"));
+        grup(q);
+        for (q.open(); !q.eof(); q.next())
+            anahtarlar << q.value(QStringLiteral("Sirano"));
+    }
+    ASSERT_GT(anahtarlar.size(), 600);
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    auto k = std::make_unique<ormo::db::ListQuery>(*c_, secim, QStringLiteral("Tutar"),
+                                                   QStringLiteral("Sirano"), grup);
+    k->setRangesFrom(100);
+    const ormo::report::DataSet d = ormo::report::DataSet::fromList(std::move(k));
+    c_->setStatementWatch({});
+    if (GetParam() == TestBackend::Sqlite) {
+        EXPECT_TRUE(std::any_of(okunan.begin(), okunan.end(), [](const QString& sql) {
+            return sql.startsWith(QLatin1StringView("SELECT Kalem.*"));
+        })) << okunan.join(u'\n').toStdString();
+    }
+    ASSERT_EQ(d.rowCount(), anahtarlar.size());
+    for (int r = 0; r < d.rowCount(); ++r)
+        ASSERT_EQ(d.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
 }
 
 // Documents another user saves and rows another user deletes while a long report is read in

@@ -550,6 +550,12 @@ QString Dialect::explainedTable(const QVariantList& row) const {
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+bool Dialect::explainedWholeSort(const QVariantList& row) const {
+    if (backend_ == Backend::MariaDb)
+        return false;
+    return row.size() > 3 && row[3].toString() == QLatin1String("USE TEMP B-TREE FOR ORDER BY");
+}
+
 QString Dialect::statementTimeLimitSql(int seconds) const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("SET SESSION max_statement_time = %1").arg(seconds);

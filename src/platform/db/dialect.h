@@ -284,6 +284,11 @@ public:
     // The table a row of that statement's result reads, by the name the select gives it; empty
     // for a row that reads none (a sort, a sub-select's step).
     QString explainedTable(const QVariantList& row) const;
+    // Whether a row of that statement's result sorts every row the select reads for its ORDER
+    // BY, where the rows were not read in its order (SQLite's temporary B-tree for the ORDER BY,
+    // not for its right part). False on MariaDB: its filesort of a range's own rows by a term
+    // its index lacks reads as one of more rows.
+    bool explainedWholeSort(const QVariantList& row) const;
     // The statement that limits each later statement of the session to Seconds (0 lifts the
     // limit); empty on SQLite, whose connection watches the time itself.
     QString statementTimeLimitSql(int seconds) const;

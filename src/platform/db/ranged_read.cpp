@@ -125,18 +125,25 @@ std::vector<Range> rangesOf(Connection& c, const ListQuery::Leading& leading) {
     return ranges;
 }
 
-// Whether a range of a joined table's term is read from that table: an engine that reads
-// the list's first table first instead (over the index of the list's own condition, a period)
-// reads all of that table's rows again for each range, and the ranges of a table of a thousand
-// rows would read the period a thousand times, where one walk reads it once.
+// Whether a range is read from its own rows alone. A range of a joined table's term is read
+// from that table: an engine that reads the list's first table first instead (over the index
+// of the list's own condition, a period) reads all of that table's rows again for each range,
+// and the ranges of a table of a thousand rows would read the period a thousand times, where
+// one walk reads it once. A range of the first table's term is read over the term's index: an
+// engine that reads it over the index of the list's condition instead (an account's movements
+// by a key, a period by number) and sorts what it read reads all of those rows for each range.
 bool rangeSeeksItsTerm(const ListQuery& list, const ListQuery::Leading& leading,
                        const std::vector<Range>& ranges) {
-    if (leading.joined.isEmpty())
-        return true;
     const Range& middle = ranges[ranges.size() / 2];
     Query plan(list.connection());
     list.openPlanOfWholeWhere(plan, middle.condition, middle.values);
     const Dialect& dialect = list.connection().dialect();
+    if (leading.joined.isEmpty()) {
+        for (; !plan.eof(); plan.next())
+            if (dialect.explainedWholeSort(plan.rowValues()))
+                return false;
+        return true;
+    }
     for (; !plan.eof(); plan.next())
         if (const QString table = dialect.explainedTable(plan.rowValues()); !table.isEmpty())
             return table.compare(leading.joined, Qt::CaseInsensitive) == 0;
