@@ -4,7 +4,6 @@
 #include "cashbank/kasa_record.h"
 #include "cashbank/windows/tfkasahar.h"
 #include "cashbank/windows/tfkasanew.h"
-#include "platform/db/background_count.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
@@ -136,7 +135,7 @@ void TFKasa::ToplamlariSay() {
     const bool izinli = izinli_;
     const QString kullanici = kullanici_;
     // A busy box sums hundreds of thousands of movements: the boxes are listed meanwhile.
-    if (!ormo::db::BackgroundCount::possible(c)) {
+    if (!ormo::db::BackgroundWork::possible(c)) {
         toplamlar_ = KasaToplamlari(c, izinli, kullanici);
         rows().suppliedChanged();
         return;

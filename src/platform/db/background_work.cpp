@@ -94,6 +94,23 @@ struct BackgroundWork::State {
             }
         });
     }
+    // Connects as `target` and `workTarget` name (watched by `watch`) and runs `work` over the
+    // connection; a failure to connect, or an error thrown by the work, is the work's error.
+    void overConnection(const QString& name, const ConnectionTarget& target,
+                        const QString& workTarget, const Connection::StatementWatch& watch,
+                        const std::function<void(Connection&)>& work) {
+        try {
+            Connection c(name);
+            c.setStatementWatch(watch);
+            QString failure;
+            if (connectLike(c, target, workTarget, &failure))
+                work(c);
+            else
+                error = failure;
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+    }
 };
 
 BackgroundWork::BackgroundWork() = default;
@@ -120,11 +137,8 @@ void BackgroundWork::start(const Connection& like, Step step, QObject* context, 
     thread_ = std::thread([state, target = like.target(), workTarget = like.workTarget(),
                            watch = like.statementWatch(), step = std::move(step),
                            before = std::move(before), guard = QPointer<QObject>(context)] {
-        try {
-            Connection c(QStringLiteral("work"));
-            c.setStatementWatch(watch);
-            QString error;
-            if (connectLike(c, target, workTarget, &error)) {
+        state->overConnection(
+            QStringLiteral("work"), target, workTarget, watch, [&](Connection& c) {
                 if (before && !state->stopped)
                     before(c);
                 for (bool finished = false; !finished && !state->stopped;) {
@@ -152,12 +166,7 @@ void BackgroundWork::start(const Connection& like, Step step, QObject* context, 
                             State::post(state, guard, std::move(h));
                     }
                 }
-            } else {
-                state->error = error;
-            }
-        } catch (const std::exception& e) {
-            state->error = QString::fromUtf8(e.what());
-        }
+            });
         {
             // What was asked for and not done is not heard: the end (or its error) is.
             const std::lock_guard lock(state->mutex);
@@ -179,17 +188,11 @@ void BackgroundWork::startReading(const Connection& like, Read read, QObject* co
                                           workTarget = like.workTarget(),
                                           watch = like.statementWatch(), read = std::move(read),
                                           guard = QPointer<QObject>(context)] {
-        try {
-            Connection c(QStringLiteral("read"));
-            c.setStatementWatch(watch);
-            QString error;
-            if (!connectLike(c, target, workTarget, &error))
-                state->error = error;
-            else if (!state->stopped)
-                read(c);
-        } catch (const std::exception& e) {
-            state->error = QString::fromUtf8(e.what());
-        }
+        state->overConnection(QStringLiteral("read"), target, workTarget, watch,
+                              [&](Connection& c) {
+                                  if (!state->stopped)
+                                      read(c);
+                              });
         {
             const std::lock_guard lock(state->mutex);
             state->readEnded = true;
