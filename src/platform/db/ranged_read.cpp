@@ -30,7 +30,11 @@ constexpr int kMostRanges = 2048;
 // Rows a reader hands over at once, and the most values the ranges read ahead hold between
 // them before they are taken (a range holds a batch at least).
 constexpr size_t kBatchRows = 250;
-constexpr size_t kHeldValues = 360000;
+constexpr size_t kHeldValues = 2000000;
+// Some 32 MB of cells: enough for a reader to finish the ranges it is given of a wide list (a
+// stock card's 150 columns) and go on to the next. Where a range's share of it is less than the
+// range, its reader waits in mid-range until the caller comes to it: the readers take turns, and
+// on a loaded machine each wake-up waited for costs more than the batch read.
 // How long the readers may take to connect and open their reads, and how long one waits
 // for the caller to take rows before it gives up.
 constexpr auto kSetUp = std::chrono::seconds(20);
