@@ -321,6 +321,38 @@ TEST_P(CashReport, EveryPartOfTheDateOrderReadsOverItsIndexWithoutSorting) {
     }
 }
 
+// The key order and the document order of one box read each part over the box's index of
+// that order with the range of dates checked inside it, on either engine: the server, left to
+// choose, read another index (every box's movements in the key's own index, say) and checked
+// each movement in the table.
+TEST_P(CashReport, EveryPartOfTheKeyAndDocumentOrdersOfOneBoxReadsOverTheirIndex) {
+    for (int i = 0; i < 60; ++i)
+        hareket(1 + i % 7 / 6, kBas.addDays(i % 6), i % 3 == 0 ? 6 : 5, i % 2 == 0 ? 10 + i : -i, 0,
+                QStringLiteral("B%1").arg(i % 9));
+    const std::pair<int, const char*> siralar[] = {{1, "Kasahar_KasaAnahtar"},
+                                                   {2, "Kasahar_KasaBelge"}};
+    for (const auto& [secim, dizin] : siralar) {
+        SCOPED_TRACE(dizin);
+        std::vector<std::pair<QString, QVariantMap>> okunan;
+        db().setStatementWatch([&](const QString& sql, const QVariantMap& values) {
+            if (sql.startsWith(QStringLiteral("INSERT INTO")) &&
+                sql.contains(QStringLiteral("FROM Kasahar")))
+                okunan.emplace_back(sql.mid(sql.indexOf(QStringLiteral("SELECT "))), values);
+        });
+        KasaharRaporYazici y;
+        y.basla(db(), {.Kasa = 1, .Bastar = kBas, .Bittar = kBit}, secim, 4);
+        for (int parca = 0; parca < 4 && !y.bitti(); ++parca)
+            y.devam(db(), 7);
+        db().setStatementWatch({});
+        ASSERT_GE(okunan.size(), 4u);
+        for (const auto& [sql, values] : okunan) {
+            const QueryPlan plan = explainStatement(db(), sql, values);
+            EXPECT_TRUE(plan.text.contains(QLatin1String(dizin))) << plan.text.toStdString();
+            EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+        }
+    }
+}
+
 TEST_P(CashReport, TheWindowBuildsPrintsAndExportsTheBoxReport) {
     hareket(1, QDate(2026, 2, 10), 5, -300);
     hareket(1, QDate(2026, 3, 5), 6, 1000);
