@@ -1,6 +1,7 @@
 #include "cash_reports_fixture.h"
 #include "cashbank/raporlar/kasa_hareket_raporu.h"
 #include "cashbank/windows/trkasahar.h"
+#include "platform/db/background_work.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/report/report.h"
@@ -21,8 +22,12 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -316,6 +321,38 @@ TEST_P(CashReport, EveryPartOfTheDateOrderReadsOverItsIndexWithoutSorting) {
     }
 }
 
+// The key order and the document order of one box read each part over the box's index of
+// that order with the range of dates checked inside it, on either engine: the server, left to
+// choose, read another index (every box's movements in the key's own index, say) and checked
+// each movement in the table.
+TEST_P(CashReport, EveryPartOfTheKeyAndDocumentOrdersOfOneBoxReadsOverTheirIndex) {
+    for (int i = 0; i < 60; ++i)
+        hareket(1 + i % 7 / 6, kBas.addDays(i % 6), i % 3 == 0 ? 6 : 5, i % 2 == 0 ? 10 + i : -i, 0,
+                QStringLiteral("B%1").arg(i % 9));
+    const std::pair<int, const char*> siralar[] = {{1, "Kasahar_KasaAnahtar"},
+                                                   {2, "Kasahar_KasaBelge"}};
+    for (const auto& [secim, dizin] : siralar) {
+        SCOPED_TRACE(dizin);
+        std::vector<std::pair<QString, QVariantMap>> okunan;
+        db().setStatementWatch([&](const QString& sql, const QVariantMap& values) {
+            if (sql.startsWith(QStringLiteral("INSERT INTO")) &&
+                sql.contains(QStringLiteral("FROM Kasahar")))
+                okunan.emplace_back(sql.mid(sql.indexOf(QStringLiteral("SELECT "))), values);
+        });
+        KasaharRaporYazici y;
+        y.basla(db(), {.Kasa = 1, .Bastar = kBas, .Bittar = kBit}, secim, 4);
+        for (int parca = 0; parca < 4 && !y.bitti(); ++parca)
+            y.devam(db(), 7);
+        db().setStatementWatch({});
+        ASSERT_GE(okunan.size(), 4u);
+        for (const auto& [sql, values] : okunan) {
+            const QueryPlan plan = explainStatement(db(), sql, values);
+            EXPECT_TRUE(plan.text.contains(QLatin1String(dizin))) << plan.text.toStdString();
+            EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+        }
+    }
+}
+
 TEST_P(CashReport, TheWindowBuildsPrintsAndExportsTheBoxReport) {
     hareket(1, QDate(2026, 2, 10), 5, -300);
     hareket(1, QDate(2026, 3, 5), 6, 1000);
@@ -336,6 +373,8 @@ TEST_P(CashReport, TheWindowBuildsPrintsAndExportsTheBoxReport) {
     typeText(QStringLiteral("31.03.2026"));
     pressKey(Qt::Key_F9);
     ASSERT_EQ(w->Sayfalar->currentIndex(), 1);
+    // Written off the window's thread; the rows counted once it is done.
+    EXPECT_EQ(w->resultRowCount(), 3);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (3 Kayıt) "));
     EXPECT_EQ(w->result().value(0, QStringLiteral("Aciklama")).toString(), QStringLiteral("Devir"));
     EXPECT_EQ(w->girenler().rowCount(), 1);
@@ -370,6 +409,7 @@ TEST_P(CashReport, TheWindowBuildsPrintsAndExportsTheBoxReport) {
     w->EKodbas->setCurrentIndex(0);
     EXPECT_FALSE(w->RDevir->isEnabled());
     QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    EXPECT_EQ(w->resultRowCount(), 3);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (3 Kayıt) "));
     for (const auto& s : m.shown())
         ADD_FAILURE() << s.text.toStdString();
@@ -402,6 +442,7 @@ TEST_P(CashReport, TheThreeListsAreReadAsTheirGridsShowThemInEveryOrder) {
         // The date, the key and the document order list the first rows at once and the rest
         // while the window answers; the type order is written whole.
         if (secim < 3) {
+            EXPECT_EQ(w->resultRowCount(), 300);
             EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (300 Kayıt) "));
         }
         QTRY_COMPARE(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (3.000 Kayıt) "));
@@ -440,12 +481,101 @@ TEST_P(CashReport, TheThreeListsAreReadAsTheirGridsShowThemInEveryOrder) {
     w->Sayfalar->setCurrentIndex(0);
     siralar[0]->setChecked(true);
     QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    EXPECT_EQ(w->resultRowCount(), 300);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (300 Kayıt) "));
     EXPECT_EQ(w->everyRow().rowCount(), kHareket);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (3.000 Kayıt) "));
     // Printing takes every row of the money in and out.
     EXPECT_EQ(w->girenler().rowCount(), kHareket / 3);
     EXPECT_EQ(w->cikanlar().rowCount(), kHareket - kHareket / 3);
+    for (const auto& s : m.shown())
+        ADD_FAILURE() << s.text.toStdString();
+    w->close();
+}
+
+// The carry-over is summed over every movement of the box before the range, which grows with the
+// books: the build runs off the window's thread, which answers meanwhile. A new build while the
+// rows of the one before still come in takes their place: the window writes nothing more of
+// them while the new one runs, and the new report holds every movement once.
+TEST_P(CashReport, TheCarryOverIsSummedOffTheWindowsThreadAndANewBuildTakesOverTheRest) {
+    if (!ormo::db::BackgroundWork::possible(db()))
+        GTEST_SKIP() << "no second connection reaches the work database";
+    constexpr int kHareket = 3000;
+    {
+        ormo::db::Transaction islem(db());
+        hareket(1, QDate(2026, 2, 10), 5, -300);
+        for (int i = 0; i < kHareket; ++i)
+            hareket(1, kBas.addDays(i % 28), i % 3 == 0 ? 6 : 5, i % 3 == 0 ? 10.0 + i : -5.0);
+        islem.commit();
+    }
+    struct Tutulan {
+        std::mutex m;
+        std::condition_variable cv;
+        bool tut = false, icerde = false, birak = false;
+        int pencereYazdi = 0; // rows of the report written on the window's thread
+    };
+    auto t = std::make_shared<Tutulan>();
+    db().setStatementWatch(
+        [t, ana = QThread::currentThread()](const QString& sql, const QVariantMap&) {
+            std::unique_lock l(t->m);
+            if (QThread::currentThread() == ana) {
+                if (sql.startsWith(QLatin1String("INSERT INTO")) &&
+                    sql.contains(QLatin1String("Kasaharrap")))
+                    ++t->pencereYazdi;
+                return;
+            }
+            if (!t->tut || !sql.contains(QLatin1String("SUM(Giren)")))
+                return;
+            t->icerde = true;
+            t->cv.notify_all();
+            t->cv.wait_for(l, std::chrono::seconds(30), [&] { return t->birak; });
+        });
+    ScriptedMessages m;
+    auto* w = new TRKasahar;
+    ASSERT_TRUE(showActive(w));
+    ASSERT_EQ(anahtarKutusuSecili(w->EKodbas), 1);
+    w->Tarbas->setDate(kBas);
+    w->Tarbit->setDate(kBit);
+    ASSERT_TRUE(w->RDevirGoster->isChecked());
+    QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    EXPECT_LT(w->resultRowCount(), kHareket) << "the first part is listed, the rest to come";
+    // Again, before the rest of the first build's rows came in; its sum held.
+    {
+        const std::lock_guard l(t->m);
+        t->tut = true;
+        t->pencereYazdi = 0;
+    }
+    w->Sayfalar->setCurrentIndex(0);
+    QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::lock_guard l(t->m);
+            return t->icerde;
+        },
+        10000));
+    // The window answers while the sum runs; the rows before bring in nothing.
+    QTest::qWait(400);
+    EXPECT_TRUE(w->building());
+    EXPECT_EQ(w->Sayfalar->currentIndex(), 1);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Rapor kayıtları hazırlanıyor... "));
+    {
+        const std::lock_guard l(t->m);
+        EXPECT_EQ(t->pencereYazdi, 0) << "the window wrote the rows before beside the build";
+        t->birak = true;
+    }
+    t->cv.notify_all();
+    QTRY_COMPARE_WITH_TIMEOUT(w->Gridgrup->title(),
+                              QStringLiteral(" Kasa Hareketleri (3.001 Kayıt) "), 30000);
+    db().setStatementWatch({});
+    EXPECT_EQ(w->result().value(0, QStringLiteral("Aciklama")).toString(), QStringLiteral("Devir"));
+    EXPECT_DOUBLE_EQ(w->result().value(0, QStringLiteral("Cikan")).toDouble(), 300);
+    ormo::db::Query q(db(),
+                      QStringLiteral("SELECT COUNT(*) AS N, COUNT(DISTINCT Sirano) AS D FROM ") +
+                          db().work(QStringLiteral("Kasaharrap")));
+    q.open();
+    EXPECT_EQ(q.asInt(QStringLiteral("N")), kHareket + 1);
+    EXPECT_EQ(q.asInt(QStringLiteral("D")), kHareket + 1);
+    q.close();
     for (const auto& s : m.shown())
         ADD_FAILURE() << s.text.toStdString();
     w->close();

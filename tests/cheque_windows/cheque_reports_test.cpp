@@ -87,9 +87,11 @@ protected:
             s << d.value(r, c).toString();
         return s;
     }
+    // The report built, its first page read off the window's thread where it is.
     static void rapor(ormo::reporting::ReportWindow& w) {
         w.Sayfalar->setCurrentIndex(0);
         w.BSonra->click();
+        EXPECT_TRUE(builtReport(w));
     }
     // "Aktar" into a file of the type in row Tip of the list, read back.
     static QJsonArray aktar(ormo::reporting::ReportWindow& w, const QString& Ad, int Tip) {

@@ -192,9 +192,12 @@ void devirYaz(ormo::db::Connection& c, const QString& hedef, const KasaharRaporF
 struct HareketSecimi {
     QString bas; // up to the movements' table
     QString son; // from the joins on
-    // Read over the index `dizin` of the movements; none named: as the engine finds best.
+    // Read over the index `dizin` of the movements, in its order a part at a time; none named:
+    // as the engine finds best. Left to itself the server walks every movement of the box in
+    // the key's own index (or the box's in another order) for the first rows of the range, ten
+    // times the read of the order's index with the range checked inside it.
     QString uzerinden(const ormo::db::Dialect& d, const QString& dizin) const {
-        return bas + (dizin.isEmpty() ? QString() : d.readOverIndex(dizin)) + son;
+        return bas + (dizin.isEmpty() ? QString() : d.pageOverIndex(dizin)) + son;
     }
 };
 

@@ -1,6 +1,8 @@
 #include "cashbank/windows/trkasahar.h"
 
 #include "cashbank/windows/rapor_filtreleri.h"
+#include "platform/db/connection.h"
+#include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
@@ -101,14 +103,28 @@ QString TRKasahar::secim() const {
            QStringLiteral("Kasakod, Kasaadi");
 }
 
-void TRKasahar::fillWorkTable() {
-    yazici_.basla(Dm->DBK_Ormodb,
-                  {.Kasa = anahtarKutusuSecili(EKodbas),
-                   .Bastar = Tarbas->date(),
-                   .Bittar = Tarbit->date(),
-                   .Devir = RDevirGoster->isChecked(),
-                   .Dovizli = DovizliCalisma},
-                  chosenOrderIndex(), ormo::db::OrderedParts::firstRows);
+std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRKasahar::offThreadBuild() {
+    // The filters are read here; the carry-over, summed over every movement of the box before
+    // the range, and the first part are written on the build's connection.
+    const KasaharRaporFiltresi f{.Kasa = anahtarKutusuSecili(EKodbas),
+                                 .Bastar = Tarbas->date(),
+                                 .Bittar = Tarbit->date(),
+                                 .Devir = RDevirGoster->isChecked(),
+                                 .Dovizli = DovizliCalisma};
+    OffThreadBuild b;
+    b.work = [this, f, secim = chosenOrderIndex()](ormo::db::Connection& c,
+                                                   ormo::report::DataSet&) {
+        yazici_.basla(c, f, secim, ormo::db::OrderedParts::firstRows);
+        return false;
+    };
+    // The report before emptied at once, outside the transaction of the first part (inside it
+    // the server deletes a long report row by row).
+    b.before = [](ormo::db::Connection& c) {
+        ormo::db::emptyForFill(c, c.work(QStringLiteral("Kasaharrap")));
+    };
+    // The grid keeps to the rows of the first part, known once they are written.
+    b.queryAfterWork = true;
+    return b;
 }
 
 void TRKasahar::moreRows() {

@@ -17,8 +17,9 @@ class DateEdit;
 // after a carry-over row with the balance before the range when asked, each with its
 // counterparty; the rows are written to the work table Kasaharrap and listed a page at a time
 // as the grids show them, all of them, money in and money out. Layouts of kind 15 print them
-// with their running balance. A long report lists its first rows at once and writes the rest
-// while the window answers.
+// with their running balance. The carry-over and the first part are written off the window's
+// thread; a long report lists its first rows from them and writes the rest while the window
+// answers.
 class TRKasahar : public ormo::reporting::ReportWindow {
     Q_OBJECT
 public:
@@ -45,7 +46,7 @@ protected:
     QueryParts buildQuery() override;
     QString gridTitle() const override { return QStringLiteral("Kasa Hareketleri"); }
     void clearFilters() override;
-    void fillWorkTable() override;
+    std::optional<OffThreadBuild> offThreadBuild() override;
     void setVariables(ormo::report::Report& Rapor) override;
     void prepareReport(ormo::report::Report& Rapor) override;
     void firstShown() override;

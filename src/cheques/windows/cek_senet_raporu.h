@@ -84,6 +84,8 @@ protected:
     void pickFor(QWidget* field) override;
     void firstShown() override;
     QString exportName() const override;
+    // The chosen documents are counted and their first page read off the window's thread.
+    bool firstPageOffThread() const override { return true; }
     // Only the listed columns of the result show, under their captions.
     void gridColumns(std::span<const std::pair<const char*, const char*>> Sutunlar);
     void resultShown() override;

@@ -1,6 +1,7 @@
 #include "cheques/windows/trcekayrap.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/report/report.h"
 #include "platform/report_data/format.h"
@@ -76,13 +77,18 @@ ormo::reporting::ReportWindow::QueryParts TRCekayrap::cekler(int Ayyil, int Ayno
     q.select =
         QStringLiteral("SELECT Cek.*, Cektip.*, Carikart.*, %1 AS Ayyil, %2 AS Ayno").arg(yil, ay);
     // A month's cheques by their due dates: over the due dates' index, whose range of one month
-    // is narrower than the period of the dates they were taken or given.
+    // is narrower than the period of the dates they were taken or given. The cheques drive,
+    // each one's account and kind looked up by their keys, so that the server reads them in the
+    // order's index rather than start from the kinds and sort them all.
     q.from = QStringLiteral("FROM Cek") +
              (Ayno != 0 && chosenOrderIndex() == kVadeSirasi
                   ? d.readOverIndex(QStringLiteral("Cek_CvadeCsirano"))
                   : QString()) +
-             QStringLiteral(" INNER JOIN Carikart ON Cek.Ccrsirano = Carikart.Crsirano "
-                            "INNER JOIN Cektip ON Cek.Ctur = Cektip.Cektip");
+             u' ' +
+             d.lookedUpJoin(QStringLiteral("Carikart"), QStringLiteral("Carikart_Crsirano")) +
+             QStringLiteral(" ON Cek.Ccrsirano = Carikart.Crsirano ") +
+             d.lookedUpJoin(QStringLiteral("Cektip"), QStringLiteral("Cektip_Cektip")) +
+             QStringLiteral(" ON Cek.Ctur = Cektip.Cektip");
     cariKosullari(q.conditions, q.parameters);
     belgeKosullari(q.conditions, q.parameters);
     if (Ayno != 0) {

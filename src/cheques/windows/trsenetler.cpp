@@ -1,6 +1,7 @@
 #include "cheques/windows/trsenetler.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "shell/data/tdm.h"
 
 namespace {
@@ -48,10 +49,18 @@ ormo::reporting::ReportWindow::QueryParts TRSenetler::buildQuery() {
     q.select = QStringLiteral("SELECT Senet.*, Sendurtip.Tipprompt AS Sendurtip, Sentip.*, "
                               "Carikart.*, %1 AS Ayno")
                    .arg(Dm->DBK_Ormodb.dialect().monthOfDate(QStringLiteral("Senet.Svade")));
-    q.from = QStringLiteral(
-        "FROM Senet INNER JOIN Carikart ON Senet.Scrsirano = Carikart.Crsirano INNER JOIN Sentip "
-        "ON Senet.Stur = Sentip.Senettip INNER JOIN Sendurtip ON Senet.Stur = Sendurtip.Sentip "
-        "AND Senet.Sdurum = Sendurtip.Sendurtip");
+    // The notes drive: each one's account, kind and status are looked up by their keys, so that
+    // a page in the order of a note's index is read from its first notes.
+    const ormo::db::Dialect& d = Dm->DBK_Ormodb.dialect();
+    q.from =
+        QStringLiteral("FROM Senet ") +
+        d.lookedUpJoin(QStringLiteral("Carikart"), QStringLiteral("Carikart_Crsirano")) +
+        QStringLiteral(" ON Senet.Scrsirano = Carikart.Crsirano ") +
+        d.lookedUpJoin(QStringLiteral("Sentip"), QStringLiteral("Sentip_Senettip")) +
+        QStringLiteral(" ON Senet.Stur = Sentip.Senettip ") +
+        d.lookedUpJoin(QStringLiteral("Sendurtip"), QStringLiteral("Sendurtip_SentipSendurtip")) +
+        QStringLiteral(" ON Senet.Stur = Sendurtip.Sentip AND Senet.Sdurum = "
+                       "Sendurtip.Sendurtip");
     cariKosullari(q.conditions, q.parameters);
     belgeKosullari(q.conditions, q.parameters);
     q.key = QStringLiteral("Ssirano");

@@ -574,6 +574,7 @@ void ReportWindow::listQuery(const QueryParts& parts, std::optional<FirstRows> f
 struct ReportWindow::BuildPlan {
     BuildWork work;
     std::function<void(ormo::db::Connection&)> before;
+    bool queryAfterWork = false;
     // The result's select in its order, read whole when `whole`.
     QueryParts parts;
     QString sql;
@@ -601,6 +602,8 @@ void ReportWindow::runBuild(BuildPlan& plan, ormo::db::Connection& connection) {
         plan.rowsBuilt = true;
         return;
     }
+    if (plan.queryAfterWork)
+        return;
     readValuesOf(plan.parts, connection);
     if (!plan.whole) {
         // The grid's first page from the build's own connection: the window lists it at once
@@ -626,14 +629,18 @@ void ReportWindow::startBuild(OffThreadBuild build, bool slicedOnly) {
     auto plan = std::make_shared<BuildPlan>();
     plan->work = std::move(build.work);
     plan->before = std::move(build.before);
+    plan->queryAfterWork = build.queryAfterWork;
     plan->parts = buildQuery();
     plan->order = plan->parts.orderBy.isEmpty() ? chosenOrder() : plan->parts.orderBy;
     const QString& order = plan->order;
     ormo::db::Connection& c = Dm->DBK_Ormodb;
-    plan->whole = build.readWhole || !slicedList(c, selectOf(plan->parts), order, plan->parts.key,
-                                                 plan->parts.parameters);
+    plan->whole = !build.queryAfterWork &&
+                  (build.readWhole || !slicedList(c, selectOf(plan->parts), order, plan->parts.key,
+                                                  plan->parts.parameters));
     plan->sql = selectOf(plan->parts) + (order.isEmpty() ? QString() : u' ' + order);
     forgetResult();
+    // The rows of the build before bring in nothing more: their writer is the new build's.
+    restOfRows_->stop();
     if (slicedOnly && plan->whole) {
         {
             const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
@@ -686,6 +693,10 @@ void ReportWindow::listBuilt(BuildPlan& plan, const QString& error) {
             captionFields(plan.rows);
         if (plan.rowsBuilt || plan.rowsRead) {
             listRows(std::move(plan.rows));
+        } else if (plan.queryAfterWork) {
+            QueryParts parts = buildQuery();
+            readValuesOf(parts, Dm->DBK_Ormodb);
+            listQuery(parts);
         } else {
             listQuery(plan.parts, std::move(plan.first));
         }

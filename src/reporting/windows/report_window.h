@@ -188,6 +188,9 @@ protected:
         // the server empties a table row by row and then fills it row by row, every index
         // placed at each row, where an emptied table is loaded in bulk).
         std::function<void(ormo::db::Connection&)> before = {};
+        // The query names what `work` writes (the rows of a first part, found once written):
+        // it is stated once the work is done, and its first page read on the window's thread.
+        bool queryAfterWork = false;
     };
     // None: the build runs on the window's thread (fillWorkTable(), builtRows()).
     virtual std::optional<OffThreadBuild> offThreadBuild() { return std::nullopt; }
