@@ -387,6 +387,41 @@ TEST_P(StokRaporlari, TheMovementsReportSplitsInAndOutAndTotalsThePriceDifferenc
              w->Tarbas->setDate(QDate::currentDate().addDays(1));
          },
          {}},
+        // An order by the card's code or name over a period keeps to the cards between the
+        // period's lowest and highest card key: B and C from three to two days ago, A and C two
+        // days ago to yesterday (B between them moved before), A alone up to ten days ago; the
+        // names go against the keys.
+        {"the code order from three to two days ago",
+         [&] {
+             w->Tarbas->setDate(QDate::currentDate().addDays(-3));
+             w->Tarbit->setDate(QDate::currentDate().addDays(-2));
+         },
+         {"4", "5", "6"}},
+        {"the code order from two days ago to yesterday",
+         [&] {
+             w->Tarbas->setDate(QDate::currentDate().addDays(-2));
+             w->Tarbit->setDate(QDate::currentDate().addDays(-1));
+         },
+         {"3", "6"}},
+        {"the name order from three days ago to yesterday",
+         [&] {
+             sirala(*w, 1);
+             w->Tarbas->setDate(QDate::currentDate().addDays(-3));
+             w->Tarbit->setDate(QDate::currentDate().addDays(-1));
+         },
+         {"6", "4", "5", "3"}},
+        {"the name order up to ten days ago",
+         [&] {
+             sirala(*w, 1);
+             w->Tarbit->setDate(QDate::currentDate().addDays(-10));
+         },
+         {"1"}},
+        {"the name order over a period without movements",
+         [&] {
+             sirala(*w, 1);
+             w->Tarbas->setDate(QDate::currentDate().addDays(1));
+         },
+         {}},
         {"the entry order of sales from four days ago",
          [&] {
              sirala(*w, 5);

@@ -1272,6 +1272,9 @@ TEST_P(PagedListTest, WalksOnlyTheJoinedRowsThatHoldRowsPastTheFirstOnesAlone) {
                  {"INNER", "Kart.Kod", " AND Har.Sirano % 40 = 0", 0, false},
                  // A condition on the card alone the walk meets on the cards it walks.
                  {"INNER", "Kart.Kod", " AND Kart.Kod <> 'K300'", 0, true},
+                 // One that leaves out a card of every five, which no index of the order holds.
+                 {"INNER", "Kart.Kod", " AND Kart.Sirano % 5 <> 0", 0, true},
+                 {"INNER", "Kart.Kod", " AND Kart.Sirano % 5 <> 0", 200, true},
                  // One over the card and the movement needs the card's table beside the
                  // movements.
                  {"INNER", "Kart.Kod", " AND Kart.Sirano + Har.Tarih > 0", 0, false}};
@@ -1316,6 +1319,11 @@ TEST_P(PagedListTest, WalksOnlyTheJoinedRowsThatHoldRowsPastTheFirstOnesAlone) {
         EXPECT_EQ(okunan.filter(QStringLiteral("Gmsayim LEFT JOIN")).isEmpty(), c.Seyrek)
             << okunan.join(u'\n').toStdString();
         EXPECT_EQ(seyrek.isEmpty(), !c.Seyrek) << okunan.join(u'\n').toStdString();
+        // Each part of the walk goes on after the last card walked: none passes again over the
+        // cards before it, those its condition left out among them.
+        EXPECT_TRUE(okunan.filter(QRegularExpression(QStringLiteral("FROM Kart\\b.* OFFSET [1-9]")))
+                        .isEmpty())
+            << okunan.join(u'\n').toStdString();
         if (!seyrek.isEmpty()) {
             const QueryPlan plan =
                 explainStatement(*c_, seyrek.front(), degerler.value(seyrek.front()));
@@ -2401,7 +2409,11 @@ TEST_P(PagedListTest, AJoinedTablesWalkReadsItsOrdersIndexWhereItHoldsTheConditi
         ASSERT_EQ(k.countUpTo(51), 51);
         ASSERT_TRUE(k.slicesBeforeCount());
         QStringList okunan;
-        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+        QHash<QString, QVariantMap> degerler; // each statement's values, as last run
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap& v) {
+            okunan << sql;
+            degerler.insert(sql, v);
+        });
         QVariantList sayfa;
         for (const QVariantList& row : k.readRows(0, 60, -1).rows)
             sayfa << row[0];
@@ -2422,7 +2434,8 @@ TEST_P(PagedListTest, AJoinedTablesWalkReadsItsOrdersIndexWhereItHoldsTheConditi
                 << sql.toStdString();
             if (!c.Icinde)
                 continue;
-            const QStringList adim = tableSteps(*c_, sql, {}, QStringLiteral("Belge"));
+            const QStringList adim =
+                tableSteps(*c_, sql, degerler.value(sql), QStringLiteral("Belge"));
             ASSERT_EQ(adim.size(), 1) << sql.toStdString();
             // The date checked within the index (the walk reads the index alone), nothing sorted.
             EXPECT_TRUE(adim[0].contains(QStringLiteral("Belge_BelgenoSiraTarih")) &&

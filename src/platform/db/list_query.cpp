@@ -1762,11 +1762,11 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
             part = nextPart();
         }
         // The next joined rows in the order of the leading terms, over the joined table's
-        // index of them: by their place in it, or, walking sparse rows, after the last one
-        // walked, range by range, those that hold rows.
+        // index of them: after the last one walked, range by range; walking sparse rows, those
+        // that hold rows.
         std::vector<QVariantList> walked;
         const auto walk = [&](const QString& own, const QString& extra, const QVariantList& given,
-                              int limit, int offset) {
+                              int limit) {
             // Within a condition over a range of another index, over the order's index: the
             // engine would take the range and sort every joined row in it (the delivery notes of
             // a period in number order, for their lines).
@@ -1784,12 +1784,11 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
             if (!extra.isEmpty())
                 condition += (condition.isEmpty() ? QString() : QStringLiteral(" AND ")) + u'(' +
                              extra + u')';
-            Query q(*connection_,
-                    QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + join.source +
-                        hint +
-                        (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition) +
-                        QStringLiteral(" ORDER BY ") + list +
-                        QStringLiteral(" LIMIT %1 OFFSET %2").arg(limit).arg(offset));
+            Query q(
+                *connection_,
+                QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + join.source + hint +
+                    (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition) +
+                    QStringLiteral(" ORDER BY ") + list + QStringLiteral(" LIMIT %1").arg(limit));
             q.setPreparedEachRun(true);
             bindAll(q, given);
             for (q.open(); !q.eof(); q.next()) {
@@ -1800,18 +1799,23 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
             }
         };
         const auto walkOn = [&](const QString& own) {
-            if (sparseWalk_.isEmpty()) {
-                walk(own, {}, {}, part, walked_);
+            if (walked_ == 0 && sparseWalk_.isEmpty()) {
+                walk(own, {}, {}, part);
                 return;
             }
+            // After the last one walked, range by range: by an offset, each part would pass
+            // again over every joined row before it that the walk's own condition leaves out.
             const std::vector<OrderTerm> terms = orderTermsOf(terms_);
             for (qsizetype t = n; t-- > 0 && static_cast<int>(walked.size()) < part;) {
                 QVariantList values;
-                const std::optional<QStringList> after =
+                std::optional<QStringList> after =
                     afterOn(terms, lastWalked_, 0, t, numberedInto(values));
-                if (after)
-                    walk(own, (*after + QStringList{sparseWalk_}).join(QStringLiteral(" AND ")),
-                         values, part - static_cast<int>(walked.size()), 0);
+                if (!after)
+                    continue;
+                if (!sparseWalk_.isEmpty())
+                    *after << sparseWalk_;
+                walk(own, after->join(QStringLiteral(" AND ")), values,
+                     part - static_cast<int>(walked.size()));
             }
         };
         try {

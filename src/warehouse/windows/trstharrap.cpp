@@ -225,14 +225,15 @@ ormo::reporting::ReportWindow::QueryParts TRStharrap::buildQuery() {
     q.from = kKaynak;
     q.conditions << QStringLiteral("Stokhar.Stislem IN (1, 2)");
     kosullar(q.conditions, q.parameters);
-    girisSirasiSiniri(q);
+    // The conditions the rows are chosen by, before a bound read for the order's walk.
+    const QString kosul = q.conditions.join(QStringLiteral(" AND "));
+    donemSinirlari(q);
     q.key = QStringLiteral("Stharkod");
     // The grid names its fields from a row of the period found over the date's index. Joined
     // by the card key's own index, the server read the movements in their cards' order up to
     // the period's first one (a second at a million movements, the period's first card
     // 400,000 cards on). A condition on the card keeps the join as it is: its cards are then
     // the fewer rows to start from.
-    const QString kosul = q.conditions.join(QStringLiteral(" AND "));
     if (kosul.contains(QLatin1String("Stokhar.Sttarih")) &&
         !kosul.contains(QLatin1String("Stokkart.")))
         q.anyRowSource =
@@ -240,26 +241,49 @@ ormo::reporting::ReportWindow::QueryParts TRStharrap::buildQuery() {
     return q;
 }
 
-void TRStharrap::girisSirasiSiniri(QueryParts& q) const {
-    if (chosenOrder() != kGirisSirasi)
+void TRStharrap::donemSinirlari(QueryParts& q) const {
+    const bool giris = chosenOrder() == kGirisSirasi;
+    if (!giris && !chosenOrder().startsWith(QLatin1String("ORDER BY Stokkart.")))
         return;
     QStringList tarih;
     QVariantMap deger;
     TarihAraligi(tarih, deger, QStringLiteral("Sttarih"), Tarbas, Tarbit, QStringLiteral("Tar"));
     if (tarih.isEmpty())
         return;
-    q.conditions << QStringLiteral("Stokhar.Stharkod >= :Girisilk")
-                 << QStringLiteral("Stokhar.Stharkod <= :Girisson");
     const QString donem = tarih.join(QStringLiteral(" AND "));
-    q.readValues = [donem, deger](ormo::db::Connection& c, QVariantMap& p) {
-        // Both numbers in one pass over the period's range of the date's index, which holds
-        // them.
-        ormo::db::Query s(
-            c, QStringLiteral("SELECT MIN(Stharkod), MAX(Stharkod) FROM Stokhar WHERE ") + donem);
-        ormo::reporting::bindValues(deger, s);
-        s.open();
-        p.insert(QStringLiteral("Girisilk"), s.value(0));
-        p.insert(QStringLiteral("Girisson"), s.value(1));
+    if (giris) {
+        q.conditions << QStringLiteral("Stokhar.Stharkod >= :Girisilk")
+                     << QStringLiteral("Stokhar.Stharkod <= :Girisson");
+        q.readValues = [donem, deger](ormo::db::Connection& c, QVariantMap& p) {
+            // Both numbers in one pass over the period's range of the date's index, which holds
+            // them.
+            ormo::db::Query s(
+                c,
+                QStringLiteral("SELECT MIN(Stharkod), MAX(Stharkod) FROM Stokhar WHERE ") + donem);
+            ormo::reporting::bindValues(deger, s);
+            s.open();
+            p.insert(QStringLiteral("Girisilk"), s.value(0));
+            p.insert(QStringLiteral("Girisson"), s.value(1));
+        };
+        return;
+    }
+    // Written as an expression of the key, so that neither engine takes the bounds for a range
+    // of the card key's index and sorts the cards it holds.
+    q.conditions << QStringLiteral("Stokkart.Stsirano + 0 >= :Kartilk")
+                 << QStringLiteral("Stokkart.Stsirano + 0 <= :Kartson");
+    const QString kaynak =
+        QStringLiteral("SELECT Stsirano FROM Stokhar") +
+        Dm->DBK_Ormodb.dialect().lookUpOverIndex(QStringLiteral("Stokhar_StsiranoSira")) +
+        QStringLiteral(" WHERE ") + donem + QStringLiteral(" ORDER BY Stsirano");
+    q.readValues = [kaynak, deger](ormo::db::Connection& c, QVariantMap& p) {
+        // Each end of the index walked to its first movement of the period, from the index
+        // alone.
+        for (const auto& [ad, yon] : {std::pair{"Kartilk", ""}, std::pair{"Kartson", " DESC"}}) {
+            ormo::db::Query s(c, kaynak + QLatin1String(yon) + QStringLiteral(" LIMIT 1"));
+            ormo::reporting::bindValues(deger, s);
+            s.open();
+            p.insert(QLatin1String(ad), s.eof() ? QVariant() : s.value(0));
+        }
     };
 }
 

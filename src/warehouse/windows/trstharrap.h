@@ -48,11 +48,15 @@ protected:
 
 private:
     void kosullar(QStringList& Kosul, QVariantMap& Parametre) const;
-    // Under the entry order over a period: the period's first and last entry number bound the
-    // rows, so that the entry number's index is read from the period's first movement on, where
-    // a read of it from its start looked up every movement before the period on the way. Both
-    // are read before the rows, off the window's thread where the first page is. A period
-    // without movements has neither number, and no row passes.
-    void girisSirasiSiniri(QueryParts& q) const;
+    // Over a period, the bounds of the rows that the order's index reads, read before the rows
+    // (off the window's thread where the first page is). Under the entry order: the period's
+    // first and last entry number, so that the entry number's index is read from the period's
+    // first movement on, where a read of it from its start looked up every movement before the
+    // period on the way. Under an order led by a card's column: the lowest and highest card key
+    // among the period's movements, from the ends of the movements' index of the card key and
+    // date alone, so that the cards outside them (those that last moved before the period, or
+    // were opened after it) are passed over within the card index of the order rather than each
+    // asked whether it moved. A period without movements has no bound, and no row passes.
+    void donemSinirlari(QueryParts& q) const;
     void altGruplariAc();
 };
