@@ -633,6 +633,57 @@ TEST_P(PagedListTest, ReadsALongReportInRangesAsTheOneWalkReadsIt) {
     c_->setStatementWatch({});
 }
 
+// A report of more values than the readers hold ahead between them (4,000 rows of over 750
+// values), in an order of six values whose first alone holds more than that room: the readers
+// wait for room as the caller takes the rows, and every row comes from them, in the order, with
+// its values.
+TEST_P(PagedListTest, AWideReportReadInRangesHasEveryRowPastWhatTheReadersHoldAhead) {
+    ormo::db::TableDef kalem;
+    kalem.name = QStringLiteral("Kalem");
+    ormo::db::createIndex(
+        *c_, kalem, {QStringLiteral("Grup"), {QStringLiteral("Grup"), QStringLiteral("Sirano")}});
+    c_->exec(QStringLiteral("UPDATE Kalem SET Grup = 0 WHERE Sirano <= 3000"));
+    constexpr int kEk = 750;
+    QStringList ekler;
+    for (int i = 1; i <= kEk; ++i)
+        ekler << QStringLiteral("Kalem.Sirano + %1 AS Ek%1").arg(i);
+    const QString secim = QStringLiteral("SELECT Kalem.*, ") + ekler.join(QStringLiteral(", ")) +
+                          QStringLiteral(" FROM Kalem");
+    QVariantList anahtarlar;
+    {
+        ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY Grup, Kalem.Sirano"));
+        for (q.open(); !q.eof(); q.next())
+            anahtarlar << q.value(QStringLiteral("Sirano"));
+    }
+    ASSERT_EQ(anahtarlar.size(), kSatir);
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    auto k = std::make_unique<ormo::db::ListQuery>(*c_, secim, QStringLiteral("Grup"),
+                                                   QStringLiteral("Sirano"));
+    k->setRangesFrom(100);
+    const ormo::report::DataSet d = ormo::report::DataSet::fromList(std::move(k), {});
+    // Read in ranges: no walk of the whole list on the caller's connection.
+    EXPECT_FALSE(std::any_of(okunan.begin(), okunan.end(), [](const QString& sql) {
+        return sql.startsWith(QLatin1StringView("SELECT Kalem.*"));
+    })) << okunan.join(u'\n').toStdString();
+    okunan.clear();
+    ASSERT_EQ(d.rowCount(), kSatir);
+    ASSERT_EQ(d.columnCount(), 5 + kEk);
+    const int sirano = d.columnIndex(QStringLiteral("Sirano"));
+    for (int r = 0; r < kSatir; ++r) {
+        const ormo::report::DataSet::HeldRow held = d.heldRow(r);
+        ASSERT_TRUE(held.block) << r;
+        const qint64 anahtar = held.block->whole(held.index, sirano);
+        ASSERT_EQ(anahtar, anahtarlar[r].toLongLong()) << r;
+        for (int i : {1, kEk})
+            ASSERT_EQ(d.value(r, QStringLiteral("Ek%1").arg(i)).toLongLong(), anahtar + i) << r;
+    }
+    // None of them read again on the caller's connection after readers that gave up.
+    EXPECT_TRUE(okunan.isEmpty()) << okunan.join(u'\n').toStdString();
+    c_->setStatementWatch({});
+    EXPECT_FALSE(d.value(kSatir, QStringLiteral("Sirano")).isValid());
+}
+
 // A range of the first table's own term that the engine reads over the index of the list's
 // condition instead (the rows of one group), sorting what it read, would read all of those rows
 // for each range: the report is read in one walk, which reads them once (on SQLite, whose plan

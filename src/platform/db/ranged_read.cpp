@@ -28,13 +28,13 @@ constexpr int kReaders = 4;
 // it, and the read one walk in effect.
 constexpr int kMostRanges = 2048;
 // Rows a reader hands over at once, and the most values the ranges read ahead hold between
-// them before they are taken (a range holds a batch at least).
+// them before they are taken (the caller's own range is never held up by them).
 constexpr size_t kBatchRows = 250;
 constexpr size_t kHeldValues = 2000000;
-// Some 32 MB of cells: enough for a reader to finish the ranges it is given of a wide list (a
-// stock card's 150 columns) and go on to the next. Where a range's share of it is less than the
-// range, its reader waits in mid-range until the caller comes to it: the readers take turns, and
-// on a loaded machine each wake-up waited for costs more than the batch read.
+// Some 32 MB of cells: enough for the readers to finish the ranges they are given of a wide
+// list (a stock card's 150 columns) and go on to the next. A bound that held less than a few
+// ranges would have the readers wait in mid-range until the caller comes to them: the readers
+// would take turns, and on a loaded machine each wake-up waited for costs more than the batch.
 // How long the readers may take to connect and open their reads, and how long one waits
 // for the caller to take rows before it gives up.
 constexpr auto kSetUp = std::chrono::seconds(20);
@@ -161,7 +161,6 @@ struct RangedRead::State {
     QString workTarget;
     ListQuery::Copier copier;
     std::vector<Range> ranges;
-    int readers = 0;
 
     std::mutex m;
     std::condition_variable changed;
@@ -182,10 +181,11 @@ struct RangedRead::State {
     // Blocks the caller is done with, let go by a reader: freeing a block's strings is as much
     // work as taking its values.
     std::vector<std::shared_ptr<const RowBlock>> spent;
-    size_t handed = 0;   // the ranges handed to a reader
-    size_t current = 0;  // the range the caller takes its rows from
-    quint64 taken = 0;   // the times the caller took rows
-    bool taking = false; // the caller has the read: from then on a reader may be idle
+    size_t handed = 0;     // the ranges handed to a reader
+    size_t current = 0;    // the range the caller takes its rows from
+    size_t heldValues = 0; // the values of the rows read and not taken yet
+    quint64 taken = 0;     // the times the caller took rows
+    bool taking = false;   // the caller has the read: from then on a reader may be idle
     int count = -1;
     QStringList fields;
     bool haveFields = false;
@@ -220,15 +220,17 @@ struct RangedRead::State {
         }
     }
 
-    // Hands the rows over (the range read to its end when `done`); false when the readers are
-    // to stop.
-    bool put(size_t r, std::shared_ptr<const RowBlock> rows, bool done, size_t held) {
+    // Hands the rows over (the range read to its end when `done`), once the rows read ahead
+    // leave room for them or the caller takes its rows from this range; false when the readers
+    // are to stop.
+    bool put(size_t r, std::shared_ptr<const RowBlock> rows, bool done) {
         std::vector<std::shared_ptr<const RowBlock>> freed;
         std::unique_lock l(m);
-        if (!waitFor(l, [&] { return out[r].rows < held; }))
+        if (!waitFor(l, [&] { return r == current || heldValues < kHeldValues; }))
             return false;
         if (const int n = rows->rowCount(); n > 0) {
             out[r].rows += static_cast<size_t>(n);
+            heldValues += static_cast<size_t>(n) * static_cast<size_t>(rows->columnCount());
             out[r].blocks.push_back(std::move(rows));
         }
         out[r].done = done;
@@ -291,15 +293,15 @@ void RangedRead::State::readRanges(Connection& c, int reader) {
         count = n;
         changed.notify_all();
     }
-    // A range is handed out only a few ahead of the one taken, so that those read ahead wait
-    // with a few slices each rather than the list's rows.
-    const size_t ahead = static_cast<size_t>(readers) * 3;
+    // The next range to a reader as soon as it is free: a reader that waits for the caller
+    // to reach its range waits with a few batches read, under kHeldValues between them all, so
+    // that a short range (a card's few movements) never leaves a reader idle while others are
+    // read.
     for (;;) {
         size_t r = 0;
         {
-            std::unique_lock l(m);
-            if (!waitFor(l, [&] { return handed >= ranges.size() || handed < current + ahead; }) ||
-                handed >= ranges.size())
+            std::lock_guard l(m);
+            if (stop || handed >= ranges.size())
                 return;
             r = handed++;
         }
@@ -315,19 +317,17 @@ void RangedRead::State::readRanges(Connection& c, int reader) {
             haveFields = true;
             changed.notify_all();
         }
-        const size_t held = std::max(
-            kBatchRows, kHeldValues / (ahead * static_cast<size_t>(std::max(q.fieldCount(), 1))));
         const int batch = static_cast<int>(kBatchRows);
         for (;;) {
             auto rows = std::make_shared<RowBlock>(q.fieldCount(), batch);
             q.readRows(*rows, batch);
             if (q.eof()) {
                 q.close();
-                if (!put(r, std::move(rows), true, held))
+                if (!put(r, std::move(rows), true))
                     return;
                 break;
             }
-            if (!put(r, std::move(rows), false, held))
+            if (!put(r, std::move(rows), false))
                 return;
         }
     }
@@ -355,7 +355,6 @@ std::unique_ptr<RangedRead> RangedRead::start(const ListQuery& list) {
     s->target = connection.target();
     s->workTarget = connection.workTarget();
     s->copier = list.copier();
-    s->readers = readers;
     s->out.resize(s->ranges.size());
 
     std::unique_ptr<RangedRead> read(new RangedRead);
@@ -443,6 +442,7 @@ std::vector<RowSpan> RangedRead::next(int limit) {
                 taken += n;
                 o.front += n;
                 o.rows -= static_cast<size_t>(n);
+                s.heldValues -= static_cast<size_t>(n) * static_cast<size_t>(block->columnCount());
                 if (o.front == block->rowCount()) {
                     o.blocks.pop_front();
                     o.front = 0;

@@ -14,9 +14,10 @@ class ListQuery;
 // The whole read of a long list in its order, cut into ranges of the order's first term by
 // value (its NULLs where the order puts them, its text in the collation the order uses), each
 // range read in the whole order on one of a few connections of their own at once. The ranges
-// are handed out in the order, a few ahead of the one the caller takes its rows from, and each
-// holds no more than a few slices of rows read ahead: the read costs what a few slices do, and
-// the engine's work of joining each row is spread over the readers.
+// are handed out in the order, each to the first reader free, and the rows read ahead of the
+// caller's range are held up to a bound between them all (the caller's own range never waits
+// for room): the read costs what a few slices do, and the engine's work of joining each row is
+// spread over the readers.
 //
 // Every reader reads one moment, as of the count: a document is in the rows with all its lines
 // or not at all. The moment is held for the few milliseconds the readers take to open their
