@@ -95,6 +95,57 @@ TEST_P(DialectOnEngine, AHalfwayValueRoundsToTheEvenNeighbourOnEveryEngine) {
     }
 }
 
+// The file engine rounds with a function of its own, one call a value: over every kind of value
+// it gives, bit for bit, what the CASE the server runs gives on the same engine (ties, values
+// just off a tie, negatives, whole numbers and one whose scaled value overflows, texts, NULL).
+TEST_P(DialectOnEngine, TheFileEnginesRoundingGivesWhatTheServersCaseGivesOnIt) {
+    if (GetParam() != TestBackend::Sqlite)
+        GTEST_SKIP() << "the server runs the CASE itself";
+    QVariantList values = {QVariant(),
+                           2.675,
+                           1.005,
+                           1.015,
+                           0.125,
+                           -0.125,
+                           -2.5,
+                           0.49999999999999994,
+                           0.5000000000000001,
+                           46000.5,
+                           1e300,
+                           -1e300,
+                           QVariant(qint64{5}),
+                           QVariant(qint64{-7}),
+                           QVariant(qint64{92233720368547758}),
+                           QVariant(QStringLiteral("2.5")),
+                           QVariant(QStringLiteral("12")),
+                           QVariant(QStringLiteral("abc"))};
+    // Amounts of a few decimals, each tie of halves and eighths among them.
+    for (int k = -4000; k <= 4000; ++k) {
+        values << k * 0.001 << k / 8.0 << k * 0.005 + 0.0001;
+    }
+    const Dialect server(Backend::MariaDb);
+    for (const int decimals : {0, 2}) {
+        Query q(*c_, QStringLiteral("SELECT ") + d().roundHalfEven(QStringLiteral(":V"), decimals) +
+                         QStringLiteral(", ") +
+                         server.roundHalfEven(QStringLiteral(":V"), decimals));
+        ASSERT_TRUE(q.sql().contains(QLatin1StringView("roundhalfeven(")));
+        for (const QVariant& v : values) {
+            q.bind(QStringLiteral("V"), v);
+            q.open();
+            ASSERT_FALSE(q.eof());
+            const QVariant own = q.value(0);
+            const QVariant asServer = q.value(1);
+            EXPECT_EQ(own.isNull(), asServer.isNull()) << v.toString().toStdString();
+            if (!own.isNull() && !asServer.isNull()) {
+                const double a = own.toDouble(), b = asServer.toDouble();
+                EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0)
+                    << v.toString().toStdString() << " " << decimals << ": " << a << " / " << b;
+            }
+            q.close();
+        }
+    }
+}
+
 TEST_P(DialectOnEngine, TurkishCollationHoldsWhereTheColumnCollationIsLost) {
     // A function of the column compared with a bound text.
     struct Case {

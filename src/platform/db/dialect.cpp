@@ -353,6 +353,10 @@ QString Dialect::yearOfDate(const QString& expression) const {
 }
 
 QString Dialect::roundHalfEven(const QString& expression, int decimals) const {
+    // The file's engine has the CASE below as a function of its own, one call a value.
+    if (backend_ == Backend::Sqlite)
+        return QStringLiteral("roundhalfeven(") + expression + QStringLiteral(", ") +
+               QString::number(decimals) + u')';
     const QString olcek = QStringLiteral("1") + QString(decimals, u'0');
     const QString s = QStringLiteral("((") + expression + QStringLiteral(") * ") + olcek + u')';
     const QString f = QStringLiteral("FLOOR(") + s + u')';

@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QThread>
+#include <cmath>
+#include <limits>
 #include <sqlite3.h>
 
 namespace ormo::db {
@@ -53,6 +55,44 @@ void jroundFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const int decimals = argc > 1 ? sqlite3_value_int(argv[1]) : 0;
     sqlite3_result_double(ctx, numeric::roundDecimal(sqlite3_value_double(argv[0]), decimals,
                                                      numeric::HalfRule::ToEven));
+}
+
+// roundhalfeven(X, D): X rounded to D decimals, a value exactly halfway going to the even
+// neighbour, step by step as the engine computes the CASE the server runs for it
+// (Dialect::roundHalfEven): S = X * 10^D in X's own kind (a whole number times a whole number
+// stays whole unless it overflows), F = FLOOR(S), then F + 1 above the half, F below it, and at
+// the half the even of F and F + 1, divided by 10^D as a real. One call a value, where the CASE
+// computes S up to nine times.
+void roundHalfEvenFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    sqlite3_value* x = argv[0];
+    if (sqlite3_value_type(x) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const int decimals = sqlite3_value_int(argv[1]);
+    qint64 scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    if (sqlite3_value_numeric_type(x) == SQLITE_INTEGER) {
+        // Whole: S is its own floor, and no half is left.
+        const qint64 whole = sqlite3_value_int64(x);
+        if (whole <= std::numeric_limits<qint64>::max() / scale &&
+            whole >= std::numeric_limits<qint64>::min() / scale) {
+            sqlite3_result_double(ctx,
+                                  static_cast<double>(whole * scale) / static_cast<double>(scale));
+            return;
+        }
+    }
+    const double s = sqlite3_value_double(x) * static_cast<double>(scale);
+    const double f = std::floor(s);
+    double r = f;
+    if (s - f > 0.5)
+        r = f + 1;
+    else if (s - f < 0.5)
+        r = f;
+    else if (f - 2 * std::floor(f / 2) != 0)
+        r = f + 1;
+    sqlite3_result_double(ctx, r / static_cast<double>(scale));
 }
 
 // The order of TRCI a file's indexes over texts were sorted by, kept as the file's user
@@ -116,6 +156,8 @@ void registerSqliteExtensions(sqlite3* handle) {
     sqlite3_create_function(handle, "like", 3, flags, nullptr, likeFunction, nullptr, nullptr);
     sqlite3_create_function(handle, "jround", 1, flags, nullptr, jroundFunction, nullptr, nullptr);
     sqlite3_create_function(handle, "jround", 2, flags, nullptr, jroundFunction, nullptr, nullptr);
+    sqlite3_create_function(handle, "roundhalfeven", 2, flags, nullptr, roundHalfEvenFunction,
+                            nullptr, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
 }
