@@ -3,11 +3,13 @@
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
 #include "platform/db/ordered_parts.h"
+#include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "workdb/work_tables.h"
 
 #include <QStringList>
 #include <QVariantMap>
+#include <vector>
 
 namespace {
 
@@ -70,21 +72,139 @@ Kosullar kaynakKosullari(const DepoRaporuFiltresi& f, const QString& depo, const
     return k;
 }
 
+// One source of what came in or left: "FROM ... WHERE" up to its own conditions (and as one
+// card's rows are read, by its key), its card and its quantity, its direction and its
+// conditions (the warehouse and the dates).
+struct Kaynak {
+    QString from, kartFrom, stok, miktar;
+    bool giris;
+    Kosullar kosul;
+};
+
+// The movements and the transfers of the warehouse, in and out, in their base quantity (as the
+// movements and the per-warehouse view count them); the transfers only where the company holds
+// them.
+std::vector<Kaynak> kaynaklar(ormo::db::Connection& c, const DepoRaporuFiltresi& f) {
+    const QString hareket = QStringLiteral("FROM Stokhar WHERE Stokhar.Stislem = %1 AND");
+    const QString harStok = QStringLiteral("Stokhar.Stsirano");
+    const QString harMiktar = QStringLiteral("Stokhar.Stasilmik");
+    const Kosullar harKosul =
+        kaynakKosullari(f, QStringLiteral("Stokhar.Stdepono"), QStringLiteral("Stokhar.Sttarih"));
+    std::vector<Kaynak> k{{hareket.arg(1), hareket.arg(1), harStok, harMiktar, true, harKosul},
+                          {hareket.arg(2), hareket.arg(2), harStok, harMiktar, false, harKosul}};
+    if (c.tableExists(QStringLiteral("Depohar")) && c.tableExists(QStringLiteral("Depofis"))) {
+        const QString virman = QStringLiteral(
+            "FROM Depohar INNER JOIN Depofis ON Depofis.Sirano = Depohar.Dfsirano WHERE");
+        // A card's transfers from its lines, each meeting its transfer by key: joined the
+        // other way, the file engine read every transfer of the warehouse for each card.
+        const QString kartin = QStringLiteral(
+            "FROM Depohar CROSS JOIN Depofis ON Depofis.Sirano = Depohar.Dfsirano WHERE");
+        const QString virStok = QStringLiteral("Depohar.Stsirano");
+        const QString virMiktar = QStringLiteral("Depohar.AsilMik");
+        const QString tarih = QStringLiteral("Depofis.Tarih");
+        k.push_back({virman, kartin, virStok, virMiktar, true,
+                     kaynakKosullari(f, QStringLiteral("Depofis.Depo2"), tarih)});
+        k.push_back({virman, kartin, virStok, virMiktar, false,
+                     kaynakKosullari(f, QStringLiteral("Depofis.Depo1"), tarih)});
+    }
+    return k;
+}
+
 // One source's rows of the chosen cards, as a select of Stsirano, Giren and Cikan: its quantity
-// in the column of its direction, 0 in the other. `kaynak` is "FROM ... WHERE" up to the
-// source's own conditions, `miktar` its quantity; the conditions' values go into `degerler`.
-QString satirlari(const QString& kaynak, const QString& stok, const QString& miktar, bool giris,
-                  Kosullar k, const Kosullar& kart, QVariantMap& degerler) {
+// in the column of its direction, 0 in the other; the conditions' values go into `degerler`.
+QString satirlari(const Kaynak& s, const Kosullar& kart, QVariantMap& degerler) {
+    Kosullar k = s.kosul;
     // Of the chosen cards alone, where the cards are chosen: a group's sums read only its
     // cards' rows.
     if (!kart.metin.isEmpty())
-        k.metin << stok + QStringLiteral(" IN (SELECT Stokkart.Stsirano FROM Stokkart") +
+        k.metin << s.stok + QStringLiteral(" IN (SELECT Stokkart.Stsirano FROM Stokkart") +
                        kart.where() + u')';
     degerler.insert(k.degerler);
     const QString yok = QStringLiteral("0");
     return QStringLiteral("SELECT %1 AS Stsirano, %2 AS Giren, %3 AS Cikan %4 %5")
-        .arg(stok, giris ? miktar : yok, giris ? yok : miktar, kaynak,
+        .arg(s.stok, s.giris ? s.miktar : yok, s.giris ? yok : s.miktar, s.from,
              k.metin.join(QStringLiteral(" AND ")));
+}
+
+// What one direction's sources bring to the card of the row, summed over each one's own rows of
+// that card (0 where it has none), the card's rows found by its key.
+QString kartToplami(const std::vector<Kaynak>& kaynaklar, bool giris, QVariantMap& degerler) {
+    QStringList toplamlar;
+    for (const Kaynak& s : kaynaklar) {
+        if (s.giris != giris)
+            continue;
+        degerler.insert(s.kosul.degerler);
+        toplamlar << QStringLiteral("(SELECT COALESCE(SUM(%1), 0) %2 %3 AND %4 = "
+                                    "Stokkart.Stsirano)")
+                         .arg(s.miktar, s.kartFrom, s.kosul.metin.join(QStringLiteral(" AND ")),
+                              s.stok);
+    }
+    return toplamlar.join(QStringLiteral(" + "));
+}
+
+// The columns of a row up to the prices and the VAT rate, where they come from, and the work
+// table's columns of a whole row.
+const char* const kKartSutunlari =
+    "SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, Stokkart.Barkod, "
+    "Stokkart.Fiyat1, Stokkart.Fiyat2, Stokkart.Fiyat3, Stokkart.Fiyat4, Stokkart.Fiyat5, "
+    "Stokkart.Fiyat6, Stokkart.Sonalfiy, Stokkart.Sonsatfiy, COALESCE(Kdvorans.Kdvorani, 0) AS "
+    "Kdvorani, ";
+const char* const kKartlar =
+    " FROM Stokkart LEFT JOIN Kdvorans ON Kdvorans.Kdvgrubu = Stokkart.Kdvorani";
+const char* const kSutunlar = "(Stsirano, Stokkod, Stokadi, Barkod, Fiyat1, Fiyat2, Fiyat3, "
+                              "Fiyat4, Fiyat5, Fiyat6, Sonalfiy, Sonsatfiy, Kdvorani, Giren, "
+                              "Cikan, Mevcut)";
+
+// Every row of the report in one statement, each source's rows grouped once by card: a grouped
+// table of each source met by every card had the engine index each of them apart. A card
+// without rows adds 0.
+void hepsiniYaz(ormo::db::Connection& c, const DepoRaporuFiltresi& f) {
+    const QString tablo = c.work(QStringLiteral("Deporapor"));
+    const Kosullar kart = kartKosullari(f);
+    QVariantMap d = kart.degerler;
+    QStringList secimler;
+    for (const Kaynak& s : kaynaklar(c, f))
+        secimler << satirlari(s, kart, d);
+    const QString katilim =
+        QStringLiteral(" LEFT JOIN (SELECT h.Stsirano, SUM(h.Giren) AS Giren, SUM(h.Cikan) AS "
+                       "Cikan FROM (") +
+        secimler.join(QStringLiteral(" UNION ALL ")) +
+        QStringLiteral(") h GROUP BY h.Stsirano) m ON m.Stsirano = Stokkart.Stsirano");
+    const QString giren = QStringLiteral("CASE WHEN m.Stsirano IS NULL THEN 0 ELSE m.Giren END");
+    const QString cikan = QStringLiteral("CASE WHEN m.Stsirano IS NULL THEN 0 ELSE m.Cikan END");
+    QString satirlar = QLatin1String(kKartSutunlari) + giren + QStringLiteral(" AS Giren, ") +
+                       cikan + QStringLiteral(" AS Cikan, (") + giren + QStringLiteral(") - (") +
+                       cikan + QStringLiteral(") AS Mevcut") + QLatin1String(kKartlar) + katilim +
+                       kart.where();
+    // The rows the " Durum " choice leaves out are never written: written and deleted again,
+    // most of a million cards went through the table and its indexes for nothing. A row whose
+    // test cannot be decided stays, as the deletion by that test kept it.
+    const int durum = f.Durum;
+    if (durum > 0 && durum < static_cast<int>(std::size(kSilinenler)))
+        satirlar = QStringLiteral("SELECT * FROM (") + satirlar + QStringLiteral(") r WHERE (") +
+                   QLatin1String(kSilinenler[durum]) + QStringLiteral(") IS NOT TRUE");
+    const ormo::db::Dialect& dl = c.dialect();
+    ormo::db::fillWithIndexesAfter(c, GeciciTablo(QStringLiteral("Deporapor")), [&] {
+        c.exec(dl.groupingInIndexOrder(dl.fillingEmptyTable(QStringLiteral("INSERT INTO ") + tablo +
+                                                                u' ' + QLatin1String(kSutunlar) +
+                                                                u' ' + satirlar,
+                                                            true)),
+               d);
+    });
+}
+
+// Of each order, in DepoRaporuSirasi's: the work table's column that leads it (none by the
+// key alone) and the cards' index of it.
+struct SiraTanimi {
+    const char* sutun;
+    const char* dizin;
+};
+constexpr SiraTanimi kSiralar[] = {{"Stokkod", "Stokkart_StokkodListe"},
+                                   {"Stokadi", "Stokkart_StokadiListe"},
+                                   {"", "Stokkart_Stsirano"}};
+
+QString siraSutunu(DepoRaporuSirasi s) {
+    return QLatin1String(kSiralar[static_cast<int>(s)].sutun);
 }
 
 } // namespace
@@ -107,75 +227,101 @@ void DepoRaporuTablosunuBosalt(ormo::db::Connection& Baglanti) {
 }
 
 void DepoRaporuHazirla(ormo::db::Connection& Baglanti, const DepoRaporuFiltresi& Filtre) {
-    const QString tablo = Baglanti.work(QStringLiteral("Deporapor"));
     // Emptied at once before the company is read; inside the read, only when it holds rows
     // still: a DELETE there, even one that finds nothing, has the server place each row of the
     // fill in every index as it comes, where it loads an untouched empty table in bulk.
     DepoRaporuTablosunuBosalt(Baglanti);
     ormo::db::Transaction t(Baglanti);
-    ormo::db::emptyForFill(Baglanti, tablo);
-    const Kosullar kart = kartKosullari(Filtre);
-    // What came in and what left, the sums of the movements and of the transfers of the
-    // warehouse (in their base quantity, as the movements and the per-warehouse view count
-    // them), every source's rows grouped once by card: a grouped table of each source met by
-    // every card had the engine index each of them apart. A card without rows adds 0.
-    const QString hareket = QStringLiteral("FROM Stokhar WHERE Stokhar.Stislem = %1 AND");
-    const QString harStok = QStringLiteral("Stokhar.Stsirano");
-    const QString harMiktar = QStringLiteral("Stokhar.Stasilmik");
-    const Kosullar harKosul = kaynakKosullari(Filtre, QStringLiteral("Stokhar.Stdepono"),
-                                              QStringLiteral("Stokhar.Sttarih"));
-    QVariantMap d = kart.degerler;
-    QStringList kaynaklar{satirlari(hareket.arg(1), harStok, harMiktar, true, harKosul, kart, d),
-                          satirlari(hareket.arg(2), harStok, harMiktar, false, harKosul, kart, d)};
-    if (Baglanti.tableExists(QStringLiteral("Depohar")) &&
-        Baglanti.tableExists(QStringLiteral("Depofis"))) {
-        const QString virman = QStringLiteral(
-            "FROM Depohar INNER JOIN Depofis ON Depofis.Sirano = Depohar.Dfsirano WHERE");
-        const QString virStok = QStringLiteral("Depohar.Stsirano");
-        const QString virMiktar = QStringLiteral("Depohar.AsilMik");
-        kaynaklar << satirlari(virman, virStok, virMiktar, true,
-                               kaynakKosullari(Filtre, QStringLiteral("Depofis.Depo2"),
-                                               QStringLiteral("Depofis.Tarih")),
-                               kart, d)
-                  << satirlari(virman, virStok, virMiktar, false,
-                               kaynakKosullari(Filtre, QStringLiteral("Depofis.Depo1"),
-                                               QStringLiteral("Depofis.Tarih")),
-                               kart, d);
-    }
-    const QString katilim =
-        QStringLiteral(" LEFT JOIN (SELECT h.Stsirano, SUM(h.Giren) AS Giren, SUM(h.Cikan) AS "
-                       "Cikan FROM (") +
-        kaynaklar.join(QStringLiteral(" UNION ALL ")) +
-        QStringLiteral(") h GROUP BY h.Stsirano) m ON m.Stsirano = Stokkart.Stsirano");
-    const QString giren = QStringLiteral("CASE WHEN m.Stsirano IS NULL THEN 0 ELSE m.Giren END");
-    const QString cikan = QStringLiteral("CASE WHEN m.Stsirano IS NULL THEN 0 ELSE m.Cikan END");
-    QString satirlar =
-        QStringLiteral("SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, "
-                       "Stokkart.Barkod, Stokkart.Fiyat1, Stokkart.Fiyat2, Stokkart.Fiyat3, "
-                       "Stokkart.Fiyat4, Stokkart.Fiyat5, Stokkart.Fiyat6, Stokkart.Sonalfiy, "
-                       "Stokkart.Sonsatfiy, COALESCE(Kdvorans.Kdvorani, 0) AS Kdvorani, ") +
-        giren + QStringLiteral(" AS Giren, ") + cikan + QStringLiteral(" AS Cikan, (") + giren +
-        QStringLiteral(") - (") + cikan +
-        QStringLiteral(") AS Mevcut FROM Stokkart LEFT JOIN Kdvorans ON Kdvorans.Kdvgrubu = "
-                       "Stokkart.Kdvorani") +
-        katilim + kart.where();
-    // The rows the " Durum " choice leaves out are never written: written and deleted again,
-    // most of a million cards went through the table and its indexes for nothing. A row whose
-    // test cannot be decided stays, as the deletion by that test kept it.
-    const int durum = Filtre.Durum;
-    if (durum > 0 && durum < static_cast<int>(std::size(kSilinenler)))
-        satirlar = QStringLiteral("SELECT * FROM (") + satirlar + QStringLiteral(") r WHERE (") +
-                   QLatin1String(kSilinenler[durum]) + QStringLiteral(") IS NOT TRUE");
-    const ormo::db::Dialect& dl = Baglanti.dialect();
-    ormo::db::fillWithIndexesAfter(Baglanti, GeciciTablo(QStringLiteral("Deporapor")), [&] {
-        Baglanti.exec(dl.groupingInIndexOrder(dl.fillingEmptyTable(
-                          QStringLiteral("INSERT INTO ") + tablo +
-                              QStringLiteral(" (Stsirano, Stokkod, Stokadi, Barkod, Fiyat1, "
-                                             "Fiyat2, Fiyat3, Fiyat4, Fiyat5, Fiyat6, Sonalfiy, "
-                                             "Sonsatfiy, Kdvorani, Giren, Cikan, Mevcut) ") +
-                              satirlar,
-                          true)),
-                      d);
-    });
+    ormo::db::emptyForFill(Baglanti, Baglanti.work(QStringLiteral("Deporapor")));
+    hepsiniYaz(Baglanti, Filtre);
     t.commit();
+}
+
+void DepoRaporuYazici::basla(ormo::db::Connection& Baglanti, const DepoRaporuFiltresi& Filtre,
+                             DepoRaporuSirasi Sira, int Satir) {
+    filtre_ = Filtre;
+    sira_ = Sira;
+    parcalar_ = {}; // nothing of an earlier result is written further
+    if (Filtre.Durum != 0) {
+        // The rows a " Durum " choice keeps may be few and far between: no first part of the
+        // order is known to hold any before every card is summed.
+        DepoRaporuHazirla(Baglanti, Filtre);
+    } else {
+        const Kosullar kart = kartKosullari(Filtre);
+        QVariantMap d = kart.degerler;
+        const std::vector<Kaynak> k = kaynaklar(Baglanti, Filtre);
+        const QString giren = kartToplami(k, true, d);
+        const QString cikan = kartToplami(k, false, d);
+        // The cards over their index of the order (left to itself, the engine sorted every
+        // card, each one's sums read first), under the filter's conditions or one every card
+        // meets, which each part's range follows.
+        const QString secim =
+            QLatin1String(kKartSutunlari) + giren + QStringLiteral(" AS Giren, ") + cikan +
+            QStringLiteral(" AS Cikan, (") + giren + QStringLiteral(") - (") + cikan +
+            QStringLiteral(") AS Mevcut FROM Stokkart") +
+            Baglanti.dialect().pageOverIndex(
+                QLatin1String(kSiralar[static_cast<int>(Sira)].dizin)) +
+            QStringLiteral(" LEFT JOIN Kdvorans ON Kdvorans.Kdvgrubu = Stokkart.Kdvorani") +
+            (kart.metin.isEmpty() ? QStringLiteral(" WHERE Stokkart.Stsirano IS NOT NULL")
+                                  : kart.where());
+        QStringList terimler, sutunlar;
+        if (const QString sutun = siraSutunu(Sira); !sutun.isEmpty()) {
+            terimler << QStringLiteral("Stokkart.") + sutun;
+            sutunlar << sutun;
+        }
+        terimler << QStringLiteral("Stokkart.Stsirano");
+        sutunlar << QStringLiteral("Stsirano");
+        std::vector<ormo::db::OrderedParts::Source> secimler{
+            {.select = secim, .values = d, .terms = terimler}};
+        parcalar_.begin(Baglanti, Baglanti.work(QStringLiteral("Deporapor")),
+                        QLatin1String(kSutunlar), std::move(secimler), {.columns = sutunlar},
+                        Satir);
+    }
+    ilkSonunuOku(Baglanti);
+}
+
+void DepoRaporuYazici::devam(ormo::db::Connection& Baglanti, int Satir) {
+    parcalar_.more(Baglanti, Satir);
+}
+
+void DepoRaporuYazici::bitir(ormo::db::Connection& Baglanti) {
+    if (parcalar_.done())
+        return;
+    // Every row again in one grouped pass: far sooner than the rest card by card.
+    parcalar_ = {};
+    DepoRaporuHazirla(Baglanti, filtre_);
+}
+
+QString DepoRaporuYazici::ilkParca(DepoRaporuSirasi Sira) {
+    const QString sutun = siraSutunu(Sira);
+    const QString sira = QStringLiteral("Stsirano <= :IlkSira");
+    if (sutun.isEmpty())
+        return sira;
+    // Up to the last row on the leading column (its bound first, for the order's index to read
+    // no further), and not after it on the key where equal; an empty value (NULL) orders first,
+    // and with an empty last value only the empty rows up to it are in.
+    return QStringLiteral("(%1 IS NULL OR %1 <= :IlkDeger) AND (%1 < :IlkDeger OR (%1 = "
+                          ":IlkDeger AND %2) OR (%1 IS NULL AND (:IlkDeger IS NOT NULL OR %2)))")
+        .arg(sutun, sira);
+}
+
+void DepoRaporuYazici::ilkSonunuOku(ormo::db::Connection& Baglanti) {
+    const QString sutun = siraSutunu(sira_);
+    const QString son =
+        sutun.isEmpty() ? QStringLiteral("NULL, Stsirano") : sutun + QStringLiteral(", Stsirano");
+    const QString sira = sutun.isEmpty() ? QStringLiteral("Stsirano DESC")
+                                         : sutun + QStringLiteral(" DESC, Stsirano DESC");
+    ormo::db::Query q(Baglanti, QStringLiteral("SELECT ") + son + QStringLiteral(" FROM ") +
+                                    Baglanti.work(QStringLiteral("Deporapor")) +
+                                    QStringLiteral(" ORDER BY ") + sira +
+                                    QStringLiteral(" LIMIT 1"));
+    q.open();
+    // Nothing written: no row is in the first part.
+    ilkDeger_ = q.eof() ? QVariant() : q.value(0);
+    ilkSira_ = q.eof() ? QVariant() : q.value(1);
+}
+
+void DepoRaporuYazici::ilkParcaDegerleri(QVariantMap& Degerler) const {
+    Degerler.insert(QStringLiteral("IlkDeger"), ilkDeger_);
+    Degerler.insert(QStringLiteral("IlkSira"), ilkSira_);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/db/ordered_parts.h"
+
 #include <QDate>
 #include <QString>
+#include <QVariant>
+#include <QVariantMap>
 
 namespace ormo::db {
 class Connection;
@@ -29,6 +33,42 @@ struct DepoRaporuFiltresi {
 // start date the balance is the change over the range. Transfers count only where the company
 // holds warehouse transfers.
 void DepoRaporuHazirla(ormo::db::Connection& Baglanti, const DepoRaporuFiltresi& Filtre);
+// The orders of the report, each closed by the card's key: by code, by name, by the key alone.
+enum class DepoRaporuSirasi { Kod, Ad, Sirano };
+
+// The report written into Deporapor in the order its window lists it, a part at a time, so
+// that the window lists its first page from the first part and answers while the rest is
+// written, a part a turn: the cards read over their index of the order, each card's sums read
+// by its key over the warehouse's movements and transfers. The rest at once is written as
+// DepoRaporuHazirla writes every row, in one grouped pass. The rows a " Durum " choice keeps
+// are written whole by the first part.
+class DepoRaporuYazici {
+public:
+    // Empties Deporapor and writes the first Satir rows of the order (every row when 0), in one
+    // transaction.
+    void basla(ormo::db::Connection& Baglanti, const DepoRaporuFiltresi& Filtre,
+               DepoRaporuSirasi Sira, int Satir);
+    // The next Satir rows of the order, every one left when 0. After a part that failed the
+    // report stays as written, and nothing more is written.
+    void devam(ormo::db::Connection& Baglanti, int Satir);
+    // Every row, where some are missing: the report written again whole.
+    void bitir(ormo::db::Connection& Baglanti);
+    bool bitti() const { return parcalar_.done(); }
+    // The condition on Deporapor's rows that keeps those the first part wrote (every row once
+    // each is in), stated before it is written; its values, once it is, by ilkParcaDegerleri.
+    static QString ilkParca(DepoRaporuSirasi Sira);
+    void ilkParcaDegerleri(QVariantMap& Degerler) const;
+
+private:
+    // The order's values of the last row the first part wrote.
+    void ilkSonunuOku(ormo::db::Connection& Baglanti);
+
+    ormo::db::OrderedParts parcalar_;
+    DepoRaporuFiltresi filtre_;
+    DepoRaporuSirasi sira_ = DepoRaporuSirasi::Kod;
+    QVariant ilkDeger_, ilkSira_;
+};
+
 // The last report's rows dropped: at once where no transaction is open, as before the report's
 // own (or before the transaction a build off the window's thread is made in).
 void DepoRaporuTablosunuBosalt(ormo::db::Connection& Baglanti);

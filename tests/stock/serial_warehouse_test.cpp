@@ -1,10 +1,14 @@
 // The serial register (its writer, list, dialog and report) and the warehouse status report,
 // driven offscreen by keys with the scripted messages.
 
+#include "platform/db/ordered_parts.h"
+#include "platform/db/row_writer.h"
 #include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/grid_model.h"
 #include "reporting/sunulan_raporlar.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/schema/database_catalogue.h"
@@ -19,6 +23,7 @@
 #include "stok_pencere_fixture.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
+#include "support/gui/report_window_checks.h"
 #include "support/scripted_messages.h"
 #include "workdb/work_tables.h"
 #include "zip_entries.h"
@@ -204,6 +209,86 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportCountsMovementsAndBaseUnitTransfe
     EXPECT_EQ(depoRaporu(), QStringList{"B005 7 0 7"});
 }
 
+TEST_P(SerialsAndWarehouses, TheWarehouseReportInPartsWritesTheWholeReportsRowsInItsOrder) {
+    // A card without a name orders first by name, and a first part may end on it.
+    db().exec(QStringLiteral("UPDATE Stokkart SET Stokadi = NULL WHERE Stsirano = 4"));
+    const QString tablo = db().work(QStringLiteral("Deporapor"));
+    const auto rapor = [&](DepoRaporuSirasi sira, const QString& kosul = {},
+                           const QVariantMap& degerler = {}) {
+        const char* const siralar[] = {"Stokkod, Stsirano", "Stokadi, Stsirano", "Stsirano"};
+        return satirlar(QStringLiteral("SELECT Stsirano, Stokkod, Stokadi, Giren, Cikan, Mevcut, "
+                                       "Kdvorani FROM ") +
+                            tablo + (kosul.isEmpty() ? QString() : u" WHERE " + kosul) +
+                            QStringLiteral(" ORDER BY ") +
+                            QLatin1String(siralar[static_cast<int>(sira)]),
+                        degerler);
+    };
+    DepoRaporuFiltresi hepsi;
+    hepsi.Depo = 1;
+    DepoRaporuFiltresi tarihli = hepsi;
+    tarihli.Bastar = QDate(2026, 3, 2);
+    tarihli.Bittar = QDate(2026, 3, 4);
+    DepoRaporuFiltresi kartlar;
+    kartlar.Depo = 2;
+    kartlar.Kodbas = QStringLiteral("A002");
+    kartlar.FarkliOzkod[2] = QStringLiteral("X");
+    DepoRaporuFiltresi durumlu = hepsi;
+    durumlu.Durum = 6; // moved: written whole by the first part
+    const struct {
+        const char* ad;
+        DepoRaporuFiltresi filtre;
+        DepoRaporuSirasi sira;
+        int ilk;
+    } durumlar[] = {
+        {"every card by code", hepsi, DepoRaporuSirasi::Kod, 2},
+        {"every card by name, the first part ending on the nameless", hepsi, DepoRaporuSirasi::Ad,
+         1},
+        {"every card by name", hepsi, DepoRaporuSirasi::Ad, 3},
+        {"every card by key", hepsi, DepoRaporuSirasi::Sirano, 2},
+        {"a period by code", tarihli, DepoRaporuSirasi::Kod, 1},
+        {"chosen cards by name", kartlar, DepoRaporuSirasi::Ad, 2},
+        {"chosen cards, every one in the first part", kartlar, DepoRaporuSirasi::Kod, 10},
+        {"a Durum choice by key", durumlu, DepoRaporuSirasi::Sirano, 1},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        DepoRaporuHazirla(db(), d.filtre);
+        const QStringList butun = rapor(d.sira);
+        ASSERT_FALSE(butun.isEmpty());
+        // Part after part, the first part's condition keeping its rows alone.
+        DepoRaporuYazici y;
+        y.basla(db(), d.filtre, d.sira, d.ilk);
+        QVariantMap ilkDegerler;
+        y.ilkParcaDegerleri(ilkDegerler);
+        const QStringList ilk = rapor(d.sira, DepoRaporuYazici::ilkParca(d.sira), ilkDegerler);
+        const bool parcali = d.filtre.Durum == 0 && d.ilk < butun.size();
+        EXPECT_EQ(ilk, parcali ? butun.mid(0, d.ilk) : butun);
+        EXPECT_EQ(y.bitti(), !parcali);
+        while (!y.bitti())
+            y.devam(db(), 1);
+        EXPECT_EQ(rapor(d.sira), butun);
+        EXPECT_EQ(rapor(d.sira, DepoRaporuYazici::ilkParca(d.sira), ilkDegerler), ilk);
+        // The rest at once, after the first part.
+        y.basla(db(), d.filtre, d.sira, d.ilk);
+        y.bitir(db());
+        EXPECT_TRUE(y.bitti());
+        EXPECT_EQ(rapor(d.sira), butun);
+    }
+    // Nothing to write: the first part's condition keeps no row.
+    DepoRaporuFiltresi hicbiri = hepsi;
+    hicbiri.Kodbas = QStringLiteral("Z");
+    for (const DepoRaporuSirasi sira : {DepoRaporuSirasi::Kod, DepoRaporuSirasi::Sirano}) {
+        DepoRaporuYazici y;
+        y.basla(db(), hicbiri, sira, 2);
+        EXPECT_TRUE(y.bitti());
+        QVariantMap v;
+        y.ilkParcaDegerleri(v);
+        db().exec(QStringLiteral("INSERT INTO ") + tablo +
+                  QStringLiteral(" (Stsirano, Stokkod, Stokadi) VALUES (9, 'A009', 'Sonra')"));
+        EXPECT_TRUE(rapor(sira, DepoRaporuYazici::ilkParca(sira), v).isEmpty());
+    }
+}
+
 TEST_P(SerialsAndWarehouses, TheWarehouseReportWindowRefusesNoWarehouseAndPrints) {
     ScriptedMessages m;
     auto* w = new TRDepodurum;
@@ -250,6 +335,55 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportWindowRefusesNoWarehouseAndPrints
     EXPECT_EQ(w->EDepo->currentIndex(), -1);
     EXPECT_EQ(w->EDurum->currentIndex(), 0);
     EXPECT_TRUE(m.shown().size() == 1);
+    w->close();
+}
+
+TEST_P(SerialsAndWarehouses, TheWarehouseReportWindowListsItsFirstPartAndTheRestAsItComes) {
+    // Far more cards than the first part holds, their codes against the keys' order.
+    constexpr int kEk = 700;
+    {
+        ormo::db::Transaction t(db());
+        for (int k = 100; k < 100 + kEk; ++k) {
+            ormo::db::insertRow(db(), QStringLiteral("Stokkart"),
+                                {{QStringLiteral("Stsirano"), k},
+                                 {QStringLiteral("Stokkod"), QStringLiteral("C%1").arg(999 - k)},
+                                 {QStringLiteral("Stokadi"), QStringLiteral("Kart %1").arg(k)}});
+            hareket(k, 1, k % 5, 1, QDate(2026, 3, 1));
+        }
+        t.commit();
+    }
+    const int butun = 5 + kEk;
+    ScriptedMessages m;
+    auto* w = new TRDepodurum;
+    ASSERT_TRUE(showActive(w));
+    w->EDepo->setCurrentIndex(w->EDepo->findText(QStringLiteral("Merkez")));
+    w->EGrup->setCurrentIndex(0);
+    buildByF9(*w);
+    // The first part at once, the rest a part a turn.
+    EXPECT_EQ(w->Gridgrup->title(),
+              QStringLiteral(" Stok Kayıtları (%1 Kayıt) ").arg(ormo::db::OrderedParts::firstRows));
+    QTRY_COMPARE(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (%1 Kayıt) ").arg(butun));
+    w->RxRapor->setFocus();
+    QTest::keyClick(w->RxRapor, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(w->RxRapor->currentIndex().row(), butun - 1);
+    auto* grid = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->value(butun - 1, QStringLiteral("Stokkod")).toString(), QStringLiteral("C899"));
+    const ormo::report::DataSet& r = w->result();
+    ASSERT_EQ(r.rowCount(), butun);
+    // In code order: A001..B005, then C200 (key 799) up to C899 (key 100).
+    EXPECT_EQ(r.value(5, QStringLiteral("Stokkod")).toString(), QStringLiteral("C200"));
+    EXPECT_EQ(r.value(5, QStringLiteral("Giren")).toDouble(), 799 % 5);
+    EXPECT_EQ(r.value(butun - 1, QStringLiteral("Stokkod")).toString(), QStringLiteral("C899"));
+    EXPECT_EQ(r.value(butun - 1, QStringLiteral("Mevcut")).toDouble(), 100 % 5);
+    // Every row asked for while the build still runs: its first part, then the rest written
+    // whole at once.
+    w->Sayfalar->setCurrentIndex(0);
+    w->BSonra->setFocus();
+    pressKey(Qt::Key_F9);
+    EXPECT_EQ(w->everyRow().rowCount(), butun);
+    EXPECT_TRUE(xlsxOf(w, QStringLiteral("RDepodurum")).contains(QStringLiteral("C899")));
+    EXPECT_TRUE(m.allAnswered());
     w->close();
 }
 

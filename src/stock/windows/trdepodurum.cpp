@@ -1,6 +1,7 @@
 #include "stock/windows/trdepodurum.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
 #include "platform/report/report.h"
@@ -124,15 +125,37 @@ bool TRDepodurum::parametersComplete() {
     return false;
 }
 
+DepoRaporuSirasi TRDepodurum::sira() const {
+    // In the order the orderings are set in.
+    switch (chosenOrderIndex()) {
+    case 1:
+        return DepoRaporuSirasi::Ad;
+    case 2:
+        return DepoRaporuSirasi::Sirano;
+    default:
+        return DepoRaporuSirasi::Kod;
+    }
+}
+
 std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRDepodurum::offThreadBuild() {
-    // Every chosen card's sums over the warehouse's movements and transfers: off the window's
-    // thread.
-    return OffThreadBuild{.work =
-                              [f = filtre()](ormo::db::Connection& c, ormo::report::DataSet&) {
-                                  DepoRaporuHazirla(c, f);
-                                  return false;
-                              },
-                          .before = DepoRaporuTablosunuBosalt};
+    // The first part of the chosen cards' sums over the warehouse's movements and transfers:
+    // off the window's thread; the rest a part a turn once its rows are listed.
+    ilkParcaYazilacak_ = true;
+    return OffThreadBuild{
+        .work =
+            [this, f = filtre(), s = sira()](ormo::db::Connection& c, ormo::report::DataSet&) {
+                yazici_.basla(c, f, s, ormo::db::OrderedParts::firstRows);
+                return false;
+            },
+        .before = DepoRaporuTablosunuBosalt};
+}
+
+void TRDepodurum::moreRows() {
+    yazici_.devam(Dm->DBK_Ormodb, ormo::db::OrderedParts::partRows);
+}
+
+void TRDepodurum::restOfRows() {
+    yazici_.bitir(Dm->DBK_Ormodb);
 }
 
 ormo::reporting::ReportWindow::QueryParts TRDepodurum::buildQuery() {
@@ -140,6 +163,19 @@ ormo::reporting::ReportWindow::QueryParts TRDepodurum::buildQuery() {
     q.select = QStringLiteral("SELECT *");
     q.from = QStringLiteral("FROM ") + Dm->DBK_Ormodb.work(QStringLiteral("Deporapor"));
     q.key = QStringLiteral("Stsirano");
+    // While the rest is written, the rows of the first part.
+    if (ilkParcaYazilacak_) {
+        // The first part is written after this, off the window's thread: its last row's values
+        // read once it is written.
+        ilkParcaYazilacak_ = false;
+        q.conditions << DepoRaporuYazici::ilkParca(sira());
+        q.readValues = [this](ormo::db::Connection&, QVariantMap& p) {
+            yazici_.ilkParcaDegerleri(p);
+        };
+    } else if (!yazici_.bitti()) {
+        q.conditions << DepoRaporuYazici::ilkParca(sira());
+        yazici_.ilkParcaDegerleri(q.parameters);
+    }
     return q;
 }
 

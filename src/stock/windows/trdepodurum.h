@@ -13,7 +13,9 @@ class DateEdit;
 
 // "Depo Durum Raporu": for one warehouse, every chosen card with what came in, what left and
 // the balance over the dates, beside its prices and VAT rate; the rows are built in the work
-// table Deporapor and read as the grid shows them. Layouts of kind 155.
+// table Deporapor in the order chosen, a part at a time: the grid lists the first part's page
+// at once and reads the rows a page at a time in that order once every part is in. Layouts of
+// kind 155.
 class TRDepodurum : public ormo::reporting::ReportWindow {
     Q_OBJECT
 public:
@@ -38,8 +40,18 @@ protected:
     void clearFilters() override;
     bool parametersComplete() override;
     std::optional<OffThreadBuild> offThreadBuild() override;
+    bool rowsComplete() const override { return yazici_.bitti(); }
+    void moreRows() override;
+    void restOfRows() override;
     void setVariables(ormo::report::Report& Rapor) override;
     void firstShown() override;
     void pickFor(QWidget* field) override;
     QString captionFor(const QString& field) const override;
+
+private:
+    DepoRaporuSirasi sira() const;
+
+    DepoRaporuYazici yazici_;
+    // A build whose first part is written off the window's thread after its query is stated.
+    bool ilkParcaYazilacak_ = false;
 };
