@@ -194,14 +194,15 @@ void hepsiniYaz(ormo::db::Connection& c, const DepoRaporuFiltresi& f) {
 }
 
 // Of each order, in DepoRaporuSirasi's: the work table's column that leads it (none by the
-// key alone) and the cards' index of it.
+// key alone), the cards' index of it and the work table's.
 struct SiraTanimi {
     const char* sutun;
     const char* dizin;
+    const char* raporDizini;
 };
-constexpr SiraTanimi kSiralar[] = {{"Stokkod", "Stokkart_StokkodListe"},
-                                   {"Stokadi", "Stokkart_StokadiListe"},
-                                   {"", "Stokkart_Stsirano"}};
+constexpr SiraTanimi kSiralar[] = {{"Stokkod", "Stokkart_StokkodListe", "Deporapor_Stokkod"},
+                                   {"Stokadi", "Stokkart_StokadiListe", "Deporapor_Stokadi"},
+                                   {"", "Stokkart_Stsirano", "Deporapor_Stsirano"}};
 
 QString siraSutunu(DepoRaporuSirasi s) {
     return QLatin1String(kSiralar[static_cast<int>(s)].sutun);
@@ -282,6 +283,15 @@ void DepoRaporuYazici::basla(ormo::db::Connection& Baglanti, const DepoRaporuFil
 
 void DepoRaporuYazici::devam(ormo::db::Connection& Baglanti, int Satir) {
     parcalar_.more(Baglanti, Satir);
+}
+
+int DepoRaporuYazici::parcaSatiri(const ormo::db::Dialect& Dialect) {
+    const int satir = ormo::db::OrderedParts::partRows;
+    return Dialect.groupedPassBeatsCorrelatedSums() ? satir / 4 : satir;
+}
+
+QString DepoRaporuYazici::dizin(DepoRaporuSirasi Sira) {
+    return QLatin1String(kSiralar[static_cast<int>(Sira)].raporDizini);
 }
 
 void DepoRaporuYazici::bitir(ormo::db::Connection& Baglanti) {

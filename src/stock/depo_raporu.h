@@ -9,7 +9,8 @@
 
 namespace ormo::db {
 class Connection;
-}
+class Dialect;
+} // namespace ormo::db
 
 // What the warehouse status report counts: the cards within the bounds and codes (each only
 // when filled; Grup only above 0), the movements and transfers of warehouse Depo within the
@@ -51,6 +52,11 @@ public:
     // The next Satir rows of the order, every one left when 0. After a part that failed the
     // report stays as written, and nothing more is written.
     void devam(ormo::db::Connection& Baglanti, int Satir);
+    // The rows of a part the window writes a turn: where every card's sums read by its key
+    // cost more than a grouped pass, fewer, for the window to answer between two parts.
+    static int parcaSatiri(const ormo::db::Dialect& Dialect);
+    // The work table's index of the order, which its pages read.
+    static QString dizin(DepoRaporuSirasi Sira);
     // Every row, where some are missing: the report written again whole.
     void bitir(ormo::db::Connection& Baglanti);
     bool bitti() const { return parcalar_.done(); }

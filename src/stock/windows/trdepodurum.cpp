@@ -1,6 +1,7 @@
 #include "stock/windows/trdepodurum.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/messages/messages.h"
@@ -151,7 +152,8 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRDepodurum::offThr
 }
 
 void TRDepodurum::moreRows() {
-    yazici_.devam(Dm->DBK_Ormodb, ormo::db::OrderedParts::partRows);
+    ormo::db::Connection& c = Dm->DBK_Ormodb;
+    yazici_.devam(c, DepoRaporuYazici::parcaSatiri(c.dialect()));
 }
 
 void TRDepodurum::restOfRows() {
@@ -161,7 +163,11 @@ void TRDepodurum::restOfRows() {
 ormo::reporting::ReportWindow::QueryParts TRDepodurum::buildQuery() {
     QueryParts q;
     q.select = QStringLiteral("SELECT *");
-    q.from = QStringLiteral("FROM ") + Dm->DBK_Ormodb.work(QStringLiteral("Deporapor"));
+    // Over the order's index: filled in bulk, the table's statistics on the server say too
+    // little for it to take the index, and the first and the last page sorted every row.
+    ormo::db::Connection& c = Dm->DBK_Ormodb;
+    q.from = QStringLiteral("FROM ") + c.work(QStringLiteral("Deporapor")) +
+             c.dialect().pageOverIndex(DepoRaporuYazici::dizin(sira()));
     q.key = QStringLiteral("Stsirano");
     // While the rest is written, the rows of the first part.
     if (ilkParcaYazilacak_) {
