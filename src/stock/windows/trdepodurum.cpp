@@ -8,6 +8,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "shell/data/tdm.h"
+#include "shell/messages/ui/tfbeklemesaj.h"
 #include "shell/ui/anahtar_kutusu.h"
 
 #include <QComboBox>
@@ -157,6 +158,10 @@ void TRDepodurum::moreRows() {
 }
 
 void TRDepodurum::restOfRows() {
+    // Written again whole, in one grouped pass over every card (seconds at a million).
+    if (yazici_.bitti())
+        return;
+    const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
     yazici_.bitir(Dm->DBK_Ormodb);
 }
 
