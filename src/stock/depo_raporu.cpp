@@ -286,8 +286,10 @@ void DepoRaporuYazici::devam(ormo::db::Connection& Baglanti, int Satir) {
 }
 
 int DepoRaporuYazici::parcaSatiri(const ormo::db::Dialect& Dialect) {
-    const int satir = ormo::db::OrderedParts::partRows;
-    return Dialect.groupedPassBeatsCorrelatedSums() ? satir / 4 : satir;
+    // Half a part of other reports: each card's row reads eight sums by its key (Mevcut
+    // works Giren and Cikan out again).
+    const int satir = ormo::db::OrderedParts::partRows / 2;
+    return Dialect.groupedPassBeatsCorrelatedSums() ? satir / 2 : satir;
 }
 
 QString DepoRaporuYazici::dizin(DepoRaporuSirasi Sira) {

@@ -52,8 +52,8 @@ public:
     // The next Satir rows of the order, every one left when 0. After a part that failed the
     // report stays as written, and nothing more is written.
     void devam(ormo::db::Connection& Baglanti, int Satir);
-    // The rows of a part the window writes a turn: where every card's sums read by its key
-    // cost more than a grouped pass, fewer, for the window to answer between two parts.
+    // The rows of a part the window writes a turn, few enough for it to answer between two
+    // parts; fewer where every card's sums read by its key cost more than a grouped pass.
     static int parcaSatiri(const ormo::db::Dialect& Dialect);
     // The work table's index of the order, which its pages read.
     static QString dizin(DepoRaporuSirasi Sira);
