@@ -22,17 +22,19 @@ QString DosyaDurumMetni(int Durum) {
 }
 
 QString DegerFaturaMusteriSorgusu() {
-    // Each account's files summed first, over the index of the files still to invoice alone,
-    // then its title read once: grouped after the join, every file went through a sort with its
-    // account's texts.
+    // The accounts in title order, each asked over the index of the files still to invoice
+    // whether it has one, and summed for the rows shown alone: summed per account first, every
+    // waiting file of the company was read at each opening. The test is a one-row subquery, not
+    // EXISTS, so that no engine turns it into a read of every waiting file.
     return QStringLiteral(
-        "SELECT d.Crsirano, c.Carikod, c.Unvan, d.Topdeger FROM (SELECT Crsirano, "
-        "SUM(COALESCE(Ekshizbedel, 0)) AS Topdeger FROM Degertalep WHERE Fatsirano = 0 GROUP BY "
-        "Crsirano) d INNER JOIN Carikart c ON c.Crsirano = d.Crsirano");
+        "SELECT c.Crsirano, c.Carikod, c.Unvan, (SELECT SUM(COALESCE(Ekshizbedel, 0)) FROM "
+        "Degertalep WHERE Degertalep.Fatsirano = 0 AND Degertalep.Crsirano = c.Crsirano) AS "
+        "Topdeger FROM Carikart c WHERE (SELECT 1 FROM Degertalep WHERE Degertalep.Fatsirano = 0 "
+        "AND Degertalep.Crsirano = c.Crsirano LIMIT 1) = 1");
 }
 
 QString DegerFaturaMusteriSirasi() {
-    return QStringLiteral("c.Unvan, d.Crsirano");
+    return QStringLiteral("c.Unvan, c.Crsirano");
 }
 
 QString DegerFaturaListeSorgusu() {

@@ -32,16 +32,15 @@ int MusteriHareketAnahtari(int Sirano, int Tur) {
 MusteriBakiyesi MusteriBakiyeHesapla(ormo::db::Connection& Baglanti, int Musteri) {
     const QVariantMap p{{QStringLiteral("Musteri"), Musteri}};
     MusteriBakiyesi b;
-    b.Borc = Baglanti
-                 .scalar(QStringLiteral("SELECT COALESCE(SUM(Tutar), 0) FROM Sozlesme WHERE "
-                                        "Musteri = :Musteri"),
-                         p)
-                 .toDouble();
-    const double pesinat = Baglanti
-                               .scalar(QStringLiteral("SELECT COALESCE(SUM(Pesmiktar), 0) FROM "
-                                                      "Sozlesme WHERE Musteri = :Musteri"),
-                                       p)
-                               .toDouble();
+    // The contracts' amounts and down payments in one read of the customer's contracts.
+    ormo::db::Query s(Baglanti, QStringLiteral("SELECT COALESCE(SUM(Tutar), 0) AS Borc, "
+                                               "COALESCE(SUM(Pesmiktar), 0) AS Pesinat FROM "
+                                               "Sozlesme WHERE Musteri = :Musteri"));
+    s.bind(QStringLiteral("Musteri"), Musteri);
+    s.setForwardOnly(true);
+    s.open();
+    b.Borc = s.asDouble(QStringLiteral("Borc"));
+    const double pesinat = s.asDouble(QStringLiteral("Pesinat"));
     b.Alacak = pesinat + Baglanti
                              .scalar(QStringLiteral("SELECT COALESCE(SUM(Tahmik), 0) FROM Taksits "
                                                     "WHERE Musteri = :Musteri"),

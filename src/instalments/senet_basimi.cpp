@@ -6,30 +6,59 @@
 namespace {
 
 const QString kSatirlar = QStringLiteral("DCekbordro");
-const QString kBasilsin = QStringLiteral("Basılsın");
 const QString kBasma = QStringLiteral("Basma");
+constexpr int kBasilmaz = 2;
+
+// The customer's instalments with the row that leaves one out, if any.
+QString senetler(ormo::db::Connection& Baglanti) {
+    return QStringLiteral(" FROM Taksits LEFT JOIN ") + Baglanti.work(kSatirlar) +
+           QStringLiteral(" b ON b.Borsatsira = Taksits.Sirano WHERE Taksits.Musteri = :Musteri");
+}
 
 } // namespace
 
-void SenetBasimiDoldur(ormo::db::Connection& Baglanti, int Musteri) {
-    const QString tablo = Baglanti.work(kSatirlar);
-    Baglanti.exec(Baglanti.dialect().emptyTable(tablo, false));
-    // A customer's notes run to many thousands: loaded into the emptied table at once.
-    Baglanti.exec(Baglanti.dialect().fillingEmptyTable(
-                      QStringLiteral("INSERT INTO ") + tablo +
-                      QStringLiteral(" (Borsatsira, Satirno, Vade, Tutar, Durum, Cekno) SELECT "
-                                     "Taksits.Sirano, Taksits.Takno, Taksits.Vade, "
-                                     "Taksits.Miktar, 1, :Basilsin FROM Taksits WHERE "
-                                     "Taksits.Musteri = :Musteri")),
-                  {{QStringLiteral("Basilsin"), kBasilsin}, {QStringLiteral("Musteri"), Musteri}});
+QString SenetBasilsinMetni() {
+    return QStringLiteral("Basılsın");
+}
+
+void SenetBasimiBaslat(ormo::db::Connection& Baglanti) {
+    Baglanti.exec(Baglanti.dialect().emptyTable(Baglanti.work(kSatirlar), false));
 }
 
 void SenetBasimiSecBirak(ormo::db::Connection& Baglanti, const QVariant& Borsatsira) {
-    Baglanti.exec(QStringLiteral("UPDATE ") + Baglanti.work(kSatirlar) +
-                      QStringLiteral(" SET Cekno = CASE WHEN Durum = 2 THEN :Basilsin ELSE "
-                                     ":Basma END, Durum = CASE WHEN Durum = 2 THEN 1 ELSE 2 END "
-                                     "WHERE Borsatsira = :B"),
-                  {{QStringLiteral("Basilsin"), kBasilsin},
-                   {QStringLiteral("Basma"), kBasma},
-                   {QStringLiteral("B"), Borsatsira}});
+    const QString tablo = Baglanti.work(kSatirlar);
+    const QVariantMap anahtar{{QStringLiteral("B"), Borsatsira}};
+    if (Baglanti
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM ") + tablo +
+                        QStringLiteral(" WHERE Borsatsira = :B"),
+                    anahtar)
+            .toInt() > 0) {
+        Baglanti.exec(QStringLiteral("DELETE FROM ") + tablo +
+                          QStringLiteral(" WHERE Borsatsira = :B"),
+                      anahtar);
+        return;
+    }
+    Baglanti.exec(QStringLiteral("INSERT INTO ") + tablo +
+                      QStringLiteral(" (Borsatsira, Durum, Cekno) VALUES (:B, :Durum, :Basma)"),
+                  {{QStringLiteral("B"), Borsatsira},
+                   {QStringLiteral("Durum"), kBasilmaz},
+                   {QStringLiteral("Basma"), kBasma}});
+}
+
+QString SenetBasimiSorgusu(ormo::db::Connection& Baglanti) {
+    return QStringLiteral("SELECT Taksits.Sirano AS Borsatsira, Taksits.Takno AS Satirno, "
+                          "Taksits.Vade AS Vade, Taksits.Miktar AS Tutar, COALESCE(b.Cekno, "
+                          ":Basilsin) AS Cekno") +
+           senetler(Baglanti);
+}
+
+QString SenetBasimiSirasi() {
+    return QStringLiteral("Vade, Borsatsira");
+}
+
+QString BasilacakSenetlerSorgusu(ormo::db::Connection& Baglanti) {
+    return QStringLiteral("SELECT Taksits.Sirano AS Borsatsira, Taksits.Takno AS Satirno, "
+                          "Taksits.Vade AS Vade, Taksits.Miktar AS Tutar") +
+           senetler(Baglanti) +
+           QStringLiteral(" AND b.Borsatsira IS NULL ORDER BY Taksits.Vade, Taksits.Sirano");
 }

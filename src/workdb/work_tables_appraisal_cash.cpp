@@ -101,8 +101,9 @@ void DegerlemeKasaCekCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Oldtutar"))
         .integer(QStringLiteral("Cekciro"))
         .integer(QStringLiteral("Durum"))
-        // The notes to print of a customer by due date, read as their grid shows them.
-        .index(QStringLiteral("VadeSira"), {QStringLiteral("Vade"), QStringLiteral("Borsatsira")});
+        // The notes left out of a customer's print, each found by its instalment's key as the
+        // grid joins them to the instalments it shows.
+        .index(QStringLiteral("Borsatsira"), {QStringLiteral("Borsatsira")});
 
     // Secim is a number here: 1 for a chosen cheque.
     schema.table(QStringLiteral("DCeksec"))

@@ -6,6 +6,7 @@
 #include "platform/ui/grid_view.h"
 #include "shell/messages/ui/tfbeklemesaj.h"
 #include "shell/util/numbers_text_dates.h"
+#include "support/db/query_plan.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
@@ -165,6 +166,50 @@ TEST_P(AppraisalInvoicingWindows, AUserBillsChosenFilesInTheInvoiceWindowAndCanc
             .value(w.rows().findRow(QStringLiteral("Crsirano"), 1), QStringLiteral("Topdeger"))
             .toDouble(),
         6000);
+}
+
+// The list holds the accounts with files still to invoice, each with the sum of those alone, and
+// asks for the files of the accounts it shows only, each over the index of the waiting files: it
+// never reads every waiting file of the company to list a page.
+TEST_P(AppraisalInvoicingWindows, TheListSumsTheWaitingFilesOfTheAccountsItShowsOnly) {
+    db().exec(QStringLiteral("INSERT INTO Carikart (Crsirano, Carikod, Unvan, Borc, Alacak, "
+                             "Dovbakiye) VALUES (3, '120.3', 'Gama Bankası', 0, 0, 0)"));
+    addFile(1, QStringLiteral("B-001"), 700);
+    const int faturali = addFile(1, QStringLiteral("B-002"), 9000);
+    const int yalniz = addFile(2, QStringLiteral("A-001"), 500);
+    addFile(3, QStringLiteral("G-001"), 40);
+    addFile(3, QStringLiteral("G-002"), 2);
+    for (const int dosya : {faturali, yalniz})
+        db().exec(QStringLiteral("UPDATE Degertalep SET Fatsirano = 77 WHERE Sirano = :S"),
+                  {{QStringLiteral("S"), dosya}});
+
+    std::vector<std::pair<QString, QVariantMap>> okunan;
+    db().setStatementWatch([&](const QString& sql, const QVariantMap& v) {
+        if (sql.contains(QStringLiteral("Degertalep")) && !sql.startsWith(QStringLiteral("SET ")))
+            okunan.emplace_back(sql, v);
+    });
+    TFDegerfatura w;
+    ASSERT_TRUE(showActive(&w));
+    db().setStatementWatch({});
+    EXPECT_EQ(texts(w.rows(), "Unvan"),
+              (QStringList{QStringLiteral("Beta Bankası"), QStringLiteral("Gama Bankası")}));
+    EXPECT_EQ(texts(w.rows(), "Topdeger"),
+              (QStringList{QStringLiteral("700"), QStringLiteral("42")}));
+
+    ASSERT_FALSE(okunan.empty());
+    for (const auto& [sql, degerler] : okunan) {
+        const QueryPlan plan = explainStatement(db(), sql, degerler);
+        EXPECT_FALSE(plan.scanned.contains(QStringLiteral("Degertalep"), Qt::CaseInsensitive) ||
+                     plan.walked.contains(QStringLiteral("Degertalep"), Qt::CaseInsensitive))
+            << sql.toStdString() << "\n"
+            << plan.text.toStdString();
+        if (GetParam() != TestBackend::Sqlite)
+            continue; // the server's plan does not name the columns a step seeks
+        for (const QString& adim : tableSteps(db(), sql, degerler, QStringLiteral("Degertalep")))
+            EXPECT_TRUE(adim.contains(QStringLiteral("Crsirano=?")))
+                << "a read of the waiting files of every account: " << adim.toStdString() << "\n"
+                << sql.toStdString();
+    }
 }
 
 TEST_P(AppraisalInvoicingWindows, WithoutTheRightsTheActionsAreDisabled) {

@@ -117,11 +117,13 @@ TEST_P(AppraisalPreparation, TheCustomersWaitingAreSummedFromTheIndexOfTheirUnin
     for (q.open(); !q.eof(); q.next())
         toplam[q.asInt(QStringLiteral("Crsirano"))] = q.asDouble(QStringLiteral("Topdeger"));
     EXPECT_EQ(toplam, (std::map<int, double>{{1, 10000}, {2, 500}}));
-    // However many files wait, their fees are read from the index, never from each file's row.
+    // However many files wait, their fees are read from the index, never from each file's row:
+    // both the test of whether an account has a waiting file and the sum of its fees.
     const QStringList adimlar = tableSteps(db(), sql, {}, QStringLiteral("Degertalep"));
-    ASSERT_EQ(adimlar.size(), 1) << adimlar.join(u'\n').toStdString();
-    EXPECT_TRUE(readsIndexAlone(adimlar.first(), QStringLiteral("Degertalep_FaturasizCari")))
-        << adimlar.first().toStdString();
+    ASSERT_EQ(adimlar.size(), 2) << adimlar.join(u'\n').toStdString();
+    for (const QString& adim : adimlar)
+        EXPECT_TRUE(readsIndexAlone(adim, QStringLiteral("Degertalep_FaturasizCari")))
+            << adim.toStdString();
 }
 
 TEST_P(AppraisalPreparation, EachLayoutPreparesItsLines) {

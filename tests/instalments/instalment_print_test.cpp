@@ -160,9 +160,15 @@ TEST_P(InstalmentPrints, ThePrintOfManyNotesReadsOnlyTheNotesItShows) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !g.countPending(); }, 10000));
         ASSERT_EQ(g.rowCount(), senetler);
         EXPECT_EQ(F->DbSenetler->currentRow(), 0);
+        // Listed from the instalments themselves: the work table holds only the notes left
+        // out, none yet, so that opening copies nothing of the customer's notes.
+        const QString bekleyen =
+            QStringLiteral("SELECT COUNT(*) FROM ") + db().work(QStringLiteral("DCekbordro"));
+        EXPECT_EQ(scalar(bekleyen).toInt(), 0);
         // The last note to "Basma" by Space, staying on it.
         pressKey(Qt::Key_End, Qt::ControlModifier);
         pressKey(Qt::Key_Space);
+        EXPECT_EQ(scalar(bekleyen).toInt(), 1);
         EXPECT_EQ(F->DbSenetler->currentRow(), senetler - 1);
         EXPECT_EQ(g.value(senetler - 1, QStringLiteral("Cekno")).toString(),
                   QStringLiteral("Basma"));

@@ -32,7 +32,6 @@ using ormo::ui::named;
 
 namespace {
 
-const QString kSenetSatirlari = QStringLiteral("DCekbordro");
 const QString kSenetAnahtari = QStringLiteral("Borsatsira");
 const QString kYerlesim = QStringLiteral("MusSenetbas");
 
@@ -133,9 +132,12 @@ void TFMussenbas::raporlariDoldur() {
 void TFMussenbas::satirlariOku(const QVariant& Anahtar) {
     // A customer's notes may run to many thousands: read as the grid shows them.
     DbSenetler->open(std::make_unique<ormo::db::ListQuery>(
-                         sirket(),
-                         QStringLiteral("SELECT * FROM ") + sirket().work(kSenetSatirlari),
-                         QStringLiteral("Vade, Borsatsira"), kSenetAnahtari),
+                         sirket(), SenetBasimiSorgusu(sirket()), SenetBasimiSirasi(),
+                         kSenetAnahtari,
+                         [Musteri = musteri_](ormo::db::Query& q) {
+                             q.bind(QStringLiteral("Musteri"), Musteri);
+                             q.bind(QStringLiteral("Basilsin"), SenetBasilsinMetni());
+                         }),
                      kSenetAnahtari, Anahtar, 0);
 }
 
@@ -146,7 +148,7 @@ void TFMussenbas::showEvent(QShowEvent* event) {
     yerlesti_ = true;
     ormo::ui::restorePlacement(this, ormo::ui::shellHooks().placementFile(), kYerlesim);
     raporlariDoldur();
-    SenetBasimiDoldur(sirket(), musteri_);
+    SenetBasimiBaslat(sirket());
     satirlariOku({});
     DbSenetler->setFocus();
 }
@@ -192,19 +194,15 @@ bool TFMussenbas::RaporHazirla(ormo::report::Report& Rapor, const QString& Acikl
     m.open();
     for (const auto& [degisken, alan] : kMusteriDegiskenleri)
         v.insert(QLatin1String(degisken), m.eof() ? QString() : m.asText(QLatin1String(alan)));
-    const QString tablo = c.work(kSenetSatirlari);
-    v.insert(QStringLiteral("TaksitSayisi"),
-             c.scalar(QStringLiteral("SELECT COUNT(Durum) AS Taksay FROM ") + tablo +
-                      QStringLiteral(" WHERE Durum = 1"))
-                 .toInt());
     // The amount in words goes to the notes whole: the work table's description would cut it.
     ormo::report::DataSet senetler({QStringLiteral("Senetno"), QStringLiteral("Senetsira"),
                                     QStringLiteral("Vade"), QStringLiteral("Tutar"),
                                     QStringLiteral("Yaziyla")});
     senetler.setKind(QStringLiteral("Vade"), ormo::report::ColumnKind::Date);
     senetler.setKind(QStringLiteral("Tutar"), ormo::report::ColumnKind::Number);
-    ormo::db::Query q(c, QStringLiteral("SELECT Borsatsira, Satirno, Vade, Tutar FROM ") + tablo +
-                             QStringLiteral(" WHERE Durum = 1 ORDER BY Vade, Borsatsira"));
+    ormo::db::Query q(c, BasilacakSenetlerSorgusu(c));
+    q.bind(QStringLiteral("Musteri"), musteri_);
+    q.setForwardOnly(true);
     q.open();
     for (; !q.eof(); q.next()) {
         const double tutar = q.asDouble(QStringLiteral("Tutar"));
@@ -212,6 +210,7 @@ bool TFMussenbas::RaporHazirla(ormo::report::Report& Rapor, const QString& Acikl
                          q.asDate(QStringLiteral("Vade")), tutar,
                          YaziyaCevir(QString(), QString(), tutar)});
     }
+    v.insert(QStringLiteral("TaksitSayisi"), senetler.rowCount());
     Rapor.setDataSet(QStringLiteral("frSenets"), senetler);
     return true;
 }
