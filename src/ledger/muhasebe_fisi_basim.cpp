@@ -8,6 +8,7 @@ namespace {
 const QString kBorc = QStringLiteral("Sayfaborctoplami");
 const QString kAlacak = QStringLiteral("Sayfaalatoplami");
 const QString kFark = QStringLiteral("Sayfatoplami");
+const QString kSonSatir = QStringLiteral("Sonsatirsirano"); // the key of the last line counted
 
 ormo::report::DataSet oku(ormo::db::Connection& Baglanti, const QString& Sql, int FisSirano) {
     ormo::db::Query q(Baglanti);
@@ -39,13 +40,13 @@ void MuhFisSayfaToplami::Basla(QVariantMap& Degiskenler, int SatirSayisi) {
     Degiskenler.insert(QStringLiteral("SatirSayisi"), SatirSayisi);
     for (const QString& ad : {kBorc, kAlacak, kFark})
         Degiskenler.insert(ad, 0.0);
-    sonSirano_ = QVariant();
+    Degiskenler.remove(kSonSatir);
 }
 
 void MuhFisSayfaToplami::Satir(const ormo::report::DataSet& Satirlar, int Sira,
                                QVariantMap& Degiskenler) {
     const QVariant sirano = Satirlar.value(Sira, QStringLiteral("Sirano"));
-    if (Sira > 0 && sirano == sonSirano_)
+    if (Sira > 0 && sirano == Degiskenler.value(kSonSatir))
         return;
     const double borc = Satirlar.value(Sira, QStringLiteral("Borc")).toDouble();
     const double alacak = Satirlar.value(Sira, QStringLiteral("Alacak")).toDouble();
@@ -56,5 +57,5 @@ void MuhFisSayfaToplami::Satir(const ormo::report::DataSet& Satirlar, int Sira,
     topla(kBorc, borc);
     topla(kAlacak, alacak);
     topla(kFark, alacak - borc);
-    sonSirano_ = sirano;
+    Degiskenler.insert(kSonSatir, sirano);
 }

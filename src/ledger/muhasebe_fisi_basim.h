@@ -19,14 +19,12 @@ MuhFisBasimVerisi MuhFisBasimVerisiOku(ormo::db::Connection& Baglanti, int FisSi
 
 // The running totals of the printed lines: Sayfaborctoplami, Sayfaalatoplami and Sayfatoplami
 // (credit minus debit) up to and including the line being printed, over the whole voucher.
-// A line the report engine visits again is counted once.
+// A line the report engine visits again is counted once. All it carries from line to line is
+// in the report's variables, so that a page laid out again alone counts as the first time.
 class MuhFisSayfaToplami {
 public:
     // At the start of every run: the totals at 0 and SatirSayisi.
     void Basla(QVariantMap& Degiskenler, int SatirSayisi);
     // The row hook of the lines.
     void Satir(const ormo::report::DataSet& Satirlar, int Sira, QVariantMap& Degiskenler);
-
-private:
-    QVariant sonSirano_; // the last line counted
 };

@@ -215,7 +215,7 @@ TEST_P(StatementWindowTest, ALongStatementLaidOutWhileShownEndsAsTheOneLaidOutAt
             d_->hareket(100 + i, 1, gun(1 + i % 2, 1 + i / 2 % 28), i % 2 ? 1 : 14, 10 + i % 90);
         t.commit();
     }
-    const auto metinler = [](const ormo::report::PreparedReport& r, int p) {
+    const auto metinler = [](const auto& r, int p) {
         QStringList m;
         for (const QString& t : r.pageTexts(p))
             if (!t.contains(u':')) // the time of the report
@@ -253,7 +253,7 @@ TEST_P(StatementWindowTest, ALongStatementLaidOutWhileShownEndsAsTheOneLaidOutAt
     bakan.stop();
     EXPECT_GT(arada, 0) << "brought in over turns of the window";
 
-    const ormo::report::PreparedReport& sonunda = w_->shownPages();
+    const ormo::report::PageSource& sonunda = w_->shownPages();
     ASSERT_EQ(sonunda.pageCount(), birden.pageCount());
     EXPECT_TRUE(metinler(sonunda, 0).contains(toplam));
     EXPECT_EQ(metinler(sonunda, 0), metinler(birden, 0));

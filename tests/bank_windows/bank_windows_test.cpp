@@ -436,7 +436,7 @@ TEST_P(BankStatementWindow, ALongStatementReadInPartsEndsAsTheOneLaidOutAtOnce) 
     EXPECT_EQ(w_->satirlar().rowCount(), 4605);
     EXPECT_EQ(w_->DbEkstre->gridModel().rowCount(), 4605);
     EXPECT_EQ(w_->DbEkstre->currentRow(), 4604);
-    const ormo::report::PreparedReport& sonunda = w_->shownPages();
+    const ormo::report::PageSource& sonunda = w_->shownPages();
     ASSERT_EQ(sonunda.pageCount(), birden.pageCount());
     const int son = birden.pageCount() - 1;
     EXPECT_EQ(sonunda.pageTexts(son), birden.pageTexts(son));

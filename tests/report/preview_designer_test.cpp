@@ -131,6 +131,33 @@ TEST(ReportPreviewWindow, ALongReportKeepsOnlyTheLastPagesDrawn) {
     EXPECT_EQ(view->currentPage(), pages);
 }
 
+// Given the report, a long preview counts its pages while it answers keys, and Ctrl+End then
+// stands on the last page, laid out alone; only a few drawn pages are kept.
+TEST(ReportPreviewWindow, ALongReportGoesToItsLastPageOnceCounted) {
+    QTemporaryDir dir;
+    QString path;
+    Report r = loadedReport(dir, &path);
+    r.setDataSet(QStringLiteral("frDbRapor"), sampleMovements(1500));
+    const int pages = r.prepare().pageCount();
+    ASSERT_GT(pages, 3 * PageView::kKeptPages);
+    ReportPreview preview(r);
+    preview.show();
+    auto* view = preview.findChild<PageView*>();
+    ASSERT_TRUE(view);
+    EXPECT_LT(view->pageCount(), pages) << "counted while shown";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preview.laidOut(); }));
+    EXPECT_EQ(view->pageCount(), pages);
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    view->repaint();
+    EXPECT_EQ(view->currentPage(), pages);
+    auto* yer = preview.findChild<QLabel*>(QStringLiteral("SayfaYeri"));
+    ASSERT_TRUE(yer);
+    EXPECT_EQ(yer->text(), QStringLiteral("%1 / %1").arg(pages));
+    EXPECT_LE(view->keptPages(), PageView::kKeptPages);
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(view->currentPage(), 1);
+}
+
 TEST(ReportDesignerWindow, AChangedFieldIsSavedAndPrinted) {
     QTemporaryDir dir;
     QString path;

@@ -1,3 +1,4 @@
+#include "platform/report/laid_out_pages.h"
 #include "platform/report/layout_io.h"
 #include "platform/report/render.h"
 #include "platform/report/report.h"
@@ -193,4 +194,98 @@ TEST(ReportRender, RenderedPageIsKeptAsAPicture) {
             if (qGray(page.pixel(x, y)) < 128)
                 ++dark;
     EXPECT_GT(dark, 200);
+}
+
+namespace {
+
+// A running balance kept in the variables, and a page footer of the page's own sums.
+Report balancedReport(int rowsPerAccount) {
+    Report r(parseLayout(QStringLiteral(R"L(ormo-report 1
+page size=A5 orientation=portrait left=10 top=10 right=10 bottom=10
+band kind=page-header height=6
+text x=0 y=0 w=60 h=5 text="Sayfa [PAGE] / [PAGES]"
+band kind=group-header height=6 group="Carikod"
+text x=0 y=0 w=100 h=5 text="[Carikod] [Unvan]"
+band kind=detail height=5 dataset=frDbRapor
+text x=0 y=0 w=40 h=5 text="[Evrakno]"
+text x=40 y=0 w=40 h=5 text="[Bakiye]" format="#,##0.00"
+text x=80 y=0 w=40 h=5 text="[SUM(Borc)]" format="#,##0.00"
+band kind=group-footer height=6 group="Carikod"
+text x=0 y=0 w=60 h=5 text="[COUNT()] / [SUM(Alacak)]" format="#,##0.00"
+band kind=page-footer height=6
+text x=0 y=0 w=60 h=5 text="[SUM(Borc)]" format="#,##0.00"
+)L")));
+    r.setDataSet(QStringLiteral("frDbRapor"), sampleMovements(rowsPerAccount));
+    r.setRowHook(QStringLiteral("FRDBRAPOR"), [](const DataSet& d, int row, QVariantMap& vars) {
+        const double before = row == 0 ? 0 : vars.value(QStringLiteral("Bakiye")).toDouble();
+        vars[QStringLiteral("Bakiye")] = before + d.value(row, QStringLiteral("Borc")).toDouble() -
+                                         d.value(row, QStringLiteral("Alacak")).toDouble();
+    });
+    return r;
+}
+
+// Each drawn thing of the page: what it says and where it stands.
+QStringList itemsOf(const PreparedPage& page) {
+    QStringList out;
+    for (const PageItem& item : page.items)
+        out << QStringLiteral("%1 %2,%3 %4x%5 %6")
+                   .arg(static_cast<int>(item.kind))
+                   .arg(item.rect.x())
+                   .arg(item.rect.y())
+                   .arg(item.rect.width())
+                   .arg(item.rect.height())
+                   .arg(item.text);
+    return out;
+}
+
+} // namespace
+
+// Counted first and laid out page by page as a preview asks for them, in any order, the pages
+// are those of the report laid out at once, item for item; only a few are kept.
+TEST(ReportRender, PagesLaidOutAloneAreThoseOfTheWholeReport) {
+    const struct {
+        const char* name;
+        Report (*make)(int);
+        int rows;
+    } cases[] = {{"grouped, totals, title and summary", groupedReport, 60},
+                 {"running balance and page sums", balancedReport, 90},
+                 {"one page", groupedReport, 2}};
+    for (const auto& c : cases) {
+        Report r = c.make(c.rows);
+        const PreparedReport whole = r.prepare();
+        LaidOutPages pages(r);
+        EXPECT_EQ(pages.title(), whole.title) << c.name;
+        ASSERT_GE(pages.pageCount(), std::min(1, whole.pageCount())) << c.name;
+        // A page asked for while the count goes on leaves the count as it was.
+        const bool countedFirst = pages.counted(); // a report of one page is counted at once
+        const QStringList first = itemsOf(pages.page(0));
+        while (pages.countFor(1)) {
+        }
+        ASSERT_TRUE(pages.counted());
+        ASSERT_EQ(pages.pageCount(), whole.pageCount()) << c.name;
+        const int last = whole.pageCount() - 1;
+        std::vector<int> order{last, 0, last / 2, last, 1, last - 1};
+        for (int p = 0; p < whole.pageCount(); ++p)
+            order.push_back(p);
+        for (const int p : order) {
+            if (p < 0 || p > last)
+                continue;
+            EXPECT_EQ(itemsOf(pages.page(p)), itemsOf(whole.pages[static_cast<size_t>(p)]))
+                << c.name << ", page " << p + 1;
+        }
+        EXPECT_LE(pages.keptPages(), LaidOutPages::kKeptPages) << c.name;
+        // Before the count was known, only the page count was left empty.
+        QStringList known = itemsOf(whole.pages[0]);
+        for (QString& t : known)
+            if (!countedFirst)
+                t.replace(QStringLiteral("Sayfa 1 / %1").arg(whole.pageCount()),
+                          QStringLiteral("Sayfa 1 / "));
+        EXPECT_EQ(first, known) << c.name;
+        const PreparedReport again = pages.whole();
+        ASSERT_EQ(again.pageCount(), whole.pageCount()) << c.name;
+        for (int p = 0; p <= last; ++p)
+            EXPECT_EQ(itemsOf(again.pages[static_cast<size_t>(p)]),
+                      itemsOf(whole.pages[static_cast<size_t>(p)]))
+                << c.name << ", page " << p + 1;
+    }
 }

@@ -1,6 +1,7 @@
 #include "platform/report/page_view.h"
 
 #include "platform/report/render.h"
+#include "platform/report_data/report_error.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -18,7 +19,8 @@ constexpr qreal kMinZoom = 0.1, kMaxZoom = 8.0;
 } // namespace
 
 PageView::PageView(QPrinter* printer, QWidget* parent)
-    : QAbstractScrollArea(parent), printer_(printer), pages_(std::make_shared<PreparedReport>()) {
+    : QAbstractScrollArea(parent), printer_(printer),
+      pages_(std::make_shared<WholePages>(std::make_shared<PreparedReport>())) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Dark);
     viewport()->setAutoFillBackground(true);
@@ -28,6 +30,16 @@ PageView::PageView(QPrinter* printer, QWidget* parent)
 PageView::~PageView() = default;
 
 void PageView::setPages(std::shared_ptr<const PreparedReport> pages) {
+    setPages(std::make_shared<WholePages>(std::move(pages)));
+}
+
+void PageView::pagesAdded() {
+    layOut();
+    viewport()->update();
+    Q_EMIT pagesChanged();
+}
+
+void PageView::setPages(std::shared_ptr<const PageSource> pages) {
     // Laid out to the end, earlier pages may read differently ("page n of m"): each is drawn
     // anew when it comes in sight.
     pages_ = std::move(pages);
@@ -44,8 +56,8 @@ int PageView::pageCount() const {
 
 QSize PageView::pageSize() const {
     const qreal perMm = logicalDpiX() / 25.4 * zoom_;
-    return {std::max(1, static_cast<int>(std::lround(pages_->page.width * perMm))),
-            std::max(1, static_cast<int>(std::lround(pages_->page.height * perMm)))};
+    return {std::max(1, static_cast<int>(std::lround(pages_->setup().width * perMm))),
+            std::max(1, static_cast<int>(std::lround(pages_->setup().height * perMm)))};
 }
 
 int PageView::pageStep() const {
@@ -102,13 +114,13 @@ void PageView::fitToWidth() {
 }
 
 void PageView::applyFit() {
-    if (fit_ == Fit::None || pages_->page.width <= 0 || pages_->page.height <= 0)
+    if (fit_ == Fit::None || pages_->setup().width <= 0 || pages_->setup().height <= 0)
         return;
     const qreal perMm = logicalDpiX() / 25.4;
     const QSize room = viewport()->size() - QSize(2 * kGap, 2 * kGap);
-    qreal zoom = room.width() / (pages_->page.width * perMm);
+    qreal zoom = room.width() / (pages_->setup().width * perMm);
     if (fit_ == Fit::Page)
-        zoom = std::min(zoom, room.height() / (pages_->page.height * perMm));
+        zoom = std::min(zoom, room.height() / (pages_->setup().height * perMm));
     zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
     if (std::abs(zoom - zoom_) < 1e-3)
         return;
@@ -145,7 +157,13 @@ const QImage& PageView::drawn(int page) {
     if (it == images_.end()) {
         const qreal ratio = devicePixelRatioF();
         const int dpi = static_cast<int>(std::lround(logicalDpiX() * zoom_ * ratio));
-        QImage image = renderPageImage(*pages_, page, std::max(1, dpi));
+        QImage image;
+        try {
+            image = renderPageImage(pages_->setup(), pages_->page(page), std::max(1, dpi));
+        } catch (const ReportError& e) {
+            image = renderPageImage(pages_->setup(), PreparedPage{}, std::max(1, dpi));
+            Q_EMIT pageFailed(e.message());
+        }
         image.setDevicePixelRatio(ratio);
         it = images_.insert(page, std::move(image));
         kept_.push_back(page);

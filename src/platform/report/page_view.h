@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/prepared_report.h"
+#include "platform/report/page_source.h"
 
 #include <QAbstractScrollArea>
 #include <QHash>
@@ -24,6 +24,9 @@ public:
 
     // What to show; the view keeps its place on the pages it already had.
     void setPages(std::shared_ptr<const PreparedReport> pages);
+    void setPages(std::shared_ptr<const PageSource> pages);
+    // The pages shown have more after them now; those drawn stay as they are.
+    void pagesAdded();
     int pageCount() const;
 
     // The page the top of the view is on, 1-based (0: nothing to show).
@@ -53,6 +56,8 @@ Q_SIGNALS:
     void paintRequested(QPrinter* printer);
     void currentPageChanged(int page);
     void pagesChanged(); // other pages to show
+    // A page could not be laid out (ReportError's message); it shows empty.
+    void pageFailed(const QString& message);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,7 +77,7 @@ private:
     void forget();
 
     QPrinter* printer_;
-    std::shared_ptr<const PreparedReport> pages_;
+    std::shared_ptr<const PageSource> pages_;
     qreal zoom_ = 1.0;
     Fit fit_ = Fit::None;
     QHash<int, QImage> images_;

@@ -106,7 +106,7 @@ void ReportPreview::printAsked() {
 }
 
 void ReportPreview::setTitle() {
-    const QString& title = pages_->pagesAtHand().title;
+    const QString& title = pages_->pagesAtHand().title();
     setWindowTitle(title.isEmpty() ? QStringLiteral("Baskı Önizleme")
                                    : title + QStringLiteral(" - Önizleme"));
 }

@@ -1,51 +1,62 @@
 #include "platform/report/preview_pages.h"
 
+#include "platform/report/laid_out_pages.h"
 #include "platform/report/page_view.h"
 #include "platform/report/render.h"
 #include "platform/report/report_run.h"
 #include "platform/report_data/report_error.h"
 
-#include <QElapsedTimer>
 #include <QPrinter>
 #include <QTimer>
 
 namespace ormo::report {
 
 namespace {
-// How long one turn of the layout keeps the window from answering.
+// How long one turn of the count keeps the window from answering.
 constexpr qint64 kTurnMs = 30;
 } // namespace
 
 PreviewPages::PreviewPages(PageView* view, QPrinter* printer, QObject* parent)
-    : QObject(parent), view_(view), printer_(printer), pages_(std::make_shared<PreparedReport>()) {
+    : QObject(parent), view_(view), printer_(printer) {
+    clear();
     connect(view_, &PageView::paintRequested, this, [this](QPrinter* p) {
-        if (layOutRest())
-            printReport(*pages_, *p);
+        const PreparedReport& all = everyPage();
+        if (!failed_)
+            printReport(all, *p);
     });
+    // A page that cannot be laid out as it is drawn fails the report once the drawing is over.
+    connect(view_, &PageView::pageFailed, this, &PreviewPages::fail, Qt::QueuedConnection);
 }
 
 PreviewPages::~PreviewPages() = default;
 
 void PreviewPages::setPages(std::shared_ptr<const PreparedReport> pages) {
-    run_.reset();
+    ++generation_;
+    laying_.reset();
     failed_ = false;
-    pages_ = std::move(pages);
-    configurePrinter(*pages_, *printer_);
+    every_ = pages;
+    pages_ = std::make_shared<WholePages>(std::move(pages));
+    configurePrinter(pages_->title(), pages_->setup(), *printer_);
+    forgetReport();
 }
 
 void PreviewPages::setReport(Report& report) {
-    run_.reset();
-    failed_ = false;
-    auto run = std::make_unique<ReportRun>(report);
-    run->layOutPage();
-    if (run->complete()) {
-        pages_ = std::make_shared<PreparedReport>(run->finish());
-    } else {
-        pages_ = std::make_shared<PreparedReport>(run->readyPages());
-        run_ = std::move(run);
-        QTimer::singleShot(0, this, &PreviewPages::layOutMore);
-    }
-    configurePrinter(*pages_, *printer_);
+    setPages(std::make_shared<PreparedReport>());
+    laying_ = std::make_shared<LaidOutPages>(report);
+    every_.reset();
+    pages_ = laying_;
+    fromReport_ = true;
+    configurePrinter(pages_->title(), pages_->setup(), *printer_);
+    if (!laying_->counted())
+        QTimer::singleShot(0, this, [this, g = generation_] { countMore(g); });
+}
+
+void PreviewPages::forgetReport() {
+    // The view lays its pages out from the report it was given: once that report may change
+    // (its owner sets other pages first), the view must not draw from it again.
+    if (fromReport_)
+        view_->setPages(pages_);
+    fromReport_ = false;
 }
 
 bool PreviewPages::setFirstPage(Report& report) {
@@ -64,54 +75,56 @@ void PreviewPages::toFirstPage() {
     view_->toFirstPage();
 }
 
+bool PreviewPages::laidOut() const {
+    return !failed_ && (!laying_ || laying_->counted());
+}
+
 const PreparedReport& PreviewPages::everyPage() {
-    if (!layOutRest())
-        pages_ = std::make_shared<PreparedReport>();
-    return *pages_;
-}
-
-void PreviewPages::layOutMore() {
-    if (!run_)
-        return;
-    QElapsedTimer turn;
-    turn.start();
-    try {
-        while (run_->layOutPage() && turn.elapsed() < kTurnMs) {
+    if (failed_) {
+        every_ = std::make_shared<PreparedReport>();
+        return *every_;
+    }
+    if (!every_) {
+        const bool wasCounted = laying_->counted();
+        try {
+            every_ = std::make_shared<PreparedReport>(laying_->whole());
+        } catch (const ReportError& e) {
+            fail(e.message());
+            every_ = std::make_shared<PreparedReport>();
+            return *every_;
         }
-    } catch (const ReportError& e) {
-        fail(e);
-        return;
+        if (!wasCounted)
+            paint(); // the page count printed now
     }
-    if (!run_->complete()) {
-        QTimer::singleShot(0, this, &PreviewPages::layOutMore);
-        return;
-    }
-    pages_ = std::make_shared<PreparedReport>(run_->finish());
-    run_.reset();
-    paint();
+    return *every_;
 }
 
-bool PreviewPages::layOutRest() {
-    if (failed_)
-        return false;
-    if (!run_)
-        return true;
+void PreviewPages::countMore(int generation) {
+    if (generation != generation_ || !laying_ || laying_->counted())
+        return;
+    const int before = laying_->pageCount();
     try {
-        pages_ = std::make_shared<PreparedReport>(run_->finish());
+        laying_->countFor(kTurnMs);
     } catch (const ReportError& e) {
-        fail(e);
-        return false;
+        fail(e.message());
+        return;
     }
-    run_.reset();
-    paint();
-    return true;
+    if (!laying_->counted()) {
+        if (laying_->pageCount() != before)
+            view_->pagesAdded();
+        QTimer::singleShot(0, this, [this, generation] { countMore(generation); });
+        return;
+    }
+    paint(); // every page drawn again, the page count printed now
 }
 
-void PreviewPages::fail(const ReportError& error) {
+void PreviewPages::fail(const QString& message) {
     // A report that cannot be laid out to its end is not printed in part.
-    run_.reset();
+    if (failed_)
+        return;
+    ++generation_; // no more counting; the pages stay until the next set lets them go
     failed_ = true;
-    Q_EMIT failed(error.message());
+    Q_EMIT failed(message);
 }
 
 } // namespace ormo::report

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/prepared_report.h"
+#include "platform/report/page_source.h"
 
 #include <QObject>
 #include <memory>
@@ -9,14 +9,15 @@ class QPrinter;
 
 namespace ormo::report {
 
+class LaidOutPages;
 class PageView;
 class Report;
 class ReportError;
-class ReportRun;
 
 // Feeds a print preview with a report's pages: given the report itself, the first page shows
-// as soon as it is laid out and the rest is laid out in short turns while the window stays
-// open. Printing or saving waits for every page.
+// as soon as it is laid out; the rest is counted in short turns while the window stays open,
+// and each page is laid out as it comes in sight, only a few kept. Printing or saving takes
+// every page.
 class PreviewPages : public QObject {
     Q_OBJECT
 public:
@@ -40,25 +41,29 @@ public:
     // Puts the view on the top of the first page.
     void toFirstPage();
 
-    // The pages at hand (the first ones while the rest is being laid out).
-    const PreparedReport& pagesAtHand() const { return *pages_; }
-    // Every page, laid out now if the turns have not finished; empty when the report failed.
+    // The pages at hand (those counted so far while the rest is being counted).
+    const PageSource& pagesAtHand() const { return *pages_; }
+    // Every page, laid out now; empty when the report failed.
     const PreparedReport& everyPage();
-    bool laidOut() const { return !run_ && !failed_; }
+    bool laidOut() const;
 
 Q_SIGNALS:
     // The report could not be laid out to its end; nothing of it is printed.
     void failed(const QString& message);
 
 private:
-    void layOutMore();
-    bool layOutRest();
-    void fail(const ReportError& error);
+    void countMore(int generation);
+    // The view given the pages at hand at once where they were laid out from a report before.
+    void forgetReport();
+    void fail(const QString& message);
 
     PageView* view_;
     QPrinter* printer_;
-    std::shared_ptr<const PreparedReport> pages_;
-    std::unique_ptr<ReportRun> run_; // while pages are left to lay out
+    std::shared_ptr<const PageSource> pages_;
+    std::shared_ptr<LaidOutPages> laying_;        // of a report laid out as its pages are shown
+    std::shared_ptr<const PreparedReport> every_; // every page, once set or asked for
+    int generation_ = 0;                          // of the pages set, so that old turns stop
+    bool fromReport_ = false;                     // pages_ are laid out from a report
     bool failed_ = false;
 };
 

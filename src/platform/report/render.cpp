@@ -128,11 +128,15 @@ void drawImage(QPainter& p, const Scale& s, const PageItem& item) {
 void paintPage(QPainter& p, const PreparedReport& report, int page) {
     if (page < 0 || page >= report.pageCount())
         return;
+    paintPage(p, report.pages[static_cast<size_t>(page)]);
+}
+
+void paintPage(QPainter& p, const PreparedPage& page) {
     const Scale s{p.device()->logicalDpiX() / 25.4, p.device()->logicalDpiY() / 25.4};
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    for (const PageItem& item : report.pages[static_cast<size_t>(page)].items) {
+    for (const PageItem& item : page.items) {
         switch (item.kind) {
         case ElementKind::Text:
             drawText(p, s, item);
@@ -160,15 +164,18 @@ void paintPage(QPainter& p, const PreparedReport& report, int page) {
 }
 
 void configurePrinter(const PreparedReport& report, QPrinter& printer) {
-    const PageSetup& pg = report.page;
+    configurePrinter(report.title, report.page, printer);
+}
+
+void configurePrinter(const QString& title, const PageSetup& pg, QPrinter& printer) {
     const QSizeF portrait =
         pg.landscape ? QSizeF(pg.height, pg.width) : QSizeF(pg.width, pg.height);
     printer.setFullPage(true);
     printer.setPageLayout(QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
                                       pg.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    if (!report.title.isEmpty())
-        printer.setDocName(report.title);
+    if (!title.isEmpty())
+        printer.setDocName(title);
 }
 
 void printReport(const PreparedReport& report, QPrinter& printer) {
@@ -207,15 +214,21 @@ void writePdf(const PreparedReport& report, const QString& path) {
 }
 
 QImage renderPageImage(const PreparedReport& report, int page, int dpi) {
+    if (page < 0 || page >= report.pageCount())
+        return renderPageImage(report.page, PreparedPage{}, dpi);
+    return renderPageImage(report.page, report.pages[static_cast<size_t>(page)], dpi);
+}
+
+QImage renderPageImage(const PageSetup& setup, const PreparedPage& page, int dpi) {
     const double k = dpi / 25.4;
-    QImage img(static_cast<int>(std::lround(report.page.width * k)),
-               static_cast<int>(std::lround(report.page.height * k)), QImage::Format_RGB32);
+    QImage img(static_cast<int>(std::lround(setup.width * k)),
+               static_cast<int>(std::lround(setup.height * k)), QImage::Format_RGB32);
     const int perMetre = static_cast<int>(std::lround(dpi / 0.0254));
     img.setDotsPerMeterX(perMetre);
     img.setDotsPerMeterY(perMetre);
     img.fill(Qt::white);
     QPainter p(&img);
-    paintPage(p, report, page);
+    paintPage(p, page);
     return img;
 }
 

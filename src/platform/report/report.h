@@ -16,7 +16,9 @@ class Connection;
 namespace ormo::report {
 
 // Called for every row of a data set just before the row is printed; it may set report
-// variables (running balances and the like) that the row's band then prints.
+// variables (running balances and the like) that the row's band then prints. A page laid out
+// alone (a preview's) calls it again for its rows, the variables as they stood before them:
+// what a hook carries from row to row it keeps in the variables, not in itself.
 using RowHook = std::function<void(const DataSet& data, int row, QVariantMap& variables)>;
 // The connection behind a role named in a layout ("company", "temporary", "till"); null when
 // the role is not available.

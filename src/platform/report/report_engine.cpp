@@ -5,10 +5,12 @@
 #include "platform/report_data/report_error.h"
 #include "platform/report_data/report_variables.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QTime>
+#include <limits>
 #include <optional>
 
 namespace ormo::report {
@@ -76,13 +78,18 @@ class Engine final : public EvalContext {
 public:
     explicit Engine(Report& report) : report_(report), layout_(report.layout()) {}
 
-    void begin();
+    // Every page laid out and kept, or (`counting`) every page only counted, the place each
+    // begins at kept so that it can be laid out alone later (layOutAlone).
+    void begin(bool counting = false);
     // Lays out rows until a page is complete or the report ends; false once it has ended.
     bool layOutPage();
     bool complete() const { return complete_; }
     int pagesReady() const;
     const PreparedReport& pages() const { return out_; }
     PreparedReport take() { return std::move(out_); }
+    // Of a counting run: page `index` (0-based, counted already) laid out from its place, the
+    // count going on afterwards from where it stood. Its page count (PAGES) prints empty.
+    PreparedPage layOutAlone(int index);
 
     QVariant resolve(const QString& dataSet, const QString& name) override;
     QVariant aggregate(const ExprNode& node) override;
@@ -108,6 +115,28 @@ private:
     QImage imageFor(const Element& e);
     double bodyBottom() const;
 
+    // All that the layout changes as it goes: from such a place it goes on as it went from there.
+    struct Place {
+        size_t nextSection = 0;
+        int nextRow = 0;
+        bool sectionBegun = false;
+        bool complete = false;
+        int section = -1;
+        int row = -1;
+        const RowHook* hook = nullptr;
+        double y = 0;
+        bool pageHasBody = false;
+        int pagesBegun = 0;
+        std::vector<QString> keys;
+        std::vector<Accumulator> accumulators;
+        QVariantMap variables;
+    };
+    Place place() const;
+    void goTo(const Place& p);
+    bool step(); // one row, a section's end or the report's; false once it has ended
+    // Pages from `keepFrom_` to `keepTo_` (1-based) are laid out, the others only counted.
+    bool keeps(int page) const { return page >= keepFrom_ && page <= keepTo_; }
+
     Report& report_;
     const Layout& layout_;
     PreparedReport out_;
@@ -130,6 +159,15 @@ private:
     bool complete_ = false;
     std::vector<QString> keys_; // the group values of the last row printed
     const RowHook* hook_ = nullptr;
+    int pagesBegun_ = 0;
+    int keepFrom_ = 1, keepTo_ = std::numeric_limits<int>::max();
+    bool emitting_ = true; // whether the page being filled is kept
+    // Of a counting run: where each page begins (a place before the step that begins it, the
+    // first page's: before the report's), and the place before the step being taken.
+    bool counting_ = false;
+    std::vector<Place> places_;
+    Place beforeStep_;
+    QDateTime startedAt_; // DATE and TIME: one moment for every page, however laid out
 };
 
 ReportRun::ReportRun(Report& report) {
@@ -162,6 +200,20 @@ PreparedReport ReportRun::readyPages() const {
         for (PageItem& item : p.items)
             item.text.remove(kPagesMarker);
     return ready;
+}
+
+ReportRun::ReportRun(Report& report, Counting) {
+    report.fillOwnDataSets();
+    engine_ = std::make_unique<Engine>(report);
+    engine_->begin(true);
+}
+
+PreparedPage ReportRun::layOutAlone(int index) {
+    PreparedPage page = engine_->layOutAlone(index);
+    const QString pages = engine_->complete() ? QString::number(engine_->pagesReady()) : QString();
+    for (PageItem& item : page.items)
+        item.text.replace(kPagesMarker, pages);
+    return page;
 }
 
 PreparedReport ReportRun::finish() {
@@ -331,51 +383,127 @@ void Engine::compile() {
         attachAggregates(*b, -1, Scope::Page, 0);
 }
 
-void Engine::begin() {
+void Engine::begin(bool counting) {
     out_.title = layout_.title;
     out_.page = layout_.page;
+    startedAt_ = QDateTime::currentDateTime();
     compile();
+    counting_ = counting;
+    if (counting_) {
+        keepFrom_ = keepTo_ = 0;
+        beforeStep_ = place();
+    }
     startPage();
 }
 
 int Engine::pagesReady() const {
     // The last page is still being filled until the report ends.
-    return complete_ ? out_.pageCount() : out_.pageCount() - 1;
+    return complete_ ? pagesBegun_ : pagesBegun_ - 1;
+}
+
+Engine::Place Engine::place() const {
+    return Place{nextSection_,       nextRow_,    sectionBegun_, complete_,
+                 section_,           row_,        hook_,         y_,
+                 pageHasBody_,       pagesBegun_, keys_,         accumulators_,
+                 report_.variables()};
+}
+
+void Engine::goTo(const Place& p) {
+    nextSection_ = p.nextSection;
+    nextRow_ = p.nextRow;
+    sectionBegun_ = p.sectionBegun;
+    complete_ = p.complete;
+    section_ = p.section;
+    row_ = p.row;
+    hook_ = p.hook;
+    y_ = p.y;
+    pageHasBody_ = p.pageHasBody;
+    pagesBegun_ = p.pagesBegun;
+    keys_ = p.keys;
+    accumulators_ = p.accumulators;
+    report_.variables() = p.variables;
+    emitting_ = keeps(pagesBegun_);
+}
+
+bool Engine::step() {
+    if (complete_)
+        return false;
+    if (counting_)
+        beforeStep_ = place();
+    if (nextSection_ == sections_.size()) {
+        finishReport();
+        return false;
+    }
+    const int index = static_cast<int>(nextSection_);
+    if (!sectionBegun_) {
+        beginSection(index);
+        sectionBegun_ = true;
+    }
+    if (nextRow_ < sections_[nextSection_].data->rowCount()) {
+        printRow(nextRow_++);
+        return true;
+    }
+    endSection();
+    ++nextSection_;
+    nextRow_ = 0;
+    sectionBegun_ = false;
+    return true;
 }
 
 bool Engine::layOutPage() {
-    const size_t pagesBefore = out_.pages.size();
-    while (!complete_ && out_.pages.size() == pagesBefore) {
-        if (nextSection_ == sections_.size()) {
-            finishReport();
-            break;
-        }
-        const int index = static_cast<int>(nextSection_);
-        if (!sectionBegun_) {
-            beginSection(index);
-            sectionBegun_ = true;
-        }
-        if (nextRow_ < sections_[nextSection_].data->rowCount()) {
-            printRow(nextRow_++);
-            continue;
-        }
-        endSection();
-        ++nextSection_;
-        nextRow_ = 0;
-        sectionBegun_ = false;
+    const int pagesBefore = pagesBegun_;
+    while (pagesBegun_ == pagesBefore && step()) {
     }
     return !complete_;
+}
+
+PreparedPage Engine::layOutAlone(int index) {
+    const int page = index + 1;
+    if (!counting_ || index < 0 || page > static_cast<int>(places_.size()))
+        return {};
+    const Place now = place();
+    const Place before = beforeStep_;
+    const int from = keepFrom_, to = keepTo_;
+    counting_ = false;
+    keepFrom_ = keepTo_ = page;
+    const auto back = [&] {
+        goTo(now);
+        beforeStep_ = before;
+        keepFrom_ = from;
+        keepTo_ = to;
+        emitting_ = keeps(pagesBegun_);
+        counting_ = true;
+    };
+    PreparedPage laidOut;
+    try {
+        out_.pages.clear();
+        const Place& start = places_[static_cast<size_t>(index)];
+        goTo(start);
+        if (index == 0 && start.pagesBegun == 0)
+            startPage(); // the report's beginning
+        while (pagesBegun_ <= page && step()) {
+        }
+        if (!out_.pages.empty())
+            laidOut = std::move(out_.pages.front());
+        out_.pages.clear();
+    } catch (...) {
+        out_.pages.clear();
+        back();
+        throw;
+    }
+    back();
+    return laidOut;
 }
 
 void Engine::finishReport() {
     for (CompiledBand* b : summaries_)
         printBand(*b);
     endPage();
-    const QString pages = QString::number(out_.pageCount());
+    complete_ = true;
+    const QString pages = QString::number(pagesBegun_);
     for (PreparedPage& p : out_.pages)
         for (PageItem& item : p.items)
             item.text.replace(kPagesMarker, pages);
-    complete_ = true;
 }
 
 double Engine::bodyBottom() const {
@@ -386,12 +514,17 @@ double Engine::bodyBottom() const {
 }
 
 void Engine::startPage() {
-    out_.pages.emplace_back();
+    if (counting_)
+        places_.push_back(beforeStep_);
+    ++pagesBegun_;
+    emitting_ = keeps(pagesBegun_);
+    if (emitting_)
+        out_.pages.emplace_back();
     y_ = layout_.page.top;
     for (Accumulator& a : accumulators_)
         if (a.scope == Scope::Page)
             a.reset();
-    if (out_.pages.size() == 1) // the report's title stands above the first page's header
+    if (pagesBegun_ == 1) // the report's title stands above the first page's header
         for (const CompiledBand* b : titles_) {
             emitBand(*b, y_);
             y_ += b->band->height;
@@ -514,6 +647,8 @@ void Engine::endSection() {
 }
 
 void Engine::emitBand(const CompiledBand& band, double top) {
+    if (!emitting_)
+        return; // a page only counted
     for (const CompiledElement& ce : band.elements)
         emitElement(ce, top);
 }
@@ -605,15 +740,15 @@ QVariant Engine::resolve(const QString& dataSet, const QString& name) {
         return ds->rowCount() ? ds->value(std::max(row, 0), col) : QVariant();
     }
     if (name == QLatin1String("PAGE"))
-        return out_.pageCount();
+        return pagesBegun_;
     if (name == QLatin1String("PAGES"))
         return kPagesMarker;
     if (name == QLatin1String("LINE"))
         return row_ + 1;
     if (name == QLatin1String("DATE"))
-        return QDate::currentDate();
+        return startedAt_.date();
     if (name == QLatin1String("TIME"))
-        return QTime::currentTime().toString(QStringLiteral("hh:mm"));
+        return startedAt_.time().toString(QStringLiteral("hh:mm"));
     if (linkedData_) {
         // A linked band's own fields first, then its master's.
         const int col = linkedData_->columnIndex(name);

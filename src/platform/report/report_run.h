@@ -14,6 +14,11 @@ class Report;
 class ReportRun {
 public:
     explicit ReportRun(Report& report); // fills the data sets the layout reads itself
+    // A run that only counts the pages, keeping where each begins, so that any page counted can
+    // be laid out alone (layOutAlone) as the whole run would lay it out: layOutPage counts one
+    // more page, and no page is kept.
+    struct Counting {};
+    ReportRun(Report& report, Counting);
     ~ReportRun();
     ReportRun(const ReportRun&) = delete;
     ReportRun& operator=(const ReportRun&) = delete;
@@ -27,6 +32,10 @@ public:
     PreparedReport readyPages() const;
     // Lays out what is left: the whole report, every page.
     PreparedReport finish();
+    // Of a counting run: page `index` (0-based, below pagesReady()) laid out from where it
+    // begins; the count goes on afterwards from where it stood. Its page count (PAGES) is
+    // printed once the run is complete, empty before. Throws ReportError.
+    PreparedPage layOutAlone(int index);
 
 private:
     std::unique_ptr<Engine> engine_;

@@ -892,7 +892,7 @@ const ormo::report::PreparedReport& ReportWindow::prepared() {
     return pages_->everyPage();
 }
 
-const ormo::report::PreparedReport& ReportWindow::shownPages() const {
+const ormo::report::PageSource& ReportWindow::shownPages() const {
     return pages_->pagesAtHand();
 }
 

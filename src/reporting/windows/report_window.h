@@ -2,7 +2,7 @@
 
 #include "platform/db/background_work.h"
 #include "platform/db/query.h"
-#include "platform/report/prepared_report.h"
+#include "platform/report/page_source.h"
 #include "platform/report/report.h"
 #include "platform/report_data/data_set.h"
 #include "reporting/windows/result_grid.h"
@@ -121,9 +121,10 @@ public:
     // Every page of the report the live preview shows and "Yazdır" prints (laid out now if the
     // preview is still at it).
     const ormo::report::PreparedReport& prepared();
-    // Live preview: the pages it shows now (the first while the rest is brought in and laid
-    // out), and whether every row is in and every page laid out.
-    const ormo::report::PreparedReport& shownPages() const;
+    // Live preview: the pages it shows now (the first while the rest is brought in, then those
+    // counted so far, each laid out as it is shown), and whether every row is in and every page
+    // counted.
+    const ormo::report::PageSource& shownPages() const;
     bool laidOut() const;
 
     // Both shapes.

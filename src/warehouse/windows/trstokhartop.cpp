@@ -322,21 +322,20 @@ void TRStokhartop::setVariables(ormo::report::Report& Rapor) {
 
 void TRStokhartop::prepareReport(ormo::report::Report& Rapor) {
     // Each row's balance, and the running totals from 0 at the first row of every preparation:
-    // a second print of the same result shows the same totals.
-    auto toplam = std::make_shared<std::pair<double, double>>();
-    Rapor.setRowHook(QStringLiteral("frDbRapor"), [toplam](const ormo::report::DataSet& d,
-                                                           int satir, QVariantMap& v) {
-        if (satir == 0)
-            *toplam = {};
-        const double m = sayi(d, satir, "Girenmiktar") - sayi(d, satir, "Cikanmiktar");
-        const double m2 = sayi(d, satir, "Girmik2") - sayi(d, satir, "Cikmik2");
-        toplam->first += m;
-        toplam->second += m2;
-        v.insert(QStringLiteral("Satirmiktar"), m);
-        v.insert(QStringLiteral("Satirmiktar2"), m2);
-        v.insert(QStringLiteral("Miktop"), toplam->first);
-        v.insert(QStringLiteral("Miktop2"), toplam->second);
-    });
+    // a second print of the same result shows the same totals. They are carried in the
+    // variables, so that a page laid out alone goes on from the totals before it.
+    Rapor.setRowHook(
+        QStringLiteral("frDbRapor"), [](const ormo::report::DataSet& d, int satir, QVariantMap& v) {
+            const auto onceki = [&](const QString& ad) {
+                return satir == 0 ? 0.0 : v.value(ad).toDouble();
+            };
+            const double m = sayi(d, satir, "Girenmiktar") - sayi(d, satir, "Cikanmiktar");
+            const double m2 = sayi(d, satir, "Girmik2") - sayi(d, satir, "Cikmik2");
+            v.insert(QStringLiteral("Satirmiktar"), m);
+            v.insert(QStringLiteral("Satirmiktar2"), m2);
+            v.insert(QStringLiteral("Miktop"), onceki(QStringLiteral("Miktop")) + m);
+            v.insert(QStringLiteral("Miktop2"), onceki(QStringLiteral("Miktop2")) + m2);
+        });
 }
 
 void TRStokhartop::BaktarClick() {
