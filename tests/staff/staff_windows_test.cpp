@@ -634,10 +634,12 @@ TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
     ASSERT_TRUE(showActive(H));
     H->Fmaas->setChecked(false);
     H->BSonraClick();
+    // The first page and the sums of each type are read off the window's thread.
+    EXPECT_TRUE(H->building());
     ASSERT_EQ(H->result().rowCount(), 1);
     EXPECT_EQ(H->result().value(0, QStringLiteral("Phtur")).toInt(), 2);
-    EXPECT_EQ(H->TurToplami.count(1), 0u);
-    EXPECT_EQ(H->Ciktop, 300);
+    EXPECT_EQ(H->toplamlar().Tur.count(1), 0u);
+    EXPECT_EQ(H->toplamlar().Ciktop, 300);
     // Printed: the salaries' total is 0, the payment's is there.
     const QString hareketler = previewedReportText(*H);
     EXPECT_TRUE(hareketler.contains(QStringLiteral("PERSONEL HAREKETLERİ RAPORU")))

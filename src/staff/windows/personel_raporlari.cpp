@@ -315,38 +315,48 @@ QueryParts TRPerhar::buildQuery() {
     q.select = QStringLiteral("SELECT Perhar.*, Personel.Perkod, Personel.Perissoy, "
                               "Personel.Pergorev, Phartip.Tipprompt, Phartip.Kisaadi");
 
-    // The totals of each type under the same filter, for the layout's variables.
+    // The totals of each type under the same filter, for the layout's variables: read before
+    // the first rows, on their connection, into the sums of this build alone.
     const QString kosul = q.conditions.isEmpty() ? QString()
                                                  : QStringLiteral(" WHERE ") +
                                                        q.conditions.join(QStringLiteral(" AND "));
-    ormo::db::Query t(Dm->DBK_Ormodb,
-                      QStringLiteral("SELECT Perhar.Phtur, MIN(Perhar.Phislem) AS Phislem, "
-                                     "SUM(Perhar.Phmiktar) AS Miktar ") +
-                          q.from + kosul + QStringLiteral(" GROUP BY Perhar.Phtur"));
-    for (auto it = q.parameters.begin(); it != q.parameters.end(); ++it)
-        t.bind(it.key(), it.value());
-    t.open();
-    TurToplami.clear();
-    Girtop = Ciktop = 0;
-    for (; !t.eof(); t.next()) {
-        const double miktar = t.asDouble(QStringLiteral("Miktar"));
-        TurToplami[t.asInt(QStringLiteral("Phtur"))] = miktar;
-        const int islem = t.asInt(QStringLiteral("Phislem"));
-        if (islem == 1)
-            Girtop += miktar;
-        else if (islem == 2)
-            Ciktop += miktar;
-    }
+    auto toplam = std::make_shared<Toplamlar>();
+    toplamlar_ = toplam;
+    const QString sql = QStringLiteral("SELECT Perhar.Phtur, MIN(Perhar.Phislem) AS Phislem, "
+                                       "SUM(Perhar.Phmiktar) AS Miktar ") +
+                        q.from + kosul + QStringLiteral(" GROUP BY Perhar.Phtur");
+    q.readValues = [toplam, sql](ormo::db::Connection& c, QVariantMap& degerler) {
+        ormo::db::Query t(c, sql);
+        for (auto it = degerler.begin(); it != degerler.end(); ++it)
+            t.bind(it.key(), it.value());
+        t.setForwardOnly(true);
+        t.open();
+        for (; !t.eof(); t.next()) {
+            const double miktar = t.asDouble(QStringLiteral("Miktar"));
+            toplam->Tur[t.asInt(QStringLiteral("Phtur"))] = miktar;
+            const int islem = t.asInt(QStringLiteral("Phislem"));
+            if (islem == 1)
+                toplam->Girtop += miktar;
+            else if (islem == 2)
+                toplam->Ciktop += miktar;
+        }
+    };
     return q;
+}
+
+const TRPerhar::Toplamlar& TRPerhar::toplamlar() const {
+    result(); // the build's sums are read with its first rows
+    return *toplamlar_;
 }
 
 void TRPerhar::setVariables(ormo::report::Report& Rapor) {
     const char* const adlar[] = {"Maas",      "Avans",     "PAlis",   "Pirim",
                                  "Yolucreti", "Ozelavans", "Ozelatah"};
+    const Toplamlar& t = toplamlar();
     for (int tur = 1; tur <= 7; ++tur) {
-        const auto it = TurToplami.find(tur);
-        Rapor.setVariable(QLatin1String(adlar[tur - 1]), it == TurToplami.end() ? 0.0 : it->second);
+        const auto it = t.Tur.find(tur);
+        Rapor.setVariable(QLatin1String(adlar[tur - 1]), it == t.Tur.end() ? 0.0 : it->second);
     }
-    Rapor.setVariable(QStringLiteral("Girtop"), Girtop);
-    Rapor.setVariable(QStringLiteral("Ciktop"), Ciktop);
+    Rapor.setVariable(QStringLiteral("Girtop"), t.Girtop);
+    Rapor.setVariable(QStringLiteral("Ciktop"), t.Ciktop);
 }

@@ -66,10 +66,13 @@ public:
     QCheckBox* FAvans;
     QCheckBox* FParaalma;
 
-    // The sums of the last build by type (1 .. 7) and by direction.
-    std::map<int, double> TurToplami;
-    double Girtop = 0;
-    double Ciktop = 0;
+    // The sums of the last build by type (1 .. 7) and by direction, read with its first rows.
+    struct Toplamlar {
+        std::map<int, double> Tur;
+        double Girtop = 0;
+        double Ciktop = 0;
+    };
+    const Toplamlar& toplamlar() const;
 
 protected:
     QueryParts buildQuery() override;
@@ -79,4 +82,9 @@ protected:
     void setVariables(ormo::report::Report& Rapor) override;
     void firstShown() override;
     void pickFor(QWidget* field) override;
+    // The sums walk every movement of the period: they are read off the window's thread.
+    bool firstPageOffThread() const override { return true; }
+
+private:
+    std::shared_ptr<const Toplamlar> toplamlar_ = std::make_shared<Toplamlar>();
 };
