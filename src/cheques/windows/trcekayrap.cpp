@@ -135,12 +135,15 @@ void TRCekayrap::ayCekleri() {
                  .toInt();
     }
     // No month: a condition nothing meets.
-    QueryParts q = cekler(yil, ay == 0 ? -1 : ay);
-    listInto(*DbCekler, q);
-    const int sayi = DbCekler->model() ? DbCekler->model()->rowCount() : 0;
-    GCekler->setTitle(QStringLiteral(" Çekler (") +
-                      ormo::report::formatNumber(sayi, QStringLiteral("#,##0.")) +
-                      QStringLiteral(" Kayıt) "));
+    // The month's cheques are counted and their first page read off the window's thread: the
+    // keys of the month grid go on while they are read.
+    GCekler->setTitle(QStringLiteral(" Çekler hazırlanıyor... "));
+    listIntoOffThread(*DbCekler, cekler(yil, ay == 0 ? -1 : ay), [this] {
+        const int sayi = DbCekler->model() ? DbCekler->model()->rowCount() : 0;
+        GCekler->setTitle(QStringLiteral(" Çekler (") +
+                          ormo::report::formatNumber(sayi, QStringLiteral("#,##0.")) +
+                          QStringLiteral(" Kayıt) "));
+    });
 }
 
 void TRCekayrap::clearFilters() {
