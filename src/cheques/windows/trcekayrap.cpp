@@ -116,9 +116,13 @@ void TRCekayrap::resultShown() {
         izlenen_ = RxRapor->selectionModel();
         connect(izlenen_, &QItemSelectionModel::currentRowChanged, this, [this] { ayCekleri(); });
     }
+    // The first month's cheques: once, as the change of row lists them, or here where the row
+    // stays.
+    const QModelIndex onceki = RxRapor->currentIndex();
     if (RxRapor->model()->rowCount() > 0)
         RxRapor->setCurrentIndex(RxRapor->model()->index(0, 0));
-    ayCekleri();
+    if (RxRapor->currentIndex() == onceki)
+        ayCekleri();
 }
 
 void TRCekayrap::ayCekleri() {
