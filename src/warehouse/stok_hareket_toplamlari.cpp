@@ -44,6 +44,14 @@ void oncekileriBosalt(ormo::db::Connection& c) {
 
 } // namespace
 
+void StokHareketToplamYazici::yazilanlariBosalt(ormo::db::Connection& c) {
+    // An empty table is left alone: the server's TRUNCATE recreates the table, no small cost.
+    const QString yazilanlar = c.work(QStringLiteral("Sthartoprap"));
+    if (c.scalar(QStringLiteral("SELECT 1 FROM ") + yazilanlar + QStringLiteral(" LIMIT 1"))
+            .isValid())
+        ormo::db::emptyForFill(c, yazilanlar);
+}
+
 void StokHareketToplamYazici::grupla(ormo::db::Connection& c, const StokHareketToplamSecimi& s) {
     parcalar_ = {}; // nothing of an earlier result is written further
     oncekileriBosalt(c);

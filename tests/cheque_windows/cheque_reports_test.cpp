@@ -93,6 +93,23 @@ protected:
         w.BSonra->click();
         EXPECT_TRUE(builtReport(w));
     }
+    // The month of row Satir chosen in the month grid, its cheques listed once read.
+    static void aySec(TRCekayrap& w, int Satir) {
+        w.RxRapor->setCurrentIndex(w.RxRapor->model()->index(Satir, 0));
+        EXPECT_TRUE(builtReport(w));
+    }
+    // The cheque numbers the month's grid lists, in its order.
+    static QStringList ayCekleri(const TRCekayrap& w) {
+        const auto* m = qobject_cast<const ormo::reporting::ResultGridModel*>(w.DbCekler->model());
+        if (!m)
+            return {};
+        const int sutunu = static_cast<int>(m->fieldNames().indexOf(QRegularExpression(
+            QStringLiteral("^Ccekno$"), QRegularExpression::CaseInsensitiveOption)));
+        QStringList numaralar;
+        for (int r = 0; sutunu >= 0 && r < m->rowCount(); ++r)
+            numaralar << m->index(r, sutunu).data(Qt::EditRole).toString();
+        return numaralar;
+    }
     // "Aktar" into a file of the type in row Tip of the list, read back.
     static QJsonArray aktar(ormo::reporting::ReportWindow& w, const QString& Ad, int Tip) {
         QTemporaryDir dir;
@@ -272,7 +289,7 @@ TEST_P(ChequeReports, AMonthKeepsItsTotalWhateverTheAccountConditionsLeaveOutOfI
     rapor(*w);
     EXPECT_EQ(sutun(*w, "ToplaCtutar"), (QStringList{"1500", "250"}));
     EXPECT_EQ(w->GCekler->title(), QStringLiteral(" Çekler (0 Kayıt) "));
-    w->RxRapor->setCurrentIndex(w->RxRapor->model()->index(1, 0));
+    aySec(*w, 1);
     EXPECT_EQ(w->GCekler->title(), QStringLiteral(" Çekler (1 Kayıt) "));
     const QString pdf = previewedReportText(*w);
     EXPECT_TRUE(pdf.contains(QStringLiteral("AY AY ÇEK RAPORU"))) << pdf.toStdString();
@@ -298,17 +315,33 @@ TEST_P(ChequeReports, AMonthsGridHoldsTheChequesDueFromItsFirstDayToItsLast) {
         QStringList cekler;
     } aylar[] = {{0, {"O31"}}, {1, {"S01", "S28"}}, {2, {"M01"}}};
     for (const auto& a : aylar) {
-        w->RxRapor->setCurrentIndex(w->RxRapor->model()->index(a.ay, 0));
-        const auto* m = qobject_cast<const ormo::reporting::ResultGridModel*>(w->DbCekler->model());
-        ASSERT_NE(m, nullptr);
-        QStringList numaralar;
-        const int sutunu = static_cast<int>(m->fieldNames().indexOf(QRegularExpression(
-            QStringLiteral("^Ccekno$"), QRegularExpression::CaseInsensitiveOption)));
-        ASSERT_GE(sutunu, 0);
-        for (int r = 0; r < m->rowCount(); ++r)
-            numaralar << m->index(r, sutunu).data(Qt::EditRole).toString();
-        EXPECT_EQ(numaralar, a.cekler) << "month row " << a.ay;
+        aySec(*w, a.ay);
+        EXPECT_EQ(ayCekleri(*w), a.cekler) << "month row " << a.ay;
     }
+    w->close();
+}
+
+// The month's cheques are counted and read off the window's thread: the month grid's keys go
+// on while they are read, and a month passed over lists nothing of its own.
+TEST_P(ChequeReports, AMonthsChequesAreReadWhileTheMonthGridAnswersItsKeys) {
+    cek(QStringLiteral("O10"), 2, 0, 100, QDate(2026, 1, 10));
+    cek(QStringLiteral("S10"), 2, 0, 200, QDate(2026, 2, 10));
+    cek(QStringLiteral("M10"), 2, 0, 300, QDate(2026, 3, 10));
+    cek(QStringLiteral("M20"), 2, 0, 400, QDate(2026, 3, 20));
+    auto* w = new TRCekayrap;
+    ASSERT_TRUE(showActive(w));
+    rapor(*w);
+    ASSERT_EQ(ayCekleri(*w), QStringList{"O10"});
+    w->RxRapor->setFocus();
+    pressKey(Qt::Key_Down);
+    EXPECT_TRUE(w->listingFurther());
+    EXPECT_EQ(w->GCekler->title(), QStringLiteral(" Çekler hazırlanıyor... "));
+    EXPECT_EQ(w->DbCekler->model()->rowCount(), 0); // no cheque of the month before stays
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(w->RxRapor->currentIndex().row(), 2);
+    EXPECT_TRUE(builtReport(*w));
+    EXPECT_EQ(ayCekleri(*w), (QStringList{"M10", "M20"}));
+    EXPECT_EQ(w->GCekler->title(), QStringLiteral(" Çekler (2 Kayıt) "));
     w->close();
 }
 

@@ -3,6 +3,7 @@
 // message sink, over a few cards, movements, transfers and work orders.
 
 #include "accounts/windows/cari_rapor_penceresi.h"
+#include "platform/db/background_work.h"
 #include "platform/db/row_writer.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/transaction.h"
@@ -50,10 +51,12 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -757,6 +760,44 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) 
     pressKey(Qt::Key_F9);
     ASSERT_TRUE(w->building());
     EXPECT_EQ(w->everyRow().rowCount(), static_cast<int>(kartlar.size()));
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+// A new build by the sums empties the rows the last one wrote at once, before its own transaction
+// looks at them: inside one the server deletes a long result row by row and then writes the
+// emptied table row by row too.
+TEST_P(StokRaporlari, ANewMovementTotalsBuildEmptiesTheLastRowsBeforeItsTransaction) {
+    if (!ormo::db::BackgroundWork::possible(db()))
+        GTEST_SKIP() << "no second connection reaches the work database";
+    ScriptedMessages m;
+    auto* w = ac<TRStokhartop>(QStringLiteral("TRStokhartop"));
+    ASSERT_TRUE(w);
+    sirala(*w, 2);
+    buildByF9(*w); // rows written
+    ASSERT_GT(w->resultRowCount(), 0);
+    std::mutex kilit;
+    QStringList yapilan; // the build's statements over the written rows, in their order
+    db().setStatementWatch(
+        [&, ana = QThread::currentThread()](const QString& sql, const QVariantMap&) {
+            if (QThread::currentThread() != ana && sql.contains(QLatin1String("Sthartoprap"))) {
+                const std::lock_guard l(kilit);
+                yapilan << sql;
+            }
+        });
+    buildByF9(*w);
+    db().setStatementWatch({});
+    const QString hepsi = yapilan.join(u'\n');
+    // The first statement after the look for a row empties the table; the server's TRUNCATE
+    // empties it outside a transaction, its DELETE inside one.
+    ASSERT_GE(yapilan.size(), 2) << hepsi.toStdString();
+    EXPECT_TRUE(yapilan[0].startsWith(QLatin1String("SELECT 1 FROM"))) << hepsi.toStdString();
+    EXPECT_TRUE(yapilan[1].startsWith(db().dialect().emptyTable(QStringLiteral(""), false)))
+        << hepsi.toStdString();
+    if (db().dialect().isMariaDb()) {
+        EXPECT_FALSE(hepsi.contains(QLatin1String("DELETE FROM"))) << hepsi.toStdString();
+    }
+    EXPECT_EQ(w->everyRow().rowCount(), 3);
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }

@@ -21,6 +21,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace {
+
+// The rows of each later part, one a turn of the window's event loop. Each row is joined with its
+// box and account as it is written, which on the server took a tenth of a second and more for
+// the shared part of 2,000 rows: a smaller part keeps the window answering within that.
+constexpr int kSonrakiParca = 600;
+
+} // namespace
+
 TRKasahar::TRKasahar(QWidget* parent)
     : ReportWindow(Shape{.caption = QStringLiteral("Kasa Hareketleri Raporu"),
                          .kind = 15,
@@ -128,7 +137,7 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRKasahar::offThrea
 }
 
 void TRKasahar::moreRows() {
-    yazici_.devam(Dm->DBK_Ormodb, ormo::db::OrderedParts::partRows);
+    yazici_.devam(Dm->DBK_Ormodb, kSonrakiParca);
 }
 
 void TRKasahar::restOfRows() {

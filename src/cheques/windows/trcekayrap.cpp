@@ -116,9 +116,13 @@ void TRCekayrap::resultShown() {
         izlenen_ = RxRapor->selectionModel();
         connect(izlenen_, &QItemSelectionModel::currentRowChanged, this, [this] { ayCekleri(); });
     }
+    // The first month's cheques: once, as the change of row lists them, or here where the row
+    // stays.
+    const QModelIndex onceki = RxRapor->currentIndex();
     if (RxRapor->model()->rowCount() > 0)
         RxRapor->setCurrentIndex(RxRapor->model()->index(0, 0));
-    ayCekleri();
+    if (RxRapor->currentIndex() == onceki)
+        ayCekleri();
 }
 
 void TRCekayrap::ayCekleri() {
@@ -135,12 +139,15 @@ void TRCekayrap::ayCekleri() {
                  .toInt();
     }
     // No month: a condition nothing meets.
-    QueryParts q = cekler(yil, ay == 0 ? -1 : ay);
-    listInto(*DbCekler, q);
-    const int sayi = DbCekler->model() ? DbCekler->model()->rowCount() : 0;
-    GCekler->setTitle(QStringLiteral(" Çekler (") +
-                      ormo::report::formatNumber(sayi, QStringLiteral("#,##0.")) +
-                      QStringLiteral(" Kayıt) "));
+    // The month's cheques are counted and their first page read off the window's thread: the
+    // keys of the month grid go on while they are read.
+    GCekler->setTitle(QStringLiteral(" Çekler hazırlanıyor... "));
+    listIntoOffThread(*DbCekler, cekler(yil, ay == 0 ? -1 : ay), [this] {
+        const int sayi = DbCekler->model() ? DbCekler->model()->rowCount() : 0;
+        GCekler->setTitle(QStringLiteral(" Çekler (") +
+                          ormo::report::formatNumber(sayi, QStringLiteral("#,##0.")) +
+                          QStringLiteral(" Kayıt) "));
+    });
 }
 
 void TRCekayrap::clearFilters() {

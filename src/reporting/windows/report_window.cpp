@@ -45,6 +45,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace ormo::reporting {
 
@@ -796,6 +797,73 @@ void ReportWindow::listInto(QTableView& view, const QueryParts& given) {
         model.show(wholeRows_[&view]);
     }
     fitColumns(view);
+}
+
+void ReportWindow::listIntoOffThread(QTableView& view, const QueryParts& given,
+                                     std::function<void()> shown) {
+    std::unique_ptr<ormo::db::BackgroundWork>& reading = furtherReads_[&view];
+    if (!reading)
+        reading = std::make_unique<ormo::db::BackgroundWork>();
+    reading->stop();
+    ormo::db::Connection& c = Dm->DBK_Ormodb;
+    // What the read takes, read here on the window's thread; it holds nothing of the window.
+    struct Read {
+        QueryParts parts;
+        QString order;
+        QStringList dateColumns;
+        ormo::db::Schema schema;
+        std::optional<FirstRows> first;
+    };
+    auto read = std::make_shared<Read>();
+    read->parts = given;
+    read->order = given.orderBy.isEmpty() ? chosenOrder() : given.orderBy;
+    if (!ormo::db::BackgroundWork::possible(c) ||
+        !slicedList(c, selectOf(read->parts), read->order, read->parts.key,
+                    read->parts.parameters)) {
+        listInto(view, given);
+        shown();
+        return;
+    }
+    read->dateColumns = dateColumns_;
+    read->schema = SirketVeritabaniSemasi();
+    wholeRows_.erase(&view);
+    gridModelOf(view).clear(); // the rows listed before go
+    reading->startReading(
+        c,
+        [read](ormo::db::Connection& on) {
+            readValuesOf(read->parts, on);
+            read->first = firstRows(
+                on, selectOf(read->parts), read->order, read->parts.key, read->parts.parameters,
+                [&read](ormo::db::Query& q) {
+                    return ormo::report::DataSet::fromQuery(q, read->dateColumns, &read->schema);
+                },
+                anyRowOf(read->parts));
+        },
+        this,
+        [this, &view, read, shown = std::move(shown)](const QString& error) {
+            if (!error.isEmpty()) {
+                // The engine's own text; the grid stays empty.
+                HataMesaj(error, 10001);
+                return;
+            }
+            try {
+                if (read->first) {
+                    captionFields(read->first->fields);
+                    ormo::reporting::openOnDemand(
+                        gridModelOf(view), Dm->DBK_Ormodb, selectOf(read->parts), read->order,
+                        read->parts.key, read->parts.parameters, std::move(*read->first));
+                    fitColumns(view);
+                }
+            } catch (const ormo::db::DbError& e) {
+                HataMesaj(e.message(), 10001);
+            }
+            shown();
+        });
+}
+
+bool ReportWindow::listingFurther() const {
+    return std::any_of(furtherReads_.begin(), furtherReads_.end(),
+                       [](const auto& r) { return r.second->running(); });
 }
 
 void ReportWindow::listInto(QTableView& view, ormo::report::DataSet rows) {

@@ -114,6 +114,8 @@ public:
     // Whether a build started off the window's thread has not listed its rows yet. result(),
     // everyRow(), resultRowCount(), resultColumns(), printing and "Aktar" wait for it.
     bool building() const;
+    // Whether the first page of a further grid (listIntoOffThread) is still being read.
+    bool listingFurther() const;
     // What the grid shows of the last build, without reading its rows.
     int resultRowCount() const;
     QStringList resultColumns() const;
@@ -262,6 +264,12 @@ protected:
     // the key that makes the order total, else whole. The order is parts.orderBy or the chosen
     // one.
     void listInto(QTableView& view, const QueryParts& parts);
+    // The same with the grid's first page (its fields' row, the rows counted at once, the first
+    // slice) read off the window's thread, as a build's first page is, where a second connection
+    // reaches the company and the select is read in slices (else here and now): the grid is
+    // emptied at once and listed once read, then `shown` runs. A new call for the same grid
+    // drops the read before; nothing of it is listed.
+    void listIntoOffThread(QTableView& view, const QueryParts& parts, std::function<void()> shown);
     // A further grid of the window over rows read beforehand (by a build off the window's
     // thread), their fields named as captionFor() names them; printing reads the same rows.
     void listInto(QTableView& view, ormo::report::DataSet rows);
@@ -354,6 +362,8 @@ private:
     ResultGridModel* grid_ = nullptr;
     // The build off the window's thread (stopped by a new build and when the window closes).
     mutable ormo::db::BackgroundWork building_;
+    // The first pages of further grids being read off the window's thread, by grid.
+    std::map<const QTableView*, std::unique_ptr<ormo::db::BackgroundWork>> furtherReads_;
     // The rows of further grids that had to be read whole, by grid.
     std::map<const QTableView*, ormo::report::DataSet> wholeRows_;
     bool built_ = false;

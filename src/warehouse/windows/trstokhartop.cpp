@@ -296,6 +296,11 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRStokhartop::offTh
             yazici_.basla(c, s, ormo::db::OrderedParts::firstRows);
         return false;
     };
+    // The rows of the report before emptied at once, outside the transaction the work runs in.
+    // The grouped sums are emptied inside it as before: measured on the server, a TRUNCATE of
+    // them cost the build more than their DELETE there.
+    if (!kart)
+        b.before = [](ormo::db::Connection& c) { StokHareketToplamYazici::yazilanlariBosalt(c); };
     return b;
 }
 

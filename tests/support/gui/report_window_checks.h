@@ -60,9 +60,10 @@ template <class W> W* registeredReport(const QString& Sinif) {
     return w;
 }
 
-// The window's events until a build off its thread has listed its rows (at once when none runs).
+// The window's events until a build off its thread has listed its rows, and its further grids
+// theirs (at once when none runs).
 inline bool builtReport(const ormo::reporting::ReportWindow& w) {
-    return QTest::qWaitFor([&] { return !w.building(); }, 60000);
+    return QTest::qWaitFor([&] { return !w.building() && !w.listingFurther(); }, 60000);
 }
 
 // F9 on the filter page: the report built.
