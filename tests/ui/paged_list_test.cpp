@@ -1766,6 +1766,59 @@ TEST_P(PagedListTest, ReadsAnOrderOfAsManyGroupsAsRowsOverAStretchOfItsDirectory
     c_->setStatementWatch({});
 }
 
+// One or two rows a card, listed by the card's code: on a server, where each statement is a
+// trip, the cards a slice holds whole are read in one statement (each card's rows in their own
+// order), and only a card the slice cuts is read alone; in process every card is read alone.
+// Each slice has the rows the whole read has there.
+TEST_P(PagedListTest, ReadsTheCardsASliceHoldsWholeInOneStatementOnAServer) {
+    constexpr int kKart = 1800;
+    kartlarVeHareketler(
+        kKart,
+        [](int i) {
+            return QVariant(QStringLiteral("K%1").arg(i * 7 % kKart, 4, 10, QLatin1Char('0')));
+        },
+        [](int i) { return 1 + i % kKart; });
+    const QString secim =
+        QStringLiteral("SELECT Hareket.Sirano, Hareket.Tutar, Kart.Kod FROM Hareket LEFT JOIN "
+                       "Kart ON Hareket.Kart = Kart.Sirano WHERE Hareket.Tutar >= :Alt");
+    QVariantList hepsi;
+    {
+        ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY Kart.Kod, Kart.Sirano, "
+                                                      "Hareket.Sirano DESC"));
+        bagla(q);
+        for (q.open(); !q.eof(); q.next())
+            hepsi << q.value(QStringLiteral("Sirano"));
+    }
+    const int n = static_cast<int>(hepsi.size());
+    ASSERT_GT(n, 1000);
+    ormo::db::ListQuery k(*c_, secim, QStringLiteral("Kart.Kod, Hareket.Sirano DESC"),
+                          QStringLiteral("Sirano"), bagla);
+    const std::unique_ptr<ormo::db::ListQuery> sayan = k.copier()(*c_);
+    sayan->countWhole();
+    k.keepCounts(*sayan);
+    ASSERT_EQ(k.knownCount(), n);
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    const bool sunucu = !c_->dialect().statementsRunInProcess();
+    for (const int ilk : {0, 1, n / 2 + 1, n - 101, n - 100}) {
+        SCOPED_TRACE(ilk);
+        okunan.clear();
+        const int kac = std::min(100, n - ilk);
+        EXPECT_EQ(alanDegerleri(k.readRows(ilk, kac, n), QStringLiteral("Sirano")),
+                  hepsi.mid(ilk, kac));
+        const qsizetype birlikte = okunan.filter(QStringLiteral(" AS Gmw ")).size();
+        const qsizetype tek = okunan.filter(QStringLiteral("Hareket.Kart = :Gm1")).size();
+        if (sunucu) {
+            EXPECT_EQ(birlikte, 1);
+            EXPECT_LE(tek, 2); // a card cut at either end
+        } else {
+            EXPECT_EQ(birlikte, 0);
+            EXPECT_GE(tek, 40);
+        }
+    }
+    c_->setStatementWatch({});
+}
+
 // A left join to a few warehouses, two of them holding nearly every line: a slice before the
 // count walks the warehouses in their order and counts each one's lines no further than the
 // slice needs, so that the first page shows before the directory is known; a later slice counts

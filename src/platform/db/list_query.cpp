@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/db/turkish_text.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
@@ -21,6 +22,27 @@ namespace {
 constexpr int kAnchorReach = 2000;
 // The size of a group not counted to its end, far beyond any slice's rows.
 constexpr int kUncounted = std::numeric_limits<int>::max() / 4;
+// The most groups one statement reads whole.
+constexpr qsizetype kWholeGroups = 250;
+
+// Rows of whole groups, each group's value last and each group's rows in their order, put in
+// the order of `groups` (each group's rows kept in theirs), the values taken off.
+void putInGroupOrder(std::vector<QVariantList>& rows, const QVariantList& groups) {
+    QHash<QString, qsizetype> place;
+    for (qsizetype i = 0; i < groups.size(); ++i)
+        place.insert(groups[i].toString(), i);
+    std::vector<std::pair<qsizetype, QVariantList>> placed;
+    placed.reserve(rows.size());
+    for (QVariantList& row : rows) {
+        const qsizetype at = place.value(row.last().toString(), groups.size());
+        row.removeLast();
+        placed.emplace_back(at, std::move(row));
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < placed.size(); ++i)
+        rows[i] = std::move(placed[i].second);
+}
 
 template <class Term> std::vector<OrderTerm> orderTermsOf(const std::vector<Term>& terms) {
     std::vector<OrderTerm> out;
@@ -66,6 +88,18 @@ int topLevel(const QString& sql, QLatin1StringView keyword, int from = 0) {
             return i;
     }
     return -1;
+}
+
+// Whether every join of the FROM is a left one.
+bool onlyLeftJoins(const QString& from) {
+    for (int at = topLevel(from, QLatin1StringView("JOIN")); at >= 0;
+         at = topLevel(from, QLatin1StringView("JOIN"), at + 4)) {
+        const QString before = from.left(at).trimmed();
+        if (!before.endsWith(QLatin1StringView("LEFT"), Qt::CaseInsensitive) &&
+            !before.endsWith(QLatin1StringView("LEFT OUTER"), Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
 }
 
 // The items of a list split at the commas outside quotes and parentheses.
@@ -940,16 +974,61 @@ void ListQuery::groupParts(std::vector<Part>& parts, const std::vector<Group>& a
                               [](int place, const Group& x) { return place < x.start; });
     if (g != all.begin())
         --g;
+    // Where each statement is a trip to a server, a run of groups the slice holds whole (one
+    // card a movement, ordered by the card) is read in one, where the rows are the first
+    // table's and its other tables only looked up (a joined table of many rows a row is read
+    // a stretch of the first table at a time, group by group).
+    const bool together = !connection_->dialect().statementsRunInProcess() && join.via < 0 &&
+                          join.column.startsWith(mainTable_ + u'.', Qt::CaseInsensitive) &&
+                          onlyLeftJoins(from_);
+    QVariantList whole;
+    int wholeRows = 0;
+    const auto readWhole = [&] {
+        if (whole.size() > 1)
+            wholeGroups(parts, join.column, whole, wholeRows);
+        else if (!whole.isEmpty())
+            inGroup(parts, join.column + QStringLiteral(" = :Gm1"), whole, 0, wholeRows, wholeRows);
+        whole.clear();
+        wholeRows = 0;
+    };
     for (; at < end && g != all.end(); ++g) {
         if (at >= g->start + g->size)
             continue;
         const int n = std::min(end, g->start + g->size) - at;
         // A group counted short is read from its start, as one of no end.
-        const int size = shortLast && g + 1 == all.end() ? kUncounted : g->size;
-        inGroup(parts, join.column + QStringLiteral(" = :Gm1"), {g->values.last()}, at - g->start,
-                n, size);
+        const bool counted = !(shortLast && g + 1 == all.end());
+        const QVariant& value = g->values.last();
+        if (together && counted && at == g->start && n == g->size &&
+            !(groupAnchor_.place >= 0 && groupAnchor_.values == QVariantList{value})) {
+            whole << value;
+            wholeRows += n;
+            if (whole.size() == kWholeGroups)
+                readWhole();
+            at += n;
+            continue;
+        }
+        readWhole();
+        inGroup(parts, join.column + QStringLiteral(" = :Gm1"), {value}, at - g->start, n,
+                counted ? g->size : kUncounted);
         at += n;
     }
+    readWhole();
+}
+
+void ListQuery::wholeGroups(std::vector<Part>& parts, const QString& column,
+                            const QVariantList& values, int rows) const {
+    QStringList names;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        names << QStringLiteral(":Gm%1").arg(i + 1);
+    const QString order = innerOrder(false);
+    parts.push_back(
+        {QStringLiteral("SELECT ") + columns_ + QStringLiteral(", ") + column +
+             QStringLiteral(" AS Gmw ") + from_ +
+             where(column + QStringLiteral(" IN (") + names.join(QStringLiteral(", ")) + u')') +
+             QStringLiteral(" ORDER BY ") + column +
+             (order.isEmpty() ? QString() : QStringLiteral(", ") + order) +
+             QStringLiteral(" LIMIT %1").arg(rows),
+         values, false, -1, 0, 0, values});
 }
 
 QString ListQuery::overOrderIndex(const QString& table, const std::vector<Term>& terms) const {
@@ -1364,6 +1443,16 @@ ListQuery::Rows ListQuery::readRows(int first, int limit, int total) const {
     std::vector<QVariantList> run; // the rows of the run being read
     for (size_t p = 0; p < parts.size(); ++p) {
         const Part& part = parts[p];
+        if (!part.groups.isEmpty()) {
+            const bool named = out.fields.isEmpty();
+            std::vector<QVariantList> batch;
+            read(part, batch, static_cast<size_t>(limit));
+            if (named && !out.fields.isEmpty())
+                out.fields.removeLast();
+            putInGroupOrder(batch, part.groups);
+            std::move(batch.begin(), batch.end(), std::back_inserter(out.rows));
+            continue;
+        }
         if (part.run < 0) {
             const size_t from = out.rows.size();
             read(part, out.rows, static_cast<size_t>(limit));

@@ -65,6 +65,9 @@ public:
         int run = -1;
         int skip = 0;
         int take = 0;
+        // Whole groups read together: each row holds its group's value last, the groups in the
+        // order of their values, each group's rows in the inner order; given in this order.
+        QVariantList groups = {};
     };
 
     ListQuery(Connection& connection, QString select, const QString& order, const QString& keyField,
@@ -321,6 +324,10 @@ private:
     // The parts that read `limit` rows of a group from its `offset` on (`size` rows in all).
     void inGroup(std::vector<Part>& parts, const QString& condition, const QVariantList& values,
                  int offset, int limit, int size) const;
+    // The part that reads every row of the groups of `values` of the joining `column` (`rows`
+    // in all) in one statement.
+    void wholeGroups(std::vector<Part>& parts, const QString& column, const QVariantList& values,
+                     int rows) const;
     // `prefix`: none where the first value at or after the text does not begin with it.
     int groupPlaceAtOrAfter(const QString& text, bool equal, bool prefix = false) const;
     // A stretch of the directory, once the count is known, where the directory may be read in
