@@ -276,6 +276,10 @@ void ListQuery::setBound(int rows) {
     bound_ = halves_.empty() ? std::max(rows, 0) : 0;
     if (bound_ > 0)
         sliced_ = false;
+    // Known before any read: whether the first table's keys may be cut to the bound alone.
+    boundByKey_ = bound_ > 0 && !keyField_.isEmpty() && !firstTable_.isEmpty() &&
+                  !keyField_.contains(u'.') && plainColumn().match(keyField_).hasMatch() &&
+                  uniqueAmong(firstTable_, {keyField_.toLower()});
 }
 
 QString ListQuery::boundedSelect(bool lookupsAfter) const {
@@ -289,11 +293,29 @@ QString ListQuery::boundedSelect(bool lookupsAfter) const {
         const QRegularExpressionMatch first = firstOfFrom().match(from_);
         if (first.hasMatch() && reduced != from_ &&
             reduced.trimmed().compare(first.captured(0).trimmed(), Qt::CaseInsensitive) == 0)
-            return QStringLiteral("SELECT ") + columns_ + QStringLiteral(" FROM (SELECT ") +
-                   mainTable_ + QStringLiteral(".* ") + reduced + where({}) + order + limit +
-                   QStringLiteral(") ") + mainTable_ + from_.mid(first.capturedLength(0)) + order;
+            return QStringLiteral("SELECT ") + columns_ + QStringLiteral(" FROM (") +
+                   firstRowsInBound(reduced, first) + QStringLiteral(") ") + mainTable_ +
+                   from_.mid(first.capturedLength(0)) + order;
     }
     return select_ + order + limit;
+}
+
+QString ListQuery::firstRowsInBound(const QString& reduced,
+                                    const QRegularExpressionMatch& first) const {
+    const QString limit = QStringLiteral(" LIMIT %1").arg(bound_);
+    const QString order = QStringLiteral(" ORDER BY ") + order_;
+    // The first table's keys are cut to the bound first, and only those rows are read whole:
+    // where an index holds the order's and the condition's columns the engine sorts over it,
+    // not over every whole row.
+    if (boundByKey_) {
+        const QString key = mainTable_ + u'.' + keyField_;
+        return QStringLiteral("SELECT ") + mainTable_ + QStringLiteral(".* FROM (SELECT ") + key +
+               QStringLiteral(" AS Gmk ") + reduced + where({}) + order + limit +
+               QStringLiteral(") Gmb INNER JOIN ") + first.captured(0).mid(4).trimmed() +
+               QStringLiteral(" ON ") + key + QStringLiteral(" = Gmb.Gmk");
+    }
+    return QStringLiteral("SELECT ") + mainTable_ + QStringLiteral(".* ") + reduced + where({}) +
+           order + limit;
 }
 
 bool ListQuery::splitUnion(const QString& order) {
@@ -1283,7 +1305,7 @@ QString ListQuery::fromOverRange() const {
         return *fromOverRange_;
     fromOverRange_ = from_;
     if (!connection_->dialect().walksPastARangeAfterAnEquality() || grouped_ > 0 ||
-        !halves_.empty() || terms_.empty() || where_.isEmpty())
+        !halves_.empty() || terms_.empty())
         return from_;
     const QRegularExpressionMatch m = firstOfFrom().match(from_);
     if (!m.hasMatch() || hintedAt(from_, m.capturedEnd(0)))
@@ -1303,11 +1325,15 @@ QString ListQuery::fromOverRange() const {
     }
     // Every term of the condition a column equal to a value: the index then holds the rows the
     // condition leaves in its order, one stretch of it. A condition of other terms (a period) may
-    // be read better over another index, as the engine weighs it.
+    // be read better over another index, as the engine weighs it. Without a condition the ranges
+    // themselves fix the order's first columns and bound the next: its index alone reads them.
     static const QRegularExpression equality(QStringLiteral(
         "^\\(?\\s*(?:([A-Za-z_]\\w*)\\.)?([A-Za-z_]\\w*)\\s*=\\s*(?::\\w+|-?\\d+|'[^']*')"
         "\\s*\\)?$"));
-    const QStringList terms = conjunctsOf(where_);
+    const bool conditioned = !where_.trimmed().isEmpty();
+    const QStringList terms = conditioned ? conjunctsOf(where_) : QStringList();
+    if (terms.isEmpty() && conditioned)
+        return from_;
     QStringList fixed;
     for (const QString& t : terms) {
         const QRegularExpressionMatch e = equality.match(t.trimmed());
@@ -1317,7 +1343,7 @@ QString ListQuery::fromOverRange() const {
         if (!ordered.contains(column) && !fixed.contains(column))
             fixed << column;
     }
-    if (fixed.isEmpty() || fixed.size() > 3)
+    if (fixed.size() > 3 || (fixed.isEmpty() && !terms.isEmpty()))
         return from_;
     std::sort(fixed.begin(), fixed.end());
     QString index;

@@ -11,6 +11,8 @@
 
 #include "platform/db/order_ranges.h"
 
+class QRegularExpressionMatch;
+
 namespace ormo::db {
 
 class Connection;
@@ -255,6 +257,9 @@ private:
     // The select in the order, as far as the bound; `lookupsAfter`: the first table's rows cut
     // to the bound before they look their tables up, where nothing else names those.
     QString boundedSelect(bool lookupsAfter) const;
+    // The first table's rows of that select (`reduced`: its FROM of the first table alone,
+    // `first`: the FROM's first table matched), as far as the bound.
+    QString firstRowsInBound(const QString& reduced, const QRegularExpressionMatch& first) const;
     // The select of the rows of a range of the whole read (openWholeWhere).
     QString wholeWhereSql(const QString& condition) const;
     QString fieldExpression(const QString& field) const;
@@ -532,6 +537,7 @@ private:
     int walkReach_ = 2048;
     int rangesFrom_ = 50000;
     int bound_ = 0;
+    bool boundByKey_ = false; // the key is the first table's, unique: cut to the bound alone
     mutable bool haveGroups_ = false;
     mutable std::vector<Group> groups_;
     // The directory's first groups, read in parts: the joined rows walked, the rows they hold.
