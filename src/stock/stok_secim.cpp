@@ -219,6 +219,11 @@ QString StokGrupSecimListesiSql(const ormo::db::Connection& Baglanti) {
     return grupListesiSql(Baglanti, false);
 }
 
+QString StokGrupAdlariSql(const ormo::db::Connection& Baglanti) {
+    return QStringLiteral("SELECT Sirano, Aciklama AS Grupadi FROM Stokgrup ORDER BY ") +
+           Baglanti.dialect().collateTurkish(QStringLiteral("Aciklama"));
+}
+
 QString StokAltGrupListesiSql(const ormo::db::Connection& Baglanti) {
     return QStringLiteral("SELECT Stokaltgr.Sirano, Stokaltgr.Aciklama AS Grupadi, "
                           "Count(Stokkart.Stsirano) AS Stoksayisi, Stokaltgr.Renk FROM "

@@ -53,6 +53,8 @@ int KdvOraniBul(ormo::db::Query& Sorgu, const QString& Grup);
 QString StokGrupListesiSql(const ormo::db::Connection& Baglanti);
 // The same without the row of the cards without a group, as a group lookup lists the groups.
 QString StokGrupSecimListesiSql(const ormo::db::Connection& Baglanti);
+// The groups alone by name (Sirano, Grupadi), no count.
+QString StokGrupAdlariSql(const ormo::db::Connection& Baglanti);
 QString StokAltGrupListesiSql(const ormo::db::Connection& Baglanti);
 
 // The card that carries the barcode among its extra barcodes (Stekbar), the first whose extra

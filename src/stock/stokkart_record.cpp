@@ -339,6 +339,13 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
             {QStringLiteral("Stokgrup"), QStringLiteral("StokAltgr"), QStringLiteral("Stsirano"),
              QStringLiteral("Aktif")});
     t.index(QStringLiteral("Aktif"), {QStringLiteral("Aktif")});
+    // The quantities the movement and order writers keep on the card, with the levels and the
+    // passive flag: the lists' orders by a quantity sort over this index rather than over every
+    // whole card.
+    t.index(QStringLiteral("Miktarlar"),
+            {QStringLiteral("Alinan"), QStringLiteral("Satilan"), QStringLiteral("Alinansip"),
+             QStringLiteral("Verilensip"), QStringLiteral("Minseviye"), QStringLiteral("Maxseviye"),
+             QStringLiteral("Aktif"), QStringLiteral("Stsirano")});
     // The cards filed under a menu of the web shop, counted per menu entry.
     t.index(QStringLiteral("Webustmenu1"), {QStringLiteral("Webustmenu1")})
         .index(QStringLiteral("Websolmenu1"), {QStringLiteral("Websolmenu1")});

@@ -7,8 +7,10 @@
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
+#include "support/db/query_plan.h"
 #include "support/db/test_backends.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -107,6 +109,57 @@ TEST_P(BoundedListTest, HoldsTheFirstRowsOfItsOrder) {
         const std::unique_ptr<ormo::db::ListQuery> kopya = liste.copier()(*c_);
         EXPECT_EQ(kopya->bound(), kSinirSayisi);
         EXPECT_EQ(kopya->count(), kSinirSayisi);
+    }
+}
+
+// Where the first table's key is unique, its keys are cut to the bound first and only those
+// rows read whole: an index of the order's and the condition's columns serves the sort alone,
+// not a read of every whole row. The rows are those of the whole select in the order.
+TEST_P(BoundedListTest, CutsTheFirstTablesKeysToTheBoundOverAnIndexOfTheOrdersColumns) {
+    ormo::db::TableDef kart;
+    kart.name = QStringLiteral("Kartmiktar");
+    kart.integer(QStringLiteral("Sirano"))
+        .real(QStringLiteral("Giren"))
+        .real(QStringLiteral("Cikan"))
+        .integer(QStringLiteral("Grup"))
+        .text(QStringLiteral("Aciklama"), 40)
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("Miktarlar"), {QStringLiteral("Giren"), QStringLiteral("Cikan"),
+                                             QStringLiteral("Grup"), QStringLiteral("Sirano")});
+    ormo::db::createTable(*c_, kart);
+    c_->exec(QStringLiteral("INSERT INTO Kartmiktar (Sirano, Giren, Cikan, Grup, Aciklama) "
+                            "SELECT Sirano, Giren, Cikan, Grup, 'uzun bir açıklama' FROM Kart"));
+    if (GetParam() != TestBackend::Sqlite)
+        c_->exec(QStringLiteral("ANALYZE TABLE Kartmiktar"));
+    const QString secim = QStringLiteral(
+        "SELECT Kartmiktar.*, (Kartmiktar.Giren-Kartmiktar.Cikan) AS Miktar, Grup.Adi AS Grupadi "
+        "FROM Kartmiktar LEFT JOIN Grup ON Kartmiktar.Grup = Grup.Sirano");
+    for (const char* where : {"", " WHERE Kartmiktar.Grup <> 2"}) {
+        SCOPED_TRACE(where);
+        const QString sira = QStringLiteral("Kartmiktar.Giren-Kartmiktar.Cikan");
+        ormo::db::Query butun(*c_,
+                              secim + QLatin1String(where) + QStringLiteral(" ORDER BY ") + sira +
+                                  QStringLiteral(", Kartmiktar.Sirano LIMIT %1").arg(kSinirSayisi));
+        butun.open();
+        const QVariantList beklenen = kartAnahtarlari(butun);
+        ASSERT_EQ(beklenen.size(), kSinirSayisi);
+        ormo::db::ListQuery liste(*c_, secim + QLatin1String(where), sira + u", Kartmiktar.Sirano",
+                                  QStringLiteral("Sirano"));
+        liste.setBound(kSinirSayisi);
+        QString okunan;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan = sql; });
+        ormo::db::Query q(*c_);
+        liste.openWhole(q);
+        EXPECT_EQ(kartAnahtarlari(q), beklenen);
+        c_->setStatementWatch({});
+        const QStringList adimlar = tableSteps(*c_, okunan, {}, QStringLiteral("Kartmiktar"));
+        EXPECT_TRUE(std::any_of(adimlar.begin(), adimlar.end(),
+                                [](const QString& adim) {
+                                    return readsIndexAlone(adim,
+                                                           QStringLiteral("Kartmiktar_Miktarlar"));
+                                }))
+            << okunan.toStdString() << "\n"
+            << adimlar.join(u'\n').toStdString();
     }
 }
 

@@ -450,21 +450,35 @@ TEST_P(StokRaporlari, TheMovementsReportSplitsInAndOutAndTotalsThePriceDifferenc
 }
 
 // The stock group box lists every card and each group with the count of its cards; the cards
-// without a group have no row of their own, and a group without cards counts 0.
+// without a group have no row of their own, and a group without cards counts 0. The names come
+// at once, the counts off the window's thread; a choice made meanwhile stays.
 TEST_P(StokRaporlari, TheGroupBoxCountsEveryCardAndEachGroupsCards) {
     insertRow(db(), QStringLiteral("Stokgrup"),
               {{QStringLiteral("Sirano"), 2}, {QStringLiteral("Aciklama"), QStringLiteral("Boş")}});
     ScriptedMessages m;
     auto* w = ac<TRStokhartop>(QStringLiteral("TRStokhartop"));
     ASSERT_TRUE(w);
-    const QComboBox* grup = w->Filtre->EStokgrubu;
-    QStringList satirlar;
-    for (int i = 0; i < grup->count(); ++i)
-        satirlar << grup->itemText(i) + u' ' + grup->itemData(i).toString();
-    EXPECT_EQ(satirlar,
-              (QStringList{QStringLiteral("___TÜM KAYITLAR___  (3) -2"),
-                           QStringLiteral("Bağlantı  (1) 1"), QStringLiteral("Boş  (0) 2")}));
+    QComboBox* grup = w->Filtre->EStokgrubu;
+    const auto satirlar = [grup] {
+        QStringList s;
+        for (int i = 0; i < grup->count(); ++i)
+            s << grup->itemText(i) + u' ' + grup->itemData(i).toString();
+        return s;
+    };
+    const QStringList sayili{QStringLiteral("___TÜM KAYITLAR___  (3) -2"),
+                             QStringLiteral("Bağlantı  (1) 1"), QStringLiteral("Boş  (0) 2")};
+    ASSERT_EQ(grup->count(), 3);
+    EXPECT_EQ(grup->itemData(1).toInt(), 1);
+    EXPECT_EQ(grup->itemData(2).toInt(), 2);
     EXPECT_EQ(grup->currentIndex(), -1);
+    grup->setCurrentIndex(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return satirlar() == sayili; }));
+    EXPECT_EQ(satirlar(), sayili);
+    EXPECT_EQ(grup->currentIndex(), 2);
+    // Filled again, then closed while counting: nothing arrives after the window.
+    w->Filtre->GruplariAc(db());
+    EXPECT_EQ(grup->currentIndex(), -1);
+    EXPECT_EQ(grup->count(), 3);
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }

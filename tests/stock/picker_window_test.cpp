@@ -11,6 +11,7 @@
 #include "support/scripted_messages.h"
 
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "platform/ui/fields.h"
 
 #include <QApplication>
@@ -167,6 +168,46 @@ TEST_P(Picker, GroupsAndSubGroupsNarrowTheList) {
         pressKey(Qt::Key_Return);
         EXPECT_EQ(sayfa(F), QStringLiteral("Stok Kartlar"));
         EXPECT_EQ(listelenen(F).size(), 5);
+        pressKey(Qt::Key_Escape);
+    });
+}
+
+// A title's click goes to the first row of the new order without looking for the row the cursor
+// was on: far into a long list its place would be counted, every row before it, on the window's
+// thread, only to leave it.
+TEST_P(Picker, ATitleClickStandsOnTheFirstRowWithoutSeekingTheRowLeft) {
+    {
+        ormo::db::Transaction t(db());
+        for (int i = 1; i <= 600; ++i) {
+            const QByteArray kod = QStringLiteral("D%1").arg(i, 4, 10, QLatin1Char('0')).toUtf8();
+            const QByteArray ad =
+                QStringLiteral("Kart %1").arg(i * 7 % 600, 4, 10, QLatin1Char('0')).toUtf8();
+            kartEkle({100 + i, kod.constData(), ad.constData()});
+        }
+        t.commit();
+    }
+    StoksecSil();
+    StoksecOlustur();
+    sec([this](TFStoksec* F) {
+        F->DbStokkart->setFocus();
+        F->DbStokkart->setCurrentRow(300);
+        const QString birakilan = F->rows().value(300, QStringLiteral("Stokadi")).toString();
+        ASSERT_EQ(birakilan, QStringLiteral("Kart 0272"));
+        QStringList arananlar;
+        db().setStatementWatch([&](const QString& sql, const QVariantMap& degerler) {
+            for (const QVariant& d : degerler)
+                if (d.toString() == birakilan)
+                    arananlar << sql;
+        });
+        basligaTikla(F, QStringLiteral("Stokadi"));
+        EXPECT_TRUE(QTest::qWaitFor([F] {
+            return F->rows().value(0, QStringLiteral("Stokkod")) == QStringLiteral("C001");
+        }));
+        db().setStatementWatch({});
+        EXPECT_EQ(arananlar, QStringList());
+        EXPECT_EQ(F->DbStokkart->currentRow(), 0);
+        EXPECT_EQ(F->rows().value(2, QStringLiteral("Stokadi")).toString(),
+                  QStringLiteral("Kart 0000"));
         pressKey(Qt::Key_Escape);
     });
 }

@@ -1766,6 +1766,59 @@ TEST_P(PagedListTest, ReadsAnOrderOfAsManyGroupsAsRowsOverAStretchOfItsDirectory
     c_->setStatementWatch({});
 }
 
+// One or two rows a card, listed by the card's code: on a server, where each statement is a
+// trip, the cards a slice holds whole are read in one statement (each card's rows in their own
+// order), and only a card the slice cuts is read alone; in process every card is read alone.
+// Each slice has the rows the whole read has there.
+TEST_P(PagedListTest, ReadsTheCardsASliceHoldsWholeInOneStatementOnAServer) {
+    constexpr int kKart = 1800;
+    kartlarVeHareketler(
+        kKart,
+        [](int i) {
+            return QVariant(QStringLiteral("K%1").arg(i * 7 % kKart, 4, 10, QLatin1Char('0')));
+        },
+        [](int i) { return 1 + i % kKart; });
+    const QString secim =
+        QStringLiteral("SELECT Hareket.Sirano, Hareket.Tutar, Kart.Kod FROM Hareket LEFT JOIN "
+                       "Kart ON Hareket.Kart = Kart.Sirano WHERE Hareket.Tutar >= :Alt");
+    QVariantList hepsi;
+    {
+        ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY Kart.Kod, Kart.Sirano, "
+                                                      "Hareket.Sirano DESC"));
+        bagla(q);
+        for (q.open(); !q.eof(); q.next())
+            hepsi << q.value(QStringLiteral("Sirano"));
+    }
+    const int n = static_cast<int>(hepsi.size());
+    ASSERT_GT(n, 1000);
+    ormo::db::ListQuery k(*c_, secim, QStringLiteral("Kart.Kod, Hareket.Sirano DESC"),
+                          QStringLiteral("Sirano"), bagla);
+    const std::unique_ptr<ormo::db::ListQuery> sayan = k.copier()(*c_);
+    sayan->countWhole();
+    k.keepCounts(*sayan);
+    ASSERT_EQ(k.knownCount(), n);
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    const bool sunucu = !c_->dialect().statementsRunInProcess();
+    for (const int ilk : {0, 1, n / 2 + 1, n - 101, n - 100}) {
+        SCOPED_TRACE(ilk);
+        okunan.clear();
+        const int kac = std::min(100, n - ilk);
+        EXPECT_EQ(alanDegerleri(k.readRows(ilk, kac, n), QStringLiteral("Sirano")),
+                  hepsi.mid(ilk, kac));
+        const qsizetype birlikte = okunan.filter(QStringLiteral(" AS Gmw ")).size();
+        const qsizetype tek = okunan.filter(QStringLiteral("Hareket.Kart = :Gm1")).size();
+        if (sunucu) {
+            EXPECT_EQ(birlikte, 1);
+            EXPECT_LE(tek, 2); // a card cut at either end
+        } else {
+            EXPECT_EQ(birlikte, 0);
+            EXPECT_GE(tek, 40);
+        }
+    }
+    c_->setStatementWatch({});
+}
+
 // A left join to a few warehouses, two of them holding nearly every line: a slice before the
 // count walks the warehouses in their order and counts each one's lines no further than the
 // slice needs, so that the first page shows before the directory is known; a later slice counts
@@ -1908,8 +1961,8 @@ TEST_P(PagedListTest, ShowsAPageOfAFewLargeGroupsBeforeTheirDirectoryIsKnown) {
 // A box's movements in document order, a row found far from both ends: the rows before and after
 // it are read range by range, each over the index of the box and the order (the whole read's
 // rows), never over the box's rows alone, which a server reading backward from the box's end
-// would walk to the range. A condition that is more than the box's (a period besides) is left
-// to the engine's plan.
+// would walk to the range; every box's movements likewise over the order's index. A condition
+// that is more than the box's (a period besides) is left to the engine's plan.
 TEST_P(PagedListTest, ReadsTheRowsAroundAFoundRowOverTheIndexOfItsConditionAndOrder) {
     ormo::db::TableDef hareket;
     hareket.name = QStringLiteral("Kutuhar");
@@ -1935,18 +1988,26 @@ TEST_P(PagedListTest, ReadsTheRowsAroundAFoundRowOverTheIndexOfItsConditionAndOr
                 .execSql();
         t.commit();
     }
-    const auto kutu = [](ormo::db::Query& q) { q.bind(QStringLiteral("Kutu"), 1); };
     const struct {
         const char* kosul;
-        bool dizinli; // the ranges name the box's index of the order, where the engine needs it
-    } durumlar[] = {{"Kutuhar.Kutu = :Kutu", true},
-                    {"Kutuhar.Kutu = :Kutu AND Kutuhar.Tarih >= 45010", false}};
+        bool dizinli; // the ranges name the index of the condition and order, where needed
+        const char* dizin;
+    } durumlar[] = {{"Kutuhar.Kutu = :Kutu", true, "Kutuhar_KutuBelge"},
+                    {"Kutuhar.Kutu = :Kutu AND Kutuhar.Tarih >= 45010", false, "Kutuhar_KutuBelge"},
+                    // Every box's: a range of one document number and the keys before it, read
+                    // backward, is the same walk past the range over the number alone.
+                    {"", true, "Kutuhar_Belge"}};
     const bool sunucu = GetParam() == TestBackend::MariaDb;
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.kosul);
+        const bool kutulu = *d.kosul != 0;
+        const auto kutu = [kutulu](ormo::db::Query& q) {
+            if (kutulu)
+                q.bind(QStringLiteral("Kutu"), 1);
+        };
         const QString secim =
-            QStringLiteral("SELECT Kutuhar.Sirano, Kutuhar.Belgeno FROM Kutuhar WHERE ") +
-            QLatin1String(d.kosul);
+            QStringLiteral("SELECT Kutuhar.Sirano, Kutuhar.Belgeno FROM Kutuhar") +
+            (kutulu ? QStringLiteral(" WHERE ") + QLatin1String(d.kosul) : QString());
         const QString sira = QStringLiteral("Kutuhar.Belgeno, Kutuhar.Sirano");
         ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY ") + sira);
         kutu(q);
@@ -1971,9 +2032,11 @@ TEST_P(PagedListTest, ReadsTheRowsAroundAFoundRowOverTheIndexOfItsConditionAndOr
             const std::vector<ormo::db::ListQuery::Part> parts = k.sliceParts(ilk, 100, n);
             ASSERT_FALSE(parts.empty());
             for (const ormo::db::ListQuery::Part& p : parts) {
-                EXPECT_EQ(p.sql.contains(QStringLiteral("KutuBelge")), d.dizinli && sunucu)
-                    << p.sql.toStdString();
-                QVariantMap degerler{{QStringLiteral("Kutu"), 1}};
+                const QString dizin = QLatin1String(d.dizin);
+                EXPECT_EQ(p.sql.contains(dizin), d.dizinli && sunucu) << p.sql.toStdString();
+                QVariantMap degerler;
+                if (kutulu)
+                    degerler.insert(QStringLiteral("Kutu"), 1);
                 for (qsizetype v = 0; v < p.values.size(); ++v)
                     degerler.insert(QStringLiteral("Gm%1").arg(v + 1), p.values[v]);
                 // The ranges beyond a value (those of one value, its NULLs, are read as the
@@ -1983,7 +2046,7 @@ TEST_P(PagedListTest, ReadsTheRowsAroundAFoundRowOverTheIndexOfItsConditionAndOr
                 const QueryPlan plan = explainStatement(*c_, p.sql, degerler);
                 EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
                 if (sunucu) {
-                    EXPECT_TRUE(plan.text.contains(QStringLiteral(" range Kutuhar_KutuBelge")))
+                    EXPECT_TRUE(plan.text.contains(QStringLiteral(" range ") + dizin))
                         << plan.text.toStdString();
                 }
             }

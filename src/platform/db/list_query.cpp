@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/db/turkish_text.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
@@ -21,6 +22,27 @@ namespace {
 constexpr int kAnchorReach = 2000;
 // The size of a group not counted to its end, far beyond any slice's rows.
 constexpr int kUncounted = std::numeric_limits<int>::max() / 4;
+// The most groups one statement reads whole.
+constexpr qsizetype kWholeGroups = 250;
+
+// Rows of whole groups, each group's value last and each group's rows in their order, put in
+// the order of `groups` (each group's rows kept in theirs), the values taken off.
+void putInGroupOrder(std::vector<QVariantList>& rows, const QVariantList& groups) {
+    QHash<QString, qsizetype> place;
+    for (qsizetype i = 0; i < groups.size(); ++i)
+        place.insert(groups[i].toString(), i);
+    std::vector<std::pair<qsizetype, QVariantList>> placed;
+    placed.reserve(rows.size());
+    for (QVariantList& row : rows) {
+        const qsizetype at = place.value(row.last().toString(), groups.size());
+        row.removeLast();
+        placed.emplace_back(at, std::move(row));
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < placed.size(); ++i)
+        rows[i] = std::move(placed[i].second);
+}
 
 template <class Term> std::vector<OrderTerm> orderTermsOf(const std::vector<Term>& terms) {
     std::vector<OrderTerm> out;
@@ -66,6 +88,18 @@ int topLevel(const QString& sql, QLatin1StringView keyword, int from = 0) {
             return i;
     }
     return -1;
+}
+
+// Whether every join of the FROM is a left one.
+bool onlyLeftJoins(const QString& from) {
+    for (int at = topLevel(from, QLatin1StringView("JOIN")); at >= 0;
+         at = topLevel(from, QLatin1StringView("JOIN"), at + 4)) {
+        const QString before = from.left(at).trimmed();
+        if (!before.endsWith(QLatin1StringView("LEFT"), Qt::CaseInsensitive) &&
+            !before.endsWith(QLatin1StringView("LEFT OUTER"), Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
 }
 
 // The items of a list split at the commas outside quotes and parentheses.
@@ -242,6 +276,10 @@ void ListQuery::setBound(int rows) {
     bound_ = halves_.empty() ? std::max(rows, 0) : 0;
     if (bound_ > 0)
         sliced_ = false;
+    // Known before any read: whether the first table's keys may be cut to the bound alone.
+    boundByKey_ = bound_ > 0 && !keyField_.isEmpty() && !firstTable_.isEmpty() &&
+                  !keyField_.contains(u'.') && plainColumn().match(keyField_).hasMatch() &&
+                  uniqueAmong(firstTable_, {keyField_.toLower()});
 }
 
 QString ListQuery::boundedSelect(bool lookupsAfter) const {
@@ -255,11 +293,29 @@ QString ListQuery::boundedSelect(bool lookupsAfter) const {
         const QRegularExpressionMatch first = firstOfFrom().match(from_);
         if (first.hasMatch() && reduced != from_ &&
             reduced.trimmed().compare(first.captured(0).trimmed(), Qt::CaseInsensitive) == 0)
-            return QStringLiteral("SELECT ") + columns_ + QStringLiteral(" FROM (SELECT ") +
-                   mainTable_ + QStringLiteral(".* ") + reduced + where({}) + order + limit +
-                   QStringLiteral(") ") + mainTable_ + from_.mid(first.capturedLength(0)) + order;
+            return QStringLiteral("SELECT ") + columns_ + QStringLiteral(" FROM (") +
+                   firstRowsInBound(reduced, first) + QStringLiteral(") ") + mainTable_ +
+                   from_.mid(first.capturedLength(0)) + order;
     }
     return select_ + order + limit;
+}
+
+QString ListQuery::firstRowsInBound(const QString& reduced,
+                                    const QRegularExpressionMatch& first) const {
+    const QString limit = QStringLiteral(" LIMIT %1").arg(bound_);
+    const QString order = QStringLiteral(" ORDER BY ") + order_;
+    // The first table's keys are cut to the bound first, and only those rows are read whole:
+    // where an index holds the order's and the condition's columns the engine sorts over it,
+    // not over every whole row.
+    if (boundByKey_) {
+        const QString key = mainTable_ + u'.' + keyField_;
+        return QStringLiteral("SELECT ") + mainTable_ + QStringLiteral(".* FROM (SELECT ") + key +
+               QStringLiteral(" AS Gmk ") + reduced + where({}) + order + limit +
+               QStringLiteral(") Gmb INNER JOIN ") + first.captured(0).mid(4).trimmed() +
+               QStringLiteral(" ON ") + key + QStringLiteral(" = Gmb.Gmk");
+    }
+    return QStringLiteral("SELECT ") + mainTable_ + QStringLiteral(".* ") + reduced + where({}) +
+           order + limit;
 }
 
 bool ListQuery::splitUnion(const QString& order) {
@@ -940,16 +996,61 @@ void ListQuery::groupParts(std::vector<Part>& parts, const std::vector<Group>& a
                               [](int place, const Group& x) { return place < x.start; });
     if (g != all.begin())
         --g;
+    // Where each statement is a trip to a server, a run of groups the slice holds whole (one
+    // card a movement, ordered by the card) is read in one, where the rows are the first
+    // table's and its other tables only looked up (a joined table of many rows a row is read
+    // a stretch of the first table at a time, group by group).
+    const bool together = !connection_->dialect().statementsRunInProcess() && join.via < 0 &&
+                          join.column.startsWith(mainTable_ + u'.', Qt::CaseInsensitive) &&
+                          onlyLeftJoins(from_);
+    QVariantList whole;
+    int wholeRows = 0;
+    const auto readWhole = [&] {
+        if (whole.size() > 1)
+            wholeGroups(parts, join.column, whole, wholeRows);
+        else if (!whole.isEmpty())
+            inGroup(parts, join.column + QStringLiteral(" = :Gm1"), whole, 0, wholeRows, wholeRows);
+        whole.clear();
+        wholeRows = 0;
+    };
     for (; at < end && g != all.end(); ++g) {
         if (at >= g->start + g->size)
             continue;
         const int n = std::min(end, g->start + g->size) - at;
         // A group counted short is read from its start, as one of no end.
-        const int size = shortLast && g + 1 == all.end() ? kUncounted : g->size;
-        inGroup(parts, join.column + QStringLiteral(" = :Gm1"), {g->values.last()}, at - g->start,
-                n, size);
+        const bool counted = !(shortLast && g + 1 == all.end());
+        const QVariant& value = g->values.last();
+        if (together && counted && at == g->start && n == g->size &&
+            !(groupAnchor_.place >= 0 && groupAnchor_.values == QVariantList{value})) {
+            whole << value;
+            wholeRows += n;
+            if (whole.size() == kWholeGroups)
+                readWhole();
+            at += n;
+            continue;
+        }
+        readWhole();
+        inGroup(parts, join.column + QStringLiteral(" = :Gm1"), {value}, at - g->start, n,
+                counted ? g->size : kUncounted);
         at += n;
     }
+    readWhole();
+}
+
+void ListQuery::wholeGroups(std::vector<Part>& parts, const QString& column,
+                            const QVariantList& values, int rows) const {
+    QStringList names;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        names << QStringLiteral(":Gm%1").arg(i + 1);
+    const QString order = innerOrder(false);
+    parts.push_back(
+        {QStringLiteral("SELECT ") + columns_ + QStringLiteral(", ") + column +
+             QStringLiteral(" AS Gmw ") + from_ +
+             where(column + QStringLiteral(" IN (") + names.join(QStringLiteral(", ")) + u')') +
+             QStringLiteral(" ORDER BY ") + column +
+             (order.isEmpty() ? QString() : QStringLiteral(", ") + order) +
+             QStringLiteral(" LIMIT %1").arg(rows),
+         values, false, -1, 0, 0, values});
 }
 
 QString ListQuery::overOrderIndex(const QString& table, const std::vector<Term>& terms) const {
@@ -1204,7 +1305,7 @@ QString ListQuery::fromOverRange() const {
         return *fromOverRange_;
     fromOverRange_ = from_;
     if (!connection_->dialect().walksPastARangeAfterAnEquality() || grouped_ > 0 ||
-        !halves_.empty() || terms_.empty() || where_.isEmpty())
+        !halves_.empty() || terms_.empty())
         return from_;
     const QRegularExpressionMatch m = firstOfFrom().match(from_);
     if (!m.hasMatch() || hintedAt(from_, m.capturedEnd(0)))
@@ -1224,11 +1325,15 @@ QString ListQuery::fromOverRange() const {
     }
     // Every term of the condition a column equal to a value: the index then holds the rows the
     // condition leaves in its order, one stretch of it. A condition of other terms (a period) may
-    // be read better over another index, as the engine weighs it.
+    // be read better over another index, as the engine weighs it. Without a condition the ranges
+    // themselves fix the order's first columns and bound the next: its index alone reads them.
     static const QRegularExpression equality(QStringLiteral(
         "^\\(?\\s*(?:([A-Za-z_]\\w*)\\.)?([A-Za-z_]\\w*)\\s*=\\s*(?::\\w+|-?\\d+|'[^']*')"
         "\\s*\\)?$"));
-    const QStringList terms = conjunctsOf(where_);
+    const bool conditioned = !where_.trimmed().isEmpty();
+    const QStringList terms = conditioned ? conjunctsOf(where_) : QStringList();
+    if (terms.isEmpty() && conditioned)
+        return from_;
     QStringList fixed;
     for (const QString& t : terms) {
         const QRegularExpressionMatch e = equality.match(t.trimmed());
@@ -1238,7 +1343,7 @@ QString ListQuery::fromOverRange() const {
         if (!ordered.contains(column) && !fixed.contains(column))
             fixed << column;
     }
-    if (fixed.isEmpty() || fixed.size() > 3)
+    if (fixed.size() > 3 || (fixed.isEmpty() && !terms.isEmpty()))
         return from_;
     std::sort(fixed.begin(), fixed.end());
     QString index;
@@ -1364,6 +1469,16 @@ ListQuery::Rows ListQuery::readRows(int first, int limit, int total) const {
     std::vector<QVariantList> run; // the rows of the run being read
     for (size_t p = 0; p < parts.size(); ++p) {
         const Part& part = parts[p];
+        if (!part.groups.isEmpty()) {
+            const bool named = out.fields.isEmpty();
+            std::vector<QVariantList> batch;
+            read(part, batch, static_cast<size_t>(limit));
+            if (named && !out.fields.isEmpty())
+                out.fields.removeLast();
+            putInGroupOrder(batch, part.groups);
+            std::move(batch.begin(), batch.end(), std::back_inserter(out.rows));
+            continue;
+        }
         if (part.run < 0) {
             const size_t from = out.rows.size();
             read(part, out.rows, static_cast<size_t>(limit));

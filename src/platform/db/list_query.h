@@ -11,6 +11,8 @@
 
 #include "platform/db/order_ranges.h"
 
+class QRegularExpressionMatch;
+
 namespace ormo::db {
 
 class Connection;
@@ -65,6 +67,9 @@ public:
         int run = -1;
         int skip = 0;
         int take = 0;
+        // Whole groups read together: each row holds its group's value last, the groups in the
+        // order of their values, each group's rows in the inner order; given in this order.
+        QVariantList groups = {};
     };
 
     ListQuery(Connection& connection, QString select, const QString& order, const QString& keyField,
@@ -252,6 +257,9 @@ private:
     // The select in the order, as far as the bound; `lookupsAfter`: the first table's rows cut
     // to the bound before they look their tables up, where nothing else names those.
     QString boundedSelect(bool lookupsAfter) const;
+    // The first table's rows of that select (`reduced`: its FROM of the first table alone,
+    // `first`: the FROM's first table matched), as far as the bound.
+    QString firstRowsInBound(const QString& reduced, const QRegularExpressionMatch& first) const;
     // The select of the rows of a range of the whole read (openWholeWhere).
     QString wholeWhereSql(const QString& condition) const;
     QString fieldExpression(const QString& field) const;
@@ -321,6 +329,10 @@ private:
     // The parts that read `limit` rows of a group from its `offset` on (`size` rows in all).
     void inGroup(std::vector<Part>& parts, const QString& condition, const QVariantList& values,
                  int offset, int limit, int size) const;
+    // The part that reads every row of the groups of `values` of the joining `column` (`rows`
+    // in all) in one statement.
+    void wholeGroups(std::vector<Part>& parts, const QString& column, const QVariantList& values,
+                     int rows) const;
     // `prefix`: none where the first value at or after the text does not begin with it.
     int groupPlaceAtOrAfter(const QString& text, bool equal, bool prefix = false) const;
     // A stretch of the directory, once the count is known, where the directory may be read in
@@ -525,6 +537,7 @@ private:
     int walkReach_ = 2048;
     int rangesFrom_ = 50000;
     int bound_ = 0;
+    bool boundByKey_ = false; // the key is the first table's, unique: cut to the bound alone
     mutable bool haveGroups_ = false;
     mutable std::vector<Group> groups_;
     // The directory's first groups, read in parts: the joined rows walked, the rows they hold.

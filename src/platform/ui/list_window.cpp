@@ -119,7 +119,10 @@ ListWindow::ListWindow(WindowHooks& hooks, QWidget* parent)
             if (orderGate_ && !orderGate_(it.value()))
                 return;
             order_ = it.value();
-            load(keyField_, currentKey(), qMax(grid_->currentRow(), 0), true);
+            if (titleClickToFirst_)
+                load({}, {}, 0, true);
+            else
+                load(keyField_, currentKey(), qMax(grid_->currentRow(), 0), true);
         });
     });
     connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {

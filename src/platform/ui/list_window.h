@@ -136,6 +136,10 @@ public:
     void setOrderGate(std::function<bool(const QString& orderBy)> gate) {
         orderGate_ = std::move(gate);
     }
+    // A title's click stands on the first row of the new order rather than on the current row:
+    // the rows are read without finding the current one, whose place far into a long list
+    // would be counted as the list goes to its first row.
+    void setTitleClickToFirstRow() { titleClickToFirst_ = true; }
     const QString& currentOrder() const { return order_; }
     // A list of many rows reads them in a new order (a title's click, sortBy(), a read again
     // with the same rows, any read in a bounded order) on a connection of its own, off the
@@ -273,6 +277,7 @@ private:
     std::unique_ptr<ormo::db::ListCopyWork> sorting_;
     bool lastAfterSort_ = false; // moveToLast() while the rows were read in the new order
     int rowAfterSort_ = -1;      // moveToRow() meanwhile: that row of the new order
+    bool titleClickToFirst_ = false;
     QString rightsField_;
     QHash<QPushButton*, int> rights_;
     struct ControlRight {

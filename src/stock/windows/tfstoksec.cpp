@@ -237,7 +237,9 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
         }
     });
     // After the list's own sorting by the clicked title: the sort code follows it, the search
-    // ends and the cursor goes to the first row.
+    // ends and the cursor goes to the first row (which the list reads without finding the row
+    // the cursor was on).
+    setTitleClickToFirstRow();
     connect(DbStokkart->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
         if (sutun < 0 || sutun >= static_cast<int>(rows().columns().size()))
             return;
