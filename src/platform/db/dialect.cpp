@@ -154,6 +154,12 @@ QString Dialect::lookedUpJoin(const QString& table, const QString& index) const 
     return QStringLiteral("INNER JOIN ") + table;
 }
 
+QString Dialect::filledTableOverIndex(const QString& index) const {
+    if (backend_ == Backend::MariaDb)
+        return lookUpOverIndex(index);
+    return {};
+}
+
 bool Dialect::groupedPassBeatsCorrelatedSums() const {
     return backend_ == Backend::MariaDb;
 }
@@ -197,16 +203,20 @@ QString Dialect::catalogueColumnsSql() const {
                           "pragma_table_info(m.name) AS p WHERE m.type = 'table'");
 }
 
-QString Dialect::catalogueIndexesSql(bool ofOneTable) const {
+QString Dialect::catalogueIndexesSql(bool ofOneTable, const QString& schema) const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("SELECT TABLE_NAME, INDEX_NAME, COLUMN_NAME, 1 - NON_UNIQUE, "
                               "SEQ_IN_INDEX FROM information_schema.STATISTICS WHERE "
-                              "TABLE_SCHEMA = DATABASE()") +
+                              "TABLE_SCHEMA = ") +
+               (schema.isEmpty() ? QStringLiteral("DATABASE()") : QStringLiteral(":Sema")) +
                (ofOneTable ? QStringLiteral(" AND TABLE_NAME = :Tablo") : QString());
-    return QStringLiteral("SELECT m.tbl_name, m.name, i.name, l.\"unique\", i.seqno FROM "
-                          "sqlite_master AS m, pragma_index_list(m.tbl_name) AS l, "
-                          "pragma_index_info(m.name) AS i WHERE m.type = 'index' AND "
-                          "l.name = m.name") +
+    // The catalogue of an attached database is its own; its pragmas name it as their schema.
+    const QString in = schema.isEmpty() ? QString() : QStringLiteral(", :Sema");
+    return QStringLiteral("SELECT m.tbl_name, m.name, i.name, l.\"unique\", i.seqno FROM ") +
+           (schema.isEmpty() ? QString() : quote(schema) + u'.') +
+           QStringLiteral("sqlite_master AS m, pragma_index_list(m.tbl_name") + in +
+           QStringLiteral(") AS l, pragma_index_info(m.name") + in +
+           QStringLiteral(") AS i WHERE m.type = 'index' AND l.name = m.name") +
            (ofOneTable ? QStringLiteral(" AND m.tbl_name = :Tablo COLLATE NOCASE") : QString());
 }
 

@@ -124,13 +124,22 @@ public:
     // the tables before it read first and the hint looks the row up by its key. SQLite weighs
     // the order itself and takes the plain join.
     QString lookedUpJoin(const QString& table, const QString& index) const;
+    // What follows a work table in the FROM of a page with no condition, so that the page is
+    // read over the named index of its order. A work table is filled in bulk
+    // (fillingEmptyTable), and InnoDB counts its statistics again only later, after the build's
+    // transaction (ANALYZE TABLE would commit it): until then MariaDB weighs the table as it
+    // was before the fill, a page or so, and sorts every row for the first and the last page,
+    // a second a page at a million rows. Empty on SQLite, which reads such a page over the
+    // order's index by itself.
+    QString filledTableOverIndex(const QString& index) const;
 
     // What a database already has, for the schema upgrade: rows of (table, column, type) and of
     // (table, index, column, unique 1/0, position of the column in the index) over every table
     // of the connection's own database; the indexes' of one table alone (`ofOneTable`, its name
-    // bound as :Tablo, whatever its case).
+    // bound as :Tablo, whatever its case), of the named schema's table where `schema` is given
+    // (the work database: its attached name or the server's schema, bound as :Sema as well).
     QString catalogueColumnsSql() const;
-    QString catalogueIndexesSql(bool ofOneTable = false) const;
+    QString catalogueIndexesSql(bool ofOneTable = false, const QString& schema = {}) const;
     // How a column holds its values, from a type as the catalogue gives it or as columnType()
     // writes it: whole numbers, real numbers or text, with what it holds at most (bytes of a
     // whole or real number, characters of a text). Other kinds (dates, binary) are Other.

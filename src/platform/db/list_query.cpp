@@ -1083,8 +1083,18 @@ QString ListQuery::indexLeading(const QString& table, const QStringList& columns
     // holding most columns besides (a condition on them is then checked within the index as
     // it is read), the first by name among equals, so that every run reads alike.
     std::map<QString, QStringList> indexes;
-    Query q(*connection_, connection_->dialect().catalogueIndexesSql(true));
-    q.bind(QStringLiteral("Tablo"), table);
+    // A work table, named with the work database's name: its indexes are in that one's catalogue.
+    const qsizetype dot = table.lastIndexOf(u'.');
+    const auto unquoted = [](const QString& name) {
+        return name.size() > 1 && !name.front().isLetterOrNumber() && name.front() == name.back()
+                   ? name.mid(1, name.size() - 2)
+                   : name;
+    };
+    const QString schema = dot < 0 ? QString() : unquoted(table.left(dot));
+    Query q(*connection_, connection_->dialect().catalogueIndexesSql(true, schema));
+    q.bind(QStringLiteral("Tablo"), dot < 0 ? table : unquoted(table.mid(dot + 1)));
+    if (!schema.isEmpty())
+        q.bind(QStringLiteral("Sema"), schema);
     for (q.open(); !q.eof(); q.next()) {
         QStringList& had = indexes[q.value(1).toString()];
         const int at = q.value(4).toInt();
@@ -1155,11 +1165,13 @@ bool ListQuery::mayBegin(const QString& field, const QString& text) const {
 
 QString ListQuery::fromInOrder(QString& bound) const {
     // A list of few rows sorts them at no cost, and one without a condition is read in its
-    // order's index by any engine, unless an inner join may be read first: the file engine
-    // read every line of a list of documents and their lines and sorted them for the first
-    // page. There the first table is read in the index of the order's terms that are its own,
-    // the rest sorted within each of its rows.
+    // order's index by any engine (a work table just filled in bulk aside, at any size), unless
+    // an inner join may be read first: the file engine read every line of a list of documents
+    // and their lines and sorted them for the first page. There the first table is read in the
+    // index of the order's terms that are its own, the rest sorted within each of its rows.
     bound.clear();
+    if (const QString filled = overFilledWorkTable(); !filled.isEmpty())
+        return filled;
     const bool inner =
         std::any_of(joins_.begin(), joins_.end(), [](const Join& j) { return j.innerFrom >= 0; });
     if (!many_ || (where_.isEmpty() && !inner) || grouped_ > 0 || terms_.empty())
@@ -1184,6 +1196,36 @@ QString ListQuery::fromInOrder(QString& bound) const {
     if (over.isEmpty())
         return from_;
     return from_.left(m.capturedEnd(0)) + over + from_.mid(m.capturedEnd(0));
+}
+
+QString ListQuery::overFilledWorkTable() const {
+    const Dialect& d = connection_->dialect();
+    if (!connection_->hasWork() || d.filledTableOverIndex(QStringLiteral("i")).isEmpty() ||
+        !where_.isEmpty() || grouped_ > 0 || terms_.empty())
+        return {};
+    // The first table as the connection names a work table, and its alias.
+    static const QRegularExpression first(
+        QStringLiteral("^FROM\\s+(\\S+)(?:\\s+(?:AS\\s+)?(?!(?:%1)\\b)([A-Za-z_]\\w*))?")
+            .arg(joinWords().join(u'|')),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = first.match(from_);
+    if (!m.hasMatch() || hintedAt(from_, m.capturedEnd(0)))
+        return {};
+    const QString table = m.captured(1);
+    const QString name = table.section(u'.', -1);
+    if (name == table || connection_->work(name.mid(1, name.size() - 2)) != table)
+        return {};
+    // The key closing the order is named with the table, which names no column of it as such.
+    std::vector<Term> terms = terms_;
+    for (Term& t : terms)
+        if (t.expression.startsWith(table + u'.'))
+            t.expression = t.expression.mid(table.size() + 1);
+    const QString index =
+        orderIndex(m.captured(2).isEmpty() ? table : table + u' ' + m.captured(2), terms);
+    if (index.isEmpty())
+        return {};
+    return from_.left(m.capturedEnd(0)) + d.filledTableOverIndex(index) +
+           from_.mid(m.capturedEnd(0));
 }
 
 QString ListQuery::withinOrderIndex(const QString& table, const std::vector<Term>& terms,

@@ -421,6 +421,11 @@ private:
     // the condition and sort every row in it (the FROM as it is when no index serves the order).
     // `bound`: a condition the page adds for it, true of every row (else empty).
     QString fromInOrder(QString& bound) const;
+    // The FROM of such a slice of a list without a condition whose first table is a work table,
+    // on an engine that weighs a work table filled in bulk by what it held before
+    // (Dialect::filledTableOverIndex): that table read over the index of the order, which is
+    // its columns alone; empty where the list is of no such kind or no index serves the order.
+    QString overFilledWorkTable() const;
     // A slice of a list of many rows whose order (a group's, where it is grouped) runs over the
     // first table's columns, a unique index's among them, and then a joined table's, on an
     // engine that would sort every joined row for it (the lines of a period's transfers by
