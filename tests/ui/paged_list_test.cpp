@@ -28,6 +28,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -849,6 +850,47 @@ TEST_P(PagedListTest, CountsAManyRowedListOffTheWindowsThread) {
         }
     }
     c_->setStatementWatch({});
+}
+
+// A list opened on a row past those counted at once (its last, or the row a list read again
+// stood on) stands on the last row counted at once while its count comes, and on the row it was
+// opened on once the count arrives, unless the user moved on meanwhile.
+TEST_P(PagedListTest, AListOpenedPastTheRowsCountedAtOnceStandsThereWhenTheCountArrives) {
+    constexpr int kSonu = std::numeric_limits<int>::max();
+    for (const char* s : {"Ad", "Tutar DESC", "Kalem.Tarih, Ad"}) {
+        const QString sira = QString::fromLatin1(s);
+        ASSERT_FALSE(gruplu(sira));
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+        const int n = static_cast<int>(anahtarlar.size());
+        ASSERT_GT(n, 200);
+        struct Durum {
+            int acilis;  // the row the list is opened on
+            bool yukari; // a row up before the count arrives
+            int beklenen;
+        };
+        for (const Durum& d : {Durum{kSonu, false, n - 1}, Durum{n - 7, false, n - 7},
+                               Durum{kSonu, true, 49}, Durum{40, false, 40}}) {
+            SCOPED_TRACE(std::string(s) + " " + std::to_string(d.acilis) + (d.yukari ? " up" : ""));
+            ormo::ui::GridView g;
+            ASSERT_TRUE(gosterildi(g));
+            QSignalSpy sayildi(&g.gridModel(), &ormo::ui::GridModel::countArrived);
+            auto k = kaynak(sira);
+            k->setCountedAtOnce(50);
+            g.open(std::move(k), QStringLiteral("Sirano"), QVariant(), d.acilis);
+            ASSERT_TRUE(g.gridModel().countPending());
+            ASSERT_EQ(g.gridModel().rowCount(), 51);
+            EXPECT_EQ(g.currentRow(), std::min(d.acilis, 50));
+            if (d.yukari) {
+                g.setFocus();
+                QTest::keyClick(&g, Qt::Key_Up);
+            }
+            ASSERT_TRUE(sayildi.wait(10000));
+            ASSERT_EQ(g.gridModel().rowCount(), n);
+            EXPECT_EQ(g.currentRow(), d.beklenen);
+            EXPECT_EQ(g.gridModel().value(g.currentRow(), QStringLiteral("Sirano")).toInt(),
+                      anahtarlar[d.beklenen].toInt());
+        }
+    }
 }
 
 // A grouped order shows its rows when their count arrives: the row the list stood on is sought

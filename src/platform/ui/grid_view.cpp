@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -111,19 +112,19 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
     // row sought at the opening, else the first. A user who went to the end before the whole
     // count arrived goes on to the true end.
     connect(model_, &GridModel::countArrived, this, [this] {
-        const int end = std::exchange(endBeforeCount_, -1);
+        const Awaited beyond = std::exchange(beyondCount_, {});
         if (const std::optional<Sought> s = std::exchange(sought_, std::nullopt);
             s && !currentIndex().isValid()) {
             const int fallback = qMin(qMax(s->fallbackRow, 0), model_->rowCount() - 1);
             const int found = model_->findRow(s->field, s->value, fallback);
             setCurrentRow(found >= 0 ? found : fallback);
-        } else if (end >= 0 && currentRow() == end) {
-            setCurrentRow(model_->rowCount() - 1);
+        } else if (beyond.stoodOn >= 0 && currentRow() == beyond.stoodOn) {
+            setCurrentRow(qMin(beyond.wanted, model_->rowCount() - 1));
         }
     });
     standOnArrivingRows(*this, *model_);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
-        endBeforeCount_ = -1;
+        beyondCount_ = {};
         sought_.reset();
     });
     // A reload while a cell editor is open (one the view opened on the next cell, say): the
@@ -221,13 +222,16 @@ void GridView::standOnOpened(int row, const QString& field, const QVariant& valu
         sought_ = Sought{field, value, fallbackRow};
         return;
     }
-    const int fallback = qMin(qMax(fallbackRow, 0), model_->rowCount() - 1);
     if (row >= 0 && row < model_->rowCount()) {
         setCurrentRow(row);
         return;
     }
+    const int fallback = qMin(qMax(fallbackRow, 0), model_->rowCount() - 1);
     const int found = model_->findRow(field, value, fallback);
-    setCurrentRow(found >= 0 ? found : fallback);
+    if (found >= 0)
+        setCurrentRow(found);
+    else
+        standOnRow(qMax(fallbackRow, 0));
 }
 
 namespace {
@@ -260,10 +264,19 @@ void GridView::setCurrentRow(int row) {
     standOn(*this, *model_, row);
 }
 
+void GridView::standOnRow(int row) {
+    const int shown = qMin(row, model_->rowCount() - 1);
+    setCurrentRow(shown);
+    beyondCount_ =
+        model_->countPending() && shown >= 0 && row > shown ? Awaited{shown, row} : Awaited{};
+}
+
 QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const QModelIndex to = QTableView::moveCursor(action, modifiers);
     const bool toEnd = action == MoveEnd && modifiers.testFlag(Qt::ControlModifier);
-    endBeforeCount_ = toEnd && model_->countPending() && to.isValid() ? to.row() : -1;
+    beyondCount_ = toEnd && model_->countPending() && to.isValid()
+                       ? Awaited{to.row(), std::numeric_limits<int>::max()}
+                       : Awaited{};
     return to;
 }
 

@@ -49,6 +49,10 @@ public:
 
     int currentRow() const; // -1 when the grid is empty
     void setCurrentRow(int row);
+    // Stands on the row, the last one when there are fewer. Past the rows shown while the whole
+    // count is still coming, on the last shown, and on the row itself once the count arrives
+    // (unless the user moved on meanwhile).
+    void standOnRow(int row);
     // Loads the rows of an open query and stands on the first row whose field has the value,
     // else on row `fallbackRow` (the last one when there are fewer).
     void load(ormo::db::Query& query, const QString& field, const QVariant& value, int fallbackRow);
@@ -92,9 +96,13 @@ private:
     RowStyler rowStyler_;
     RowWriter writer_;
     std::function<void(const QString&)> errorHandler_;
-    // The row Ctrl+End stood on while the list's whole count was still coming: the last row
-    // counted at once, which was the end the user asked for (-1: none).
-    int endBeforeCount_ = -1;
+    // The row stood on while the list's whole count was still coming, for a row past the rows
+    // counted at once (Ctrl+End: the end): the count's arrival goes on to the row asked for.
+    struct Awaited {
+        int stoodOn = -1; // -1: none
+        int wanted = 0;
+    };
+    Awaited beyondCount_;
     // The row to stand on once the rows arrive with their count (a list that shows none before
     // it): sought then, over what the count has read.
     struct Sought {
