@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <exception>
-#include <limits>
 #include <memory>
 #include <utility>
 
@@ -112,19 +111,19 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
     // row sought at the opening, else the first. A user who went to the end before the whole
     // count arrived goes on to the true end.
     connect(model_, &GridModel::countArrived, this, [this] {
-        const Awaited beyond = std::exchange(beyondCount_, {});
+        const int end = std::exchange(endBeforeCount_, -1);
         if (const std::optional<Sought> s = std::exchange(sought_, std::nullopt);
             s && !currentIndex().isValid()) {
             const int fallback = qMin(qMax(s->fallbackRow, 0), model_->rowCount() - 1);
             const int found = model_->findRow(s->field, s->value, fallback);
             setCurrentRow(found >= 0 ? found : fallback);
-        } else if (beyond.stoodOn >= 0 && currentRow() == beyond.stoodOn) {
-            setCurrentRow(qMin(beyond.wanted, model_->rowCount() - 1));
+        } else if (end >= 0 && currentRow() == end) {
+            setCurrentRow(model_->rowCount() - 1);
         }
     });
     standOnArrivingRows(*this, *model_);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
-        beyondCount_ = {};
+        endBeforeCount_ = -1;
         sought_.reset();
     });
     // A reload while a cell editor is open (one the view opened on the next cell, say): the
@@ -265,18 +264,22 @@ void GridView::setCurrentRow(int row) {
 }
 
 void GridView::standOnRow(int row) {
-    const int shown = qMin(row, model_->rowCount() - 1);
-    setCurrentRow(shown);
-    beyondCount_ =
-        model_->countPending() && shown >= 0 && row > shown ? Awaited{shown, row} : Awaited{};
+    const int last = model_->rowCount() - 1;
+    if (model_->countPending() && last >= 0 && row > last) {
+        // No row shown is the one asked for, and reading the last of them would only cost: the
+        // row is stood on when it arrives with the count.
+        endBeforeCount_ = -1;
+        selectionModel()->clearCurrentIndex();
+        sought_ = Sought{{}, {}, row};
+        return;
+    }
+    setCurrentRow(qMin(row, last));
 }
 
 QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const QModelIndex to = QTableView::moveCursor(action, modifiers);
     const bool toEnd = action == MoveEnd && modifiers.testFlag(Qt::ControlModifier);
-    beyondCount_ = toEnd && model_->countPending() && to.isValid()
-                       ? Awaited{to.row(), std::numeric_limits<int>::max()}
-                       : Awaited{};
+    endBeforeCount_ = toEnd && model_->countPending() && to.isValid() ? to.row() : -1;
     return to;
 }
 

@@ -49,9 +49,9 @@ public:
 
     int currentRow() const; // -1 when the grid is empty
     void setCurrentRow(int row);
-    // Stands on the row, the last one when there are fewer. Past the rows shown while the whole
-    // count is still coming, on the last shown, and on the row itself once the count arrives
-    // (unless the user moved on meanwhile).
+    // Stands on the row, the last one when there are fewer. A row past those shown while the
+    // whole count is still coming is stood on when the count arrives (unless the user has moved
+    // to a row meanwhile); till then the view stands on none.
     void standOnRow(int row);
     // Loads the rows of an open query and stands on the first row whose field has the value,
     // else on row `fallbackRow` (the last one when there are fewer).
@@ -96,15 +96,11 @@ private:
     RowStyler rowStyler_;
     RowWriter writer_;
     std::function<void(const QString&)> errorHandler_;
-    // The row stood on while the list's whole count was still coming, for a row past the rows
-    // counted at once (Ctrl+End: the end): the count's arrival goes on to the row asked for.
-    struct Awaited {
-        int stoodOn = -1; // -1: none
-        int wanted = 0;
-    };
-    Awaited beyondCount_;
+    // The row Ctrl+End stood on while the list's whole count was still coming: the last row
+    // counted at once, which was the end the user asked for (-1: none).
+    int endBeforeCount_ = -1;
     // The row to stand on once the rows arrive with their count (a list that shows none before
-    // it): sought then, over what the count has read.
+    // it, or a row past those shown): sought then, over what the count has read.
     struct Sought {
         QString field;
         QVariant value;
