@@ -522,7 +522,11 @@ TEST_P(PeriodReports, TheTurnoverSumsEachMonthOfTheTickedTypesAndOrdersByTheLarg
     EXPECT_EQ(static_cast<int>(w->EYillar->value()), QDate::currentDate().year());
     w->EYillar->setValue(2026);
     sirala(*w, 2);
-    w->BSonra->click();
+    pressKey(Qt::Key_F9);
+    // A year of every account's invoices and movements is summed off the window's thread: the
+    // key returns before the sums.
+    EXPECT_TRUE(w->building());
+    ASSERT_TRUE(builtReport(*w));
     const ormo::report::DataSet& d = w->result();
     EXPECT_EQ(yazi(sutun(d, "Carikod")), "C002 | C001");
     EXPECT_EQ(yazi(sutun(d, "ToplamFatura")), "1500 | 360");
