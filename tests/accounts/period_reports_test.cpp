@@ -653,7 +653,11 @@ TEST_P(PeriodReports, TheDetailedMovementsOpenWithTheBalanceAndPrintEachInvoices
     w->Filtre->EKodbas->setText(QStringLiteral("C001"));
     w->Filtre->EKodbit->setText(QStringLiteral("C001"));
     w->Tarbas->setDate(bas);
-    w->BSonra->click();
+    w->BSonra->setFocus();
+    pressKey(Qt::Key_F9);
+    // The first page is read off the window's thread: the key returns before it.
+    EXPECT_TRUE(w->building());
+    ASSERT_TRUE(builtReport(*w));
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Cari Hareket Kayıtları (3 Kayıt) "));
     EXPECT_EQ(yazi(sutun(w->result(), "Cikdovmik")), "0 | 10 | 0");
     EXPECT_EQ(yazi(sutun(w->result(), "Aciklama")).substr(0, 10), "31.03.2026");

@@ -339,7 +339,7 @@ TEST_P(OrderReports, TheDeliveryNoteReportByTypeAndInvoicedState) {
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Filtre->Cari->EKodbas, QApplication::focusWidget());
     ASSERT_EQ(w->Filtre->ETurler.size(), 4u);
-    rapor(*w);
+    raporArkada(*w);
     // The invoiced note is not shown by default.
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" İrsaliyeler (3 Kayıt) "));
     EXPECT_TRUE(sayfaSayfa(*w));
