@@ -131,11 +131,7 @@ protected:
     // F9 as rapor() presses it, the grid's first page read off the window's thread: the key
     // returns before it is read.
     static void raporArkada(ormo::reporting::ReportWindow& w) {
-        w.Sayfalar->setCurrentIndex(0);
-        w.BSonra->setFocus();
-        pressKey(Qt::Key_F9);
-        EXPECT_TRUE(w.building());
-        EXPECT_TRUE(builtReport(w));
+        buildByF9(w, true);
         EXPECT_EQ(w.Sayfalar->currentIndex(), 1);
     }
     // The grid reads its rows a page at a time as it shows them, not the result whole.
