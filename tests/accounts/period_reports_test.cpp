@@ -522,7 +522,9 @@ TEST_P(PeriodReports, TheTurnoverSumsEachMonthOfTheTickedTypesAndOrdersByTheLarg
     EXPECT_EQ(static_cast<int>(w->EYillar->value()), QDate::currentDate().year());
     w->EYillar->setValue(2026);
     sirala(*w, 2);
-    w->BSonra->click();
+    // A year of every account's invoices and movements is summed off the window's thread: the
+    // key returns before the sums.
+    buildByF9(*w, true);
     const ormo::report::DataSet& d = w->result();
     EXPECT_EQ(yazi(sutun(d, "Carikod")), "C002 | C001");
     EXPECT_EQ(yazi(sutun(d, "ToplamFatura")), "1500 | 360");
@@ -649,7 +651,8 @@ TEST_P(PeriodReports, TheDetailedMovementsOpenWithTheBalanceAndPrintEachInvoices
     w->Filtre->EKodbas->setText(QStringLiteral("C001"));
     w->Filtre->EKodbit->setText(QStringLiteral("C001"));
     w->Tarbas->setDate(bas);
-    w->BSonra->click();
+    // The first page is read off the window's thread: the key returns before it.
+    buildByF9(*w, true);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Cari Hareket Kayıtları (3 Kayıt) "));
     EXPECT_EQ(yazi(sutun(w->result(), "Cikdovmik")), "0 | 10 | 0");
     EXPECT_EQ(yazi(sutun(w->result(), "Aciklama")).substr(0, 10), "31.03.2026");

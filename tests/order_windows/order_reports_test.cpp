@@ -131,11 +131,7 @@ protected:
     // F9 as rapor() presses it, the grid's first page read off the window's thread: the key
     // returns before it is read.
     static void raporArkada(ormo::reporting::ReportWindow& w) {
-        w.Sayfalar->setCurrentIndex(0);
-        w.BSonra->setFocus();
-        pressKey(Qt::Key_F9);
-        EXPECT_TRUE(w.building());
-        EXPECT_TRUE(builtReport(w));
+        buildByF9(w, true);
         EXPECT_EQ(w.Sayfalar->currentIndex(), 1);
     }
     // The grid reads its rows a page at a time as it shows them, not the result whole.
@@ -339,7 +335,7 @@ TEST_P(OrderReports, TheDeliveryNoteReportByTypeAndInvoicedState) {
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Filtre->Cari->EKodbas, QApplication::focusWidget());
     ASSERT_EQ(w->Filtre->ETurler.size(), 4u);
-    rapor(*w);
+    raporArkada(*w);
     // The invoiced note is not shown by default.
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" İrsaliyeler (3 Kayıt) "));
     EXPECT_TRUE(sayfaSayfa(*w));

@@ -225,17 +225,20 @@ TEST_P(ListUnionTest, SeeksTypedTextsInTheOrder) {
     struct Durum {
         const char* sira;
         const char* metin;
+        const char* alan = "Ad";
     };
-    // Over the leading column its index finds it; in another order the rows are walked.
-    const Durum durumlar[] = {{"Ad, Sirano", "ç"},   {"Ad, Sirano", "IRM"},
-                              {"Ad, Sirano", "ı"},   {"Ad, Sirano", "ZEYTİN 4"},
-                              {"Ad, Sirano", "yok"}, {"Tarih, Sirano", "Su 3"},
-                              {"Tarih, Sirano", "i"}};
+    // Over the leading column its index finds it; in another order the rows are walked, each
+    // half joining only the looked-up tables the sought field names.
+    const Durum durumlar[] = {{"Ad, Sirano", "ç"},    {"Ad, Sirano", "IRM"},
+                              {"Ad, Sirano", "ı"},    {"Ad, Sirano", "ZEYTİN 4"},
+                              {"Ad, Sirano", "yok"},  {"Tarih, Sirano", "Su 3"},
+                              {"Tarih, Sirano", "i"}, {"Tarih, Sirano", "oz", "Grupadi"}};
     for (const Durum& d : durumlar) {
-        SCOPED_TRACE(std::string(d.sira) + " / " + d.metin);
+        SCOPED_TRACE(std::string(d.sira) + " / " + d.metin + " / " + d.alan);
         const QString sira = QString::fromLatin1(d.sira);
         const QString metin = QString::fromUtf8(d.metin);
-        const QVariantList adlar = butun(sira, QStringLiteral("Ad"));
+        const QString alan = QString::fromLatin1(d.alan);
+        const QVariantList adlar = butun(sira, alan);
         const QVariantList anahtarlar = butun(sira, QStringLiteral("Satir"));
         int beklenen = -1;
         for (int r = 0; r < adlar.size() && beklenen < 0; ++r)
@@ -243,11 +246,19 @@ TEST_P(ListUnionTest, SeeksTypedTextsInTheOrder) {
                 beklenen = r;
         const auto l = liste(sira);
         const int n = l->count();
-        const int yer =
-            l->leads(QStringLiteral("Ad"))
-                ? l->placeAtOrAfter(QStringLiteral("Ad"), metin)
-                : l->placeWhere(QStringLiteral("Ad"), QStringLiteral("%1 LIKE :Gm1 ESCAPE '!'"),
-                                {QVariant(QString(metin + u'%'))});
+        QStringList arayan;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) {
+            if (sql.contains(QLatin1String(" LIKE ")))
+                arayan << sql;
+        });
+        const int yer = l->leads(alan)
+                            ? l->placeAtOrAfter(alan, metin)
+                            : l->placeWhere(alan, QStringLiteral("%1 LIKE :Gm1 ESCAPE '!'"),
+                                            {QVariant(QString(metin + u'%'))});
+        c_->setStatementWatch({});
+        for (const QString& sql : arayan)
+            EXPECT_EQ(sql.contains(QLatin1String("JOIN Grup")), alan == u"Grupadi")
+                << sql.toStdString();
         if (beklenen < 0) {
             // Past every row, or at a row that does not begin with it.
             EXPECT_TRUE(
@@ -261,6 +272,31 @@ TEST_P(ListUnionTest, SeeksTypedTextsInTheOrder) {
         ASSERT_GT(s.size(), yer - first);
         EXPECT_EQ(s[yer - first].toInt(), anahtarlar[yer].toInt());
     }
+}
+
+// A list whose condition names a looked-up table's column without its table: a text sought in
+// another order than the field's still finds its row, over every table of each half.
+TEST_P(ListUnionTest, ATextSoughtWhereTheConditionNamesALookedUpColumnBareFindsItsRow) {
+    QString secim = kSecim;
+    secim.replace(QStringLiteral("WHERE Fatura.Tutar >= :Alt"),
+                  QStringLiteral("WHERE Fatura.Tutar >= :Alt AND (Adi IS NULL OR Adi <> 'yok')"));
+    ASSERT_NE(secim, kSecim);
+    const QString sira = QStringLiteral("Tarih, Sirano");
+    ormo::db::Query q(*c_, QStringLiteral("SELECT * FROM (") + secim +
+                               QStringLiteral(") Hepsi ORDER BY ") + sira +
+                               QStringLiteral(", Yari"));
+    bagla(q);
+    int beklenen = -1;
+    int r = 0;
+    for (q.open(); !q.eof() && beklenen < 0; q.next(), ++r)
+        if (q.value(QStringLiteral("Ad")).toString().startsWith(QStringLiteral("Su 3")))
+            beklenen = r;
+    q.close();
+    ASSERT_GE(beklenen, 0);
+    ormo::db::ListQuery l(*c_, secim, sira, QStringLiteral("Satir"), bagla);
+    EXPECT_EQ(l.placeWhere(QStringLiteral("Ad"), QStringLiteral("%1 LIKE :Gm1 ESCAPE '!'"),
+                           {QStringLiteral("Su 3%")}),
+              beklenen);
 }
 
 // A row found far from both ends (a key, a typed text) stands at an estimated place until its

@@ -892,8 +892,9 @@ TEST_P(StokRaporlari, TheWorkOrderReportListsTodaysOrdersTheirLinesAndTheExpense
                     s << v->model()->index(i, c).data().toString();
         return s;
     };
-    // Today's order and expenses; its input of quantity 0 hidden.
-    buildByF9(*w);
+    // Today's order and expenses; its input of quantity 0 hidden. The grid's first page is read
+    // off the window's thread.
+    buildByF9(*w, true);
     EXPECT_EQ(sutun(w->result(), "Fisno"), QStringList{"UE1"});
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Üretim Emirleri  (1 Kayıt) "));
     EXPECT_EQ(satirlar(w->DBGirenler), QStringList{"1"});

@@ -28,6 +28,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -849,6 +850,58 @@ TEST_P(PagedListTest, CountsAManyRowedListOffTheWindowsThread) {
         }
     }
     c_->setStatementWatch({});
+}
+
+// A list opened on a row past those counted at once (its last, or the row a list read again
+// stood on) stands on no row while its count comes, and on the row it was opened on once the
+// count arrives; a user who moved to a row meanwhile stays there. None of the rows before it is
+// read for it.
+TEST_P(PagedListTest, AListOpenedPastTheRowsCountedAtOnceStandsThereWhenTheCountArrives) {
+    constexpr int kSonu = std::numeric_limits<int>::max();
+    for (const char* s : {"Ad", "Tutar DESC", "Kalem.Tarih, Ad"}) {
+        const QString sira = QString::fromLatin1(s);
+        ASSERT_FALSE(gruplu(sira));
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+        const int n = static_cast<int>(anahtarlar.size());
+        ASSERT_GT(n, 400);
+        struct Durum {
+            int acilis;   // the row the list is opened on
+            bool asagi;   // a key down before the count arrives
+            int beklenen; // -1: where the key went
+        };
+        for (const Durum& d : {Durum{kSonu, false, n - 1}, Durum{n - 7, false, n - 7},
+                               Durum{kSonu, true, -1}, Durum{240, false, 240}}) {
+            SCOPED_TRACE(std::string(s) + " " + std::to_string(d.acilis) +
+                         (d.asagi ? " down" : ""));
+            ormo::ui::GridView g;
+            ASSERT_TRUE(gosterildi(g));
+            QSignalSpy sayildi(&g.gridModel(), &ormo::ui::GridModel::countArrived);
+            auto k = kaynak(sira);
+            k->setCountedAtOnce(250);
+            g.open(std::move(k), QStringLiteral("Sirano"), QVariant(), d.acilis);
+            ASSERT_TRUE(g.gridModel().countPending());
+            ASSERT_EQ(g.gridModel().rowCount(), 251);
+            g.viewport()->repaint();
+            EXPECT_EQ(g.currentRow(), d.acilis <= 250 ? d.acilis : -1);
+            // Past them only the first screen's slice is read before the count, not the last rows
+            // counted at once.
+            if (d.acilis > 250) {
+                EXPECT_EQ(g.gridModel().rowsRead(), 100);
+            }
+            int beklenen = d.beklenen;
+            if (d.asagi) {
+                g.setFocus();
+                QTest::keyClick(&g, Qt::Key_Down);
+                beklenen = g.currentRow();
+                ASSERT_GE(beklenen, 0);
+            }
+            ASSERT_TRUE(sayildi.wait(10000));
+            ASSERT_EQ(g.gridModel().rowCount(), n);
+            EXPECT_EQ(g.currentRow(), beklenen);
+            EXPECT_EQ(g.gridModel().value(g.currentRow(), QStringLiteral("Sirano")).toInt(),
+                      anahtarlar[beklenen].toInt());
+        }
+    }
 }
 
 // A grouped order shows its rows when their count arrives: the row the list stood on is sought

@@ -89,13 +89,17 @@ void TRCariayciro::pickFor(QWidget* field) {
     Filtre->Sec(field, this);
 }
 
-void TRCariayciro::fillWorkTable() {
+std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRCariayciro::offThreadBuild() {
+    // A year of every account's invoices and movements summed by month: off the window's thread.
     CiroIstegi istek;
     Filtre->Kosullar(istek.Kartlar.Kosul, istek.Kartlar.Deger);
     istek.Yil = static_cast<int>(EYillar->value());
     istek.HaricFaturaTipleri = disaridakiTurler(EHartip);
     istek.HaricHareketTipleri = disaridakiTurler(ECariHartip);
-    CiroTablosuDoldur(Dm->DBK_Ormodb, istek);
+    return OffThreadBuild{.work = [istek](ormo::db::Connection& c, ormo::report::DataSet&) {
+        CiroTablosuDoldur(c, istek);
+        return false;
+    }};
 }
 
 ormo::reporting::ReportWindow::QueryParts TRCariayciro::buildQuery() {

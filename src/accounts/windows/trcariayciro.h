@@ -26,7 +26,7 @@ public:
 protected:
     void firstShown() override;
     void clearFilters() override;
-    void fillWorkTable() override;
+    std::optional<OffThreadBuild> offThreadBuild() override;
     QueryParts buildQuery() override;
     void resultShown() override;
     QString captionFor(const QString& field) const override;

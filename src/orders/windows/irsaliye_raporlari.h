@@ -53,6 +53,7 @@ protected:
     void firstShown() override;
     void clearFilters() override;
     QueryParts buildQuery() override;
+    bool firstPageOffThread() const override { return true; }
     QString gridTitle() const override { return QStringLiteral("İrsaliyeler"); }
     QString exportName() const override { return QStringLiteral("RIrsaliye"); }
     void resultShown() override;

@@ -143,9 +143,11 @@ QVariantList ListQuery::unionFirst(const QString& field, const QString& conditio
                                    const QVariantList& values, bool single, int offset,
                                    bool reversed) const {
     // Each half's first rows meeting it, over the half's own index; the database orders those
-    // few as the union does. Every row (no field): the order's values alone, over the tables
-    // they and the list's condition name.
+    // few as the union does: the order's values alone, over the tables they, the field's
+    // condition and the list's condition name (a row looked up for none of them would be looked
+    // up for every row walked to the first that meets it).
     QStringList arms;
+    QStringList wholeArms; // each half over every table of its FROM
     QVariantList bound;
     for (size_t h = 0; h < halves_.size(); ++h) {
         const ListQuery& half = *halves_[h];
@@ -160,12 +162,15 @@ QVariantList ListQuery::unionFirst(const QString& field, const QString& conditio
             field.isEmpty() ? QString() : numberedOn(condition.arg(expression), bound.size());
         bound << values;
         // The one row of a key needs no order, which would walk the order's index to it.
-        arms << QStringLiteral("SELECT Gmilk.*, %1 AS Gmyari FROM (SELECT ").arg(h) + head + u' ' +
-                    (field.isEmpty() ? half.fromFor(head) : half.from_) + half.where(own) +
-                    (single
-                         ? QString()
-                         : QString(QStringLiteral(" ORDER BY ") + half.ordered(reversed, true))) +
-                    QStringLiteral(" LIMIT %1) Gmilk").arg(offset + 1);
+        const auto arm = [&](const QString& from) -> QString {
+            return QStringLiteral("SELECT Gmilk.*, %1 AS Gmyari FROM (SELECT ").arg(h) + head +
+                   u' ' + from + half.where(own) +
+                   (single ? QString()
+                           : QString(QStringLiteral(" ORDER BY ") + half.ordered(reversed, true))) +
+                   QStringLiteral(" LIMIT %1) Gmilk").arg(offset + 1);
+        };
+        arms << arm(half.fromFor(head + u' ' + own));
+        wholeArms << arm(half.from_);
     }
     if (arms.isEmpty())
         return {};
@@ -175,12 +180,22 @@ QVariantList ListQuery::unionFirst(const QString& field, const QString& conditio
         order << QStringLiteral("Gmo%1").arg(i) +
                      (terms[i].descending != reversed ? QStringLiteral(" DESC") : QString());
     order << QStringLiteral("Gmyari") + (reversed ? QStringLiteral(" DESC") : QString());
-    Query q(*connection_,
-            QStringLiteral("SELECT * FROM (") + arms.join(QStringLiteral(" UNION ALL ")) +
-                QStringLiteral(") Gmbirlesim ORDER BY ") + order.join(QStringLiteral(", ")) +
-                QStringLiteral(" LIMIT 1 OFFSET %1").arg(offset));
-    bindAll(q, bound);
-    q.open();
+    Query q(*connection_);
+    const auto open = [&](const QStringList& united) {
+        q.setSql(QStringLiteral("SELECT * FROM (") + united.join(QStringLiteral(" UNION ALL ")) +
+                 QStringLiteral(") Gmbirlesim ORDER BY ") + order.join(QStringLiteral(", ")) +
+                 QStringLiteral(" LIMIT 1 OFFSET %1").arg(offset));
+        bindAll(q, bound);
+        q.open();
+    };
+    try {
+        open(arms);
+    } catch (const DbError&) {
+        if (arms == wholeArms)
+            throw;
+        // A condition naming a looked-up table's column without its table needs that table.
+        open(wholeArms);
+    }
     QVariantList found;
     if (q.eof())
         return found;

@@ -221,13 +221,16 @@ void GridView::standOnOpened(int row, const QString& field, const QVariant& valu
         sought_ = Sought{field, value, fallbackRow};
         return;
     }
-    const int fallback = qMin(qMax(fallbackRow, 0), model_->rowCount() - 1);
     if (row >= 0 && row < model_->rowCount()) {
         setCurrentRow(row);
         return;
     }
+    const int fallback = qMin(qMax(fallbackRow, 0), model_->rowCount() - 1);
     const int found = model_->findRow(field, value, fallback);
-    setCurrentRow(found >= 0 ? found : fallback);
+    if (found >= 0)
+        setCurrentRow(found);
+    else
+        standOnRow(qMax(fallbackRow, 0));
 }
 
 namespace {
@@ -258,6 +261,19 @@ void standOnArrivingRows(QTableView& view, const GridModel& model) {
 
 void GridView::setCurrentRow(int row) {
     standOn(*this, *model_, row);
+}
+
+void GridView::standOnRow(int row) {
+    const int last = model_->rowCount() - 1;
+    if (model_->countPending() && last >= 0 && row > last) {
+        // No row shown is the one asked for, and reading the last of them would only cost: the
+        // row is stood on when it arrives with the count.
+        endBeforeCount_ = -1;
+        selectionModel()->clearCurrentIndex();
+        sought_ = Sought{{}, {}, row};
+        return;
+    }
+    setCurrentRow(qMin(row, last));
 }
 
 QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

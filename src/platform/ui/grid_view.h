@@ -49,6 +49,10 @@ public:
 
     int currentRow() const; // -1 when the grid is empty
     void setCurrentRow(int row);
+    // Stands on the row, the last one when there are fewer. A row past those shown while the
+    // whole count is still coming is stood on when the count arrives (unless the user has moved
+    // to a row meanwhile); till then the view stands on none.
+    void standOnRow(int row);
     // Loads the rows of an open query and stands on the first row whose field has the value,
     // else on row `fallbackRow` (the last one when there are fewer).
     void load(ormo::db::Query& query, const QString& field, const QVariant& value, int fallbackRow);
@@ -96,7 +100,7 @@ private:
     // counted at once, which was the end the user asked for (-1: none).
     int endBeforeCount_ = -1;
     // The row to stand on once the rows arrive with their count (a list that shows none before
-    // it): sought then, over what the count has read.
+    // it, or a row past those shown): sought then, over what the count has read.
     struct Sought {
         QString field;
         QVariant value;

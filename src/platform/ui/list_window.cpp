@@ -509,7 +509,7 @@ void ListWindow::moveToLast() {
         lastAfterSort_ = true;
         return;
     }
-    grid_->setCurrentRow(rows().rowCount() - 1);
+    grid_->standOnRow(std::numeric_limits<int>::max());
 }
 
 void ListWindow::moveToRow(int row) {
@@ -518,7 +518,7 @@ void ListWindow::moveToRow(int row) {
         return;
     }
     if (rows().rowCount() > 0)
-        grid_->setCurrentRow(std::min(row, rows().rowCount() - 1));
+        grid_->standOnRow(row);
 }
 
 void ListWindow::keyReleasedInGrid(QKeyEvent* event) {

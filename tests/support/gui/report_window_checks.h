@@ -66,10 +66,14 @@ inline bool builtReport(const ormo::reporting::ReportWindow& w) {
     return QTest::qWaitFor([&] { return !w.building() && !w.listingFurther(); }, 60000);
 }
 
-// F9 on the filter page: the report built.
-inline void buildByF9(ormo::reporting::ReportWindow& w) {
+// F9 on the filter page: the report built. `behind`: the build, or the grid's first page, is
+// read off the window's thread, so the key returns before it.
+inline void buildByF9(ormo::reporting::ReportWindow& w, bool behind = false) {
     w.Sayfalar->setCurrentIndex(0);
     w.BSonra->setFocus();
     pressKey(Qt::Key_F9);
+    if (behind) {
+        EXPECT_TRUE(w.building());
+    }
     EXPECT_TRUE(builtReport(w));
 }
