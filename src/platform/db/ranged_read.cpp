@@ -19,8 +19,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The most readers, each on a connection of its own.
-constexpr int kReaders = 4;
+// The most readers, each on a connection of its own, and no more than the machine's cores. Once
+// the readers no longer wait on the caller, the engine's own work on each row is the read's cost:
+// eight readers read a million stock cards in 1.4 s where four took 2.2-2.5 s on an idle machine.
+constexpr int kReaders = 8;
 // The ranges: one to each row of the first term's table, up to this many. A term of a joined
 // table of a few hundred rows (accounts, depots) leads a list of many more: a range to each of
 // its values keeps a range to a few slices of rows, which the ranges read ahead hold whole,
