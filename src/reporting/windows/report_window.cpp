@@ -518,6 +518,20 @@ QString anyRowOf(const ReportWindow::QueryParts& parts) {
     return parts.anyRowSource.isEmpty() ? QString() : parts.select + u' ' + parts.anyRowSource;
 }
 
+// The first page of the parts' select in the order, read on any thread's connection, its
+// fields typed from the dates named and the company's schema.
+std::optional<FirstRows> firstPageOf(ormo::db::Connection& on,
+                                     const ReportWindow::QueryParts& parts, const QString& order,
+                                     const QStringList& dateColumns,
+                                     const ormo::db::Schema& schema) {
+    return firstRows(
+        on, selectOf(parts), order, parts.key, parts.parameters,
+        [&](ormo::db::Query& q) {
+            return ormo::report::DataSet::fromQuery(q, dateColumns, &schema);
+        },
+        anyRowOf(parts));
+}
+
 } // namespace
 
 bool ReportWindow::openOnDemand(ResultGridModel& model, const QString& sql, const QString& order,
@@ -609,12 +623,7 @@ void ReportWindow::runBuild(BuildPlan& plan, ormo::db::Connection& connection) {
     if (!plan.whole) {
         // The grid's first page from the build's own connection: the window lists it at once
         // and reads on from there.
-        plan.first = firstRows(
-            connection, selectOf(plan.parts), plan.order, plan.parts.key, plan.parts.parameters,
-            [&plan](ormo::db::Query& q) {
-                return ormo::report::DataSet::fromQuery(q, plan.dateColumns, &plan.schema);
-            },
-            anyRowOf(plan.parts));
+        plan.first = firstPageOf(connection, plan.parts, plan.order, plan.dateColumns, plan.schema);
         return;
     }
     ormo::db::Query q(connection, plan.sql);
@@ -832,12 +841,8 @@ void ReportWindow::listIntoOffThread(QTableView& view, const QueryParts& given,
         c,
         [read](ormo::db::Connection& on) {
             readValuesOf(read->parts, on);
-            read->first = firstRows(
-                on, selectOf(read->parts), read->order, read->parts.key, read->parts.parameters,
-                [&read](ormo::db::Query& q) {
-                    return ormo::report::DataSet::fromQuery(q, read->dateColumns, &read->schema);
-                },
-                anyRowOf(read->parts));
+            read->first =
+                firstPageOf(on, read->parts, read->order, read->dateColumns, read->schema);
         },
         this,
         [this, &view, read, shown = std::move(shown)](const QString& error) {
