@@ -10,10 +10,10 @@ namespace bench {
 inline long long readEveryValue(const ormo::report::DataSet& rows) {
     long long filled = 0;
     const int columns = rows.columnCount();
-    for (int r = 0; r < rows.rowCount(); ++r) {
+    for (int r = 0;; ++r) {
         const ormo::report::DataSet::HeldRow held = rows.heldRow(r);
         if (!held.block)
-            continue;
+            break;
         for (int c = 0; c < columns; ++c)
             switch (held.block->kind(held.index, c)) {
             case ormo::db::RowBlock::Null:

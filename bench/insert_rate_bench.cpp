@@ -10,12 +10,12 @@
 #include "platform/db/transaction.h"
 
 #include "bench_support.h"
+#include "resident_memory.h"
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdexcept>
-#include <sys/resource.h>
 
 namespace {
 
@@ -113,14 +113,6 @@ BENCHMARK(BM_CiplakEkleme)->Iterations(1)->UseManualTime()->Unit(benchmark::kMil
 const int kGenisSatirSayisi = bench::adet(5550);
 constexpr int kGenislik = 18;
 
-// Seconds of this process's processor time (user and system).
-double islemciSaniyesi() {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
-           static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-
 QStringList genisSutunlar() {
     QStringList sutunlar;
     for (int c = 0; c < kGenislik; ++c)
@@ -157,7 +149,7 @@ std::pair<double, double> genisYaz(ormo::db::Connection& c, const QString& tablo
                                    const std::vector<QVariantList>& satirlar) {
     const QStringList sutunlar = genisSutunlar();
     genisTabloKur(c, tablo);
-    const double islemci = islemciSaniyesi();
+    const double islemci = bench::islemciSaniyesi();
     QElapsedTimer sure;
     sure.start();
     ormo::db::Transaction t(c);
@@ -172,7 +164,7 @@ std::pair<double, double> genisYaz(ormo::db::Connection& c, const QString& tablo
         }
     }
     t.commit();
-    return {bench::saniye(sure), islemciSaniyesi() - islemci};
+    return {bench::saniye(sure), bench::islemciSaniyesi() - islemci};
 }
 
 void BM_CokSatirliEkleme(benchmark::State& state) {

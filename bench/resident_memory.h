@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace bench {
@@ -32,6 +33,15 @@ inline double statusMb(const std::string& key) {
 
 inline void resetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Seconds of this process's processor time (user and system), every thread's: the work of a
+// step apart from how long a loaded machine makes it wait.
+inline double islemciSaniyesi() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+           static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
 } // namespace bench

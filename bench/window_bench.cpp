@@ -363,15 +363,18 @@ Olcum pencere(QWidget& w, double acilis, double once) {
             QTest::keyClick(g, Qt::Key_Home, Qt::ControlModifier);
         }
         // Every value of every row, as "Aktar" reads them into Excel; the memory at its peak
-        // while they are read (the file's pages mapped for the read count while mapped).
+        // while they are read (the file's pages mapped for the read count while mapped), and the
+        // processor time it took, every thread's (the work, apart from a loaded machine's waits).
         bench::resetPeak();
         t.restart();
+        const double islemci = bench::islemciSaniyesi();
         const ormo::report::DataSet& sonuc = rapor->everyRow();
-        const int satir = sonuc.rowCount();
         okunanBayt = bench::readEveryValue(sonuc);
         o.whole = saniye(t);
+        const double butunIslemci = bench::islemciSaniyesi() - islemci;
+        const int satir = sonuc.rowCount();
         o.rss = std::max(o.rss, bench::statusMb("VmHWM") - once);
-        std::fprintf(stderr, "  report: %d rows\n", satir);
+        std::fprintf(stderr, "  report: %d rows, whole read cpu_s=%.3f\n", satir, butunIslemci);
         if (satirlar && satirlar->source()) {
             const Ciplak c = ciplakOkuma(*satirlar->source());
             std::fprintf(stderr, "  whole read bare: %d rows step_s=%s count_s=%s\n", c.satir,

@@ -763,6 +763,51 @@ TEST_P(PagedListTest, ADocumentSavedWhileTheRangesAreReadIsInThemWholeOrNotAtAll
         << " after";
 }
 
+// A long report read in ranges gives its rows before they are counted: an export takes them to
+// the end asking only whether there is a next, and the count, asked before any row, part way or
+// only at the end, is of the moment the rows were read in, though another user saved a document
+// of two lines (first and last in the order) and deleted a row after the set was made.
+TEST_P(PagedListTest, ALongReportsRowsComeBeforeTheirCountWhichIsOfTheirMoment) {
+    std::unique_ptr<ormo::db::Connection> baska = db_->connect();
+    const struct {
+        const char* name;
+        int countAt; // the row before which the count is asked; -1: only after the last
+    } cases[] = {{"before any row", 0}, {"part way", kSatir / 3}, {"after the last", -1}};
+    int eklenen = kSatir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QVariantList once = butun(QStringLiteral("Ad"), QStringLiteral("Sirano"));
+        const int n = static_cast<int>(once.size());
+        auto k = kaynak(QStringLiteral("Ad"));
+        k->setRangesFrom(100);
+        const ormo::report::DataSet d =
+            ormo::report::DataSet::fromList(std::move(k), {QStringLiteral("Tarih")});
+        {
+            ormo::db::Transaction t(*baska);
+            for (const char* ad : {"AAA", "ZZZ"})
+                baska->exec(QStringLiteral("INSERT INTO Kalem (Sirano, Ad, Grup, Tutar, Tarih) "
+                                           "VALUES (:S, :A, 1, 400, 45001)"),
+                            {{QStringLiteral("S"), ++eklenen},
+                             {QStringLiteral("A"), QString::fromLatin1(ad)}});
+            baska->exec(QStringLiteral("DELETE FROM Kalem WHERE Sirano = :S"),
+                        {{QStringLiteral("S"), once.back()}});
+            t.commit();
+        }
+        QVariantList okunan;
+        int sayilan = -1;
+        for (int r = 0; d.hasRow(r); ++r) {
+            if (r == c.countAt)
+                sayilan = d.rowCount();
+            okunan << d.value(r, QStringLiteral("Sirano"));
+        }
+        if (c.countAt < 0)
+            sayilan = d.rowCount();
+        EXPECT_EQ(sayilan, n);
+        EXPECT_EQ(okunan, once);
+        EXPECT_FALSE(d.hasRow(n));
+    }
+}
+
 // A writer in the middle of a save to a table the report reads: the report does not wait for
 // it, nor stop it, and reads its rows in one walk, without the rows not saved yet.
 TEST_P(PagedListTest, AReportReadWhileAWriterIsMidSaveIsReadInOneWalk) {

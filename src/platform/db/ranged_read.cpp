@@ -188,6 +188,11 @@ struct RangedRead::State {
     size_t heldValues = 0; // the values of the rows read and not taken yet
     quint64 taken = 0;     // the times the caller took rows
     bool taking = false;   // the caller has the read: from then on a reader may be idle
+    // The count, on a connection of the moment of its own: taken once asked, or once the
+    // readers stopped or the caller left the rows alone for long (the moment is let go then);
+    // not at all where the rows were all taken first.
+    bool countAsked = false;
+    bool closing = false; // the read is let go: the count is no longer wanted
     int count = -1;
     QStringList fields;
     bool haveFields = false;
@@ -252,13 +257,16 @@ struct RangedRead::State {
         return !stop;
     }
 
-    void read(int reader);
-    void readRanges(Connection& c, int reader);
+    // Runs `work` on a connection of its own that reads the moment once the coordinator has it
+    // (go); a failure stops the readers.
+    template <class Work> void inTheMoment(const QString& role, Work work);
+    void readRanges(Connection& c);
+    void countRows(Connection& c);
 };
 
-void RangedRead::State::read(int reader) {
+template <class Work> void RangedRead::State::inTheMoment(const QString& role, Work work) {
     try {
-        Connection c(QStringLiteral("aralik"));
+        Connection c(role);
         QString text;
         if (!connectLike(c, target, workTarget, &text)) {
             fail(text);
@@ -268,7 +276,7 @@ void RangedRead::State::read(int reader) {
             return;
         c.beginSharedRead();
         try {
-            readRanges(c, reader);
+            work(c);
         } catch (...) {
             try {
                 c.endSharedRead();
@@ -285,16 +293,27 @@ void RangedRead::State::read(int reader) {
     }
 }
 
-void RangedRead::State::readRanges(Connection& c, int reader) {
+void RangedRead::State::countRows(Connection& c) {
+    {
+        std::unique_lock l(m);
+        ++opened;
+        changed.notify_all();
+        // Held no longer than the readers hold theirs: a caller that takes no rows for long has
+        // the rows counted now, and the moment let go.
+        waitFor(l, [&] { return countAsked || closing; });
+        if (closing || failed)
+            return;
+    }
+    const int n = copier(c)->count();
+    std::lock_guard l(m);
+    count = n;
+    changed.notify_all();
+}
+
+void RangedRead::State::readRanges(Connection& c) {
     if (!reached(opened, released))
         return;
     const std::unique_ptr<ListQuery> list = copier(c);
-    if (reader == 0) {
-        const int n = list->count();
-        std::lock_guard l(m);
-        count = n;
-        changed.notify_all();
-    }
     // The next range to a reader as soon as it is free: a reader that waits for the caller
     // to reach its range waits with a few batches read, under kHeldValues between them all, so
     // that a short range (a card's few movements) never leaves a reader idle while others are
@@ -362,12 +381,18 @@ std::unique_ptr<RangedRead> RangedRead::start(const ListQuery& list) {
     std::unique_ptr<RangedRead> read(new RangedRead);
     read->state_ = s;
     for (int i = 0; i < readers; ++i)
-        read->threads_.emplace_back([s, i] { s->read(i); });
+        read->threads_.emplace_back([s] {
+            s->inTheMoment(QStringLiteral("aralik"), [&](Connection& c) { s->readRanges(c); });
+        });
+    read->threads_.emplace_back([s] {
+        s->inTheMoment(QStringLiteral("aralik sayim"), [&](Connection& c) { s->countRows(c); });
+    });
+    const int connections = readers + 1; // the readers and the count
     const auto setUp = [&](const auto& ready) {
         std::unique_lock l(s->m);
         return s->changed.wait_for(l, kSetUp, [&] { return s->stop || ready(); }) && !s->stop;
     };
-    if (!setUp([&] { return s->connected == readers; }))
+    if (!setUp([&] { return s->connected == connections; }))
         return nullptr; // the destructor stops the readers
 
     // The moment: no writer commits to the tables read while the readers open their reads.
@@ -393,7 +418,7 @@ std::unique_ptr<RangedRead> RangedRead::start(const ListQuery& list) {
         s->go = true;
         s->changed.notify_all();
     }
-    const bool opened = setUp([&] { return s->opened == readers; });
+    const bool opened = setUp([&] { return s->opened == connections; });
     try {
         if (!hold.isEmpty())
             holder.exec(connection.dialect().releaseCommits());
@@ -408,12 +433,12 @@ std::unique_ptr<RangedRead> RangedRead::start(const ListQuery& list) {
         s->released = true;
         s->changed.notify_all();
     }
-    // The count takes as long as the list is long: it is waited for as the one walk would.
+    // The rows are the caller's as soon as the first range's read names its fields: the count
+    // takes as long as the list is long, and is taken only where it is asked for.
     std::unique_lock l(s->m);
-    s->changed.wait(l, [&] { return s->stop || (s->count >= 0 && s->haveFields); });
+    s->changed.wait(l, [&] { return s->stop || s->haveFields; });
     if (s->stop)
         return nullptr;
-    read->count_ = s->count;
     read->fields_ = s->fields;
     s->taking = true;
     return read;
@@ -423,6 +448,7 @@ RangedRead::~RangedRead() {
     {
         std::lock_guard l(state_->m);
         state_->stop = true;
+        state_->closing = true;
         state_->changed.notify_all();
     }
     for (std::thread& t : threads_)
@@ -471,6 +497,20 @@ void RangedRead::release(std::vector<RowSpan>&& rows) {
     for (RowSpan& span : rows)
         if (span.block)
             state_->spent.push_back(std::move(span.block));
+}
+
+int RangedRead::count() {
+    if (count_ >= 0)
+        return count_;
+    State& s = *state_;
+    std::unique_lock l(s.m);
+    s.countAsked = true;
+    s.changed.notify_all();
+    s.changed.wait(l, [&] { return s.count >= 0 || s.failed; });
+    if (s.count < 0)
+        throw DbError(s.error);
+    count_ = s.count;
+    return count_;
 }
 
 bool RangedRead::abandoned() const {

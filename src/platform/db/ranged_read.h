@@ -19,12 +19,14 @@ class ListQuery;
 // for room): the read costs what a few slices do, and the engine's work of joining each row is
 // spread over the readers.
 //
-// Every reader reads one moment, as of the count: a document is in the rows with all its lines
-// or not at all. The moment is held for the few milliseconds the readers take to open their
-// reads, never while the rows are read: no writer commits to the tables read meanwhile (a
-// writer mid-save leaves the list to its one walk). A reader held up for long by a caller that
-// takes no rows (a preview a person looks at) gives up its read; the rest of the rows are then
-// the caller's to read as it would without this one.
+// Every reader reads one moment, and so does a connection kept for the count, which is taken only
+// where asked: a document is in the rows with all its lines or not at all, and the count is of
+// the same rows. The rows are the caller's before they are counted (the count of a long joined
+// list takes as long as a good part of the read). The moment is held for the few milliseconds the
+// readers take to open their reads, never while the rows are read: no writer commits to the tables
+// read meanwhile (a writer mid-save leaves the list to its one walk). A reader held up for long by
+// a caller that takes no rows (a preview a person looks at) gives up its read; the rest of the rows
+// are then the caller's to read as it would without this one.
 class RangedRead {
 public:
     // Null where the list is read in one walk: its company is not reachable from another
@@ -36,8 +38,10 @@ public:
     RangedRead(const RangedRead&) = delete;
     RangedRead& operator=(const RangedRead&) = delete;
 
-    // The rows, counted as of the read's moment.
-    int count() const { return count_; }
+    // The rows, counted as of the read's moment on a connection of that moment, the first time
+    // asked (the rows flow meanwhile); a caller that takes the rows to their end knows them
+    // without it. Raises a DbError where the count failed.
+    int count();
     // The fields of the rows, as the whole read names them.
     const QStringList& fields() const { return fields_; }
     // The next rows in the order, `limit` of them, as the readers' blocks hold them; fewer at
@@ -55,7 +59,7 @@ private:
 
     std::shared_ptr<State> state_;
     std::vector<std::thread> threads_;
-    int count_ = 0;
+    int count_ = -1;
     QStringList fields_;
 };
 

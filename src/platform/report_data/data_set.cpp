@@ -62,7 +62,7 @@ constexpr size_t kSlicesHeld = 6;
 
 struct DataSet::Slices {
     std::unique_ptr<db::ListQuery> list;
-    int count = 0;
+    int count = -1;     // -1 while a ranged read has not counted its rows
     QStringList fields; // the set's columns, as the whole read names them
     // The whole ordered read, walked forward as the rows are reached in turn: one statement
     // for a walk from the first row to the last (or a long list's ranges read at once on
@@ -75,6 +75,19 @@ struct DataSet::Slices {
     std::list<int> recent;                        // most recently used first
 
     bool walking() const { return walk || ranged; }
+
+    // The rows of the set: a ranged read's count is taken when first asked, unless its rows
+    // were all taken first.
+    int counted() {
+        if (count < 0) {
+            try {
+                count = ranged ? ranged->count() : walked;
+            } catch (const db::DbError& e) {
+                throw ReportError(e.message());
+            }
+        }
+        return count;
+    }
 
     static int rowsOf(const std::vector<db::RowSpan>& spans) {
         int rows = 0;
@@ -92,10 +105,12 @@ struct DataSet::Slices {
             const int got = rowsOf(rows);
             walked += got;
             if (got < limit) {
-                const bool whole = !ranged->abandoned();
+                // The rest after a read given up is read by slices, up to the moment's count.
+                if (!ranged->abandoned())
+                    count = count < 0 ? walked : std::min(count, walked);
+                else
+                    counted();
                 ranged.reset();
-                if (whole)
-                    count = std::min(count, walked);
             }
             return rows;
         }
@@ -117,18 +132,20 @@ struct DataSet::Slices {
 
     std::vector<db::RowSpan> read(int n) {
         const int first = n * kSliceRows;
-        const int limit = std::min(kSliceRows, count - first);
         std::vector<db::RowSpan> rows;
         if (walking() && first >= walked &&
             first - walked <= kSliceRows * static_cast<int>(kSlicesHeld)) {
             walkOn(first - walked); // the rows between, left behind
             if (walked == first)
-                rows = walkOn(limit);
+                rows = walkOn(count < 0 ? kSliceRows : std::min(kSliceRows, count - first));
         }
         // The slice, or the rest of it after a ranged read given up on the way, on its own.
         const int got = rowsOf(rows);
-        if (got < std::min(limit, count - first))
-            rows.push_back(bySlice(first + got, std::min(limit, count - first) - got));
+        if (got < kSliceRows) {
+            const int limit = std::min(kSliceRows, counted() - first);
+            if (got < limit)
+                rows.push_back(bySlice(first + got, limit - got));
+        }
         return rows;
     }
 
@@ -253,7 +270,6 @@ DataSet DataSet::fromList(std::unique_ptr<db::ListQuery> rows, const QStringList
         // long list's ranges read at once read one moment with their count.
         slices->ranged = db::RangedRead::start(*rows);
         if (slices->ranged) {
-            slices->count = slices->ranged->count();
             slices->fields = slices->ranged->fields();
         } else {
             db::SnapshotRead read(rows->connection());
@@ -299,7 +315,12 @@ DataSet DataSet::fromList(std::unique_ptr<db::ListQuery> rows, const QStringList
 int DataSet::rowCount() const {
     if (!slices_)
         return rows_.rowCount();
-    return headRows_ >= 0 ? std::min(headRows_, slices_->count) : slices_->count;
+    const int count = slices_->counted();
+    return headRows_ >= 0 ? std::min(headRows_, count) : count;
+}
+
+bool DataSet::hasRow(int row) const {
+    return heldRow(row).block != nullptr;
 }
 
 void DataSet::addRows(db::Query& query) {
@@ -402,7 +423,8 @@ DataSet::HeldRow DataSet::heldRow(int row) const {
     // The row asked before, within this set's rows (a head() shares the slices).
     Slices& s = *slices_;
     if (row != s.lastRow || (headRows_ >= 0 && row >= headRows_)) {
-        if (row < 0 || row >= rowCount() || !s.find(row))
+        if (row < 0 || (headRows_ >= 0 && row >= headRows_) || (s.count >= 0 && row >= s.count) ||
+            !s.find(row))
             return {};
     }
     return {s.lastBlock, s.lastIndex};

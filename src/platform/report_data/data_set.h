@@ -76,6 +76,9 @@ public:
         int index = 0;
     };
     HeldRow heldRow(int row) const;
+    // Whether there is a row `row`: a reader of every row in turn (an export) asks this, and a
+    // long list's rows are not counted before they are read.
+    bool hasRow(int row) const;
     QVariant value(int row, const QString& column) const;
     // A stored value as value() gives it in a column of the kind.
     static QVariant shownValue(ColumnKind kind, const QVariant& raw);

@@ -101,7 +101,7 @@ void writeHtml(const DataSet& data, const QString& path, const ExportOptions& op
     for (int c = 0; c < data.columnCount(); ++c)
         h << u"<th>" << escapeHtml(data.caption(c)) << u"</th>";
     h << u"</tr>\n";
-    for (int r = 0; r < data.rowCount(); ++r) {
+    for (int r = 0; data.hasRow(r); ++r) {
         h << u"<tr>";
         for (int c = 0; c < data.columnCount(); ++c) {
             const bool num = data.kind(c) == ColumnKind::Number;
@@ -130,7 +130,7 @@ void writeDelimited(const DataSet& data, const QString& path, bool quoteAllTexts
     for (int c = 0; c < data.columnCount(); ++c)
         out << (c > 0 ? u";" : u"") << field(data.caption(c), true);
     out << u"\r\n";
-    for (int r = 0; r < data.rowCount(); ++r) {
+    for (int r = 0; data.hasRow(r); ++r) {
         for (int c = 0; c < data.columnCount(); ++c) {
             const bool isText = data.kind(c) == ColumnKind::Text;
             out << (c > 0 ? u";" : u"") << field(cellText(data, r, c), isText);
@@ -162,7 +162,7 @@ void writeRtf(const DataSet& data, const QString& path, const ExportOptions& opt
     for (int c = 0; c < data.columnCount(); ++c)
         cell(data.caption(c), true);
     rtf << u"\\row\n";
-    for (int r = 0; r < data.rowCount(); ++r) {
+    for (int r = 0; data.hasRow(r); ++r) {
         rtf << rowHead;
         for (int c = 0; c < data.columnCount(); ++c)
             cell(cellText(data, r, c), false);

@@ -114,11 +114,10 @@ public:
                 sheetNameFor(options_.sheetName, static_cast<int>(sheets_.size()) + 1));
             sheets_.push_back(ws);
             lxw_row_t row = writeHead(ws);
-            const int end = static_cast<int>(
-                std::min<qint64>(data_.rowCount(), qint64(next) + kSheetRows - headRows));
-            for (; next < end; ++next, ++row)
+            const int end = next + kSheetRows - headRows;
+            for (; next < end && data_.hasRow(next); ++next, ++row)
                 writeRow(ws, row, next);
-        } while (next < data_.rowCount());
+        } while (data_.hasRow(next));
         for (lxw_worksheet* ws : sheets_)
             for (int c = 0; c < data_.columnCount(); ++c)
                 book_.check(worksheet_set_column(ws, static_cast<lxw_col_t>(c),
