@@ -443,6 +443,8 @@ private:
     // Whether every column of one of the table's unique indexes is among the (lower-cased)
     // columns.
     bool uniqueAmong(const QString& table, const QStringList& columns) const;
+    // Where the ON of a LEFT JOIN matched by findJoins ends (its first equality ends at `to`).
+    qsizetype joinedOnKeyTo(const QRegularExpressionMatch& on, qsizetype to) const;
     // What follows the table (as a FROM names it: "T" or "T A") so that a read of it within the
     // condition is read over the index of the terms' order, where the engine would otherwise take
     // a range of the condition and sort every row in it; empty where none serves the order or,
