@@ -1127,6 +1127,127 @@ TEST_P(PagedListTest, NamesItsFieldsWithoutCountingAndCountsAGroupedOrderInItsDi
     c_->setStatementWatch({});
 }
 
+// The place of a row counted from the list's known count is the one counted over the rows
+// before it, in every order and for every kind of row (a name that is NULL, equal values). On
+// the file engine an ascending order's place is counted over the rows from the row on: no row
+// before it is compared with its value.
+TEST_P(PagedListTest, CountsAPlaceFromTheKnownCountAsOverTheRowsBefore) {
+    QStringList sayilan;
+    for (const char* s : kSiralar) {
+        const QString sira = QString::fromLatin1(s);
+        if (gruplu(sira))
+            continue;
+        SCOPED_TRACE(s);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+        auto k = kaynak(sira);
+        const int n = k->count();
+        ASSERT_EQ(n, anahtarlar.size());
+        const QString ilk = sira.section(u' ', 0, 0).section(u',', 0, 0);
+        for (int r = 0; r < n; r += 97) {
+            ASSERT_GE(k->placeOf(QStringLiteral("Sirano"), anahtarlar[r]), 0);
+            const QVariantList bulunan = k->lastFound();
+            c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { sayilan << sql; });
+            sayilan.clear();
+            EXPECT_EQ(k->placeBefore(bulunan, n), r);
+            c_->setStatementWatch({});
+            EXPECT_EQ(k->placeBefore(bulunan), r);
+            if (GetParam() == TestBackend::Sqlite && !sira.endsWith(QStringLiteral("DESC"))) {
+                for (const QString& sql : sayilan)
+                    EXPECT_FALSE(sql.contains(ilk + QStringLiteral(" <"))) << sql.toStdString();
+            }
+        }
+    }
+}
+
+// A lookup on two columns (a document's state among the states of its kind) is left out of the
+// counts and places where those columns hold a unique key of the looked-up table, as a lookup on
+// one column is: the count then reads the first table's index alone. Where they hold no unique
+// key, or its ON says more, it stays, and every figure is the same.
+TEST_P(PagedListTest, LeavesALookupOnAKeyOfTwoColumnsOutOfItsCounts) {
+    ormo::db::TableDef belge;
+    belge.name = QStringLiteral("Belge");
+    belge.integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Tur"))
+        .integer(QStringLiteral("Durum"))
+        .text(QStringLiteral("Ad"), 20)
+        .index(QStringLiteral("AdSira"), {QStringLiteral("Ad"), QStringLiteral("Sirano")});
+    ormo::db::createTable(*c_, belge);
+    const auto durumlar = [](const QString& ad, bool tek) {
+        ormo::db::TableDef t;
+        t.name = ad;
+        t.integer(QStringLiteral("Tur"))
+            .integer(QStringLiteral("Durum"))
+            .text(QStringLiteral("Adi"), 20)
+            .index(QStringLiteral("TurDurum"), {QStringLiteral("Tur"), QStringLiteral("Durum")},
+                   tek);
+        return t;
+    };
+    ormo::db::createTable(*c_, durumlar(QStringLiteral("Tekdurum"), true));
+    ormo::db::createTable(*c_, durumlar(QStringLiteral("Cokdurum"), false));
+    constexpr int kBelge = 300;
+    {
+        ormo::db::Transaction t(*c_);
+        for (int i = 1; i <= kBelge; ++i)
+            c_->exec(QStringLiteral("INSERT INTO Belge (Sirano, Tur, Durum, Ad) VALUES "
+                                    "(:S, :T, :D, :A)"),
+                     {{QStringLiteral("S"), i},
+                      {QStringLiteral("T"), i % 3},
+                      {QStringLiteral("D"), i % 4},
+                      {QStringLiteral("A"), QStringLiteral("Belge %1").arg(i % 50, 2)}});
+        for (const char* tablo : {"Tekdurum", "Cokdurum"})
+            for (int tur = 0; tur < 3; ++tur)
+                for (int durum = 0; durum < 4; ++durum)
+                    c_->exec(QStringLiteral("INSERT INTO %1 (Tur, Durum, Adi) VALUES (:T, :D, :A)")
+                                 .arg(QLatin1StringView(tablo)),
+                             {{QStringLiteral("T"), tur},
+                              {QStringLiteral("D"), durum},
+                              {QStringLiteral("A"), QStringLiteral("Durum %1").arg(durum)}});
+        t.commit();
+    }
+    const struct {
+        const char* on; // the FROM after "FROM Belge"
+        bool leftOut;
+    } durumlu[] = {
+        {"LEFT JOIN Tekdurum D ON Belge.Durum = D.Durum AND D.Tur = Belge.Tur", true},
+        {"LEFT JOIN Tekdurum D ON Belge.Tur = D.Tur AND Belge.Durum = D.Durum LEFT JOIN Grup ON "
+         "Grup.Sirano = Belge.Tur",
+         true},
+        {"LEFT JOIN Cokdurum D ON Belge.Durum = D.Durum AND Belge.Tur = D.Tur", false},
+        {"LEFT JOIN Tekdurum D ON Belge.Durum = D.Durum AND Belge.Tur = D.Tur AND D.Adi <> ''",
+         false},
+    };
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) {
+        if (sql.contains(QStringLiteral("COUNT(")))
+            okunan << sql;
+    });
+    for (const auto& d : durumlu) {
+        SCOPED_TRACE(d.on);
+        const QString secim = QStringLiteral("SELECT Belge.*, D.Adi AS Durumadi FROM Belge ") +
+                              QString::fromLatin1(d.on);
+        ormo::db::Query hepsi(*c_, secim + QStringLiteral(" ORDER BY Belge.Ad, Belge.Sirano"));
+        QVariantList anahtarlar;
+        for (hepsi.open(); !hepsi.eof(); hepsi.next())
+            anahtarlar << hepsi.value(QStringLiteral("Sirano"));
+        ASSERT_EQ(anahtarlar.size(), kBelge);
+        ormo::db::ListQuery k(*c_, secim, QStringLiteral("Ad"), QStringLiteral("Sirano"));
+        k.setCountedReach(10);
+        okunan.clear();
+        EXPECT_EQ(k.count(), kBelge);
+        // A row far from both ends: estimated, then counted.
+        const QVariant orta = anahtarlar[kBelge / 2];
+        k.placeOf(QStringLiteral("Sirano"), orta);
+        k.countPlace();
+        ASSERT_TRUE(k.placeCounted());
+        EXPECT_EQ(k.lastPlace(), kBelge / 2);
+        ASSERT_FALSE(okunan.isEmpty());
+        static const QRegularExpression durumla(QStringLiteral("JOIN [A-Za-z]+durum D"));
+        for (const QString& sql : okunan)
+            EXPECT_EQ(sql.contains(durumla), !d.leftOut) << sql.toStdString();
+    }
+    c_->setStatementWatch({});
+}
+
 // Under Qt's model tester, every change the model signals agrees with what it then answers: read
 // whole and edited in place, and read on demand through a found row's estimated place, its count
 // and the rows moved there.

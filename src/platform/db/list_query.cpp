@@ -508,6 +508,8 @@ void ListQuery::findJoins() {
         if (!m.captured(1).isEmpty()) {
             j.from = m.capturedStart(0);
             j.to = m.capturedEnd(0);
+            if (m.captured(4).isEmpty())
+                j.to = joinedOnKeyTo(m, j.to);
         } else if (m.captured(4).isEmpty()) {
             static const QRegularExpression inner(QStringLiteral("\\b(?:INNER\\s+|STRAIGHT_)$"),
                                                   QRegularExpression::CaseInsensitiveOption);
@@ -517,6 +519,40 @@ void ListQuery::findJoins() {
         }
         joins_.push_back(j);
     }
+}
+
+qsizetype ListQuery::joinedOnKeyTo(const QRegularExpressionMatch& on, qsizetype to) const {
+    // "LEFT JOIN T ON A.x = T.k AND A.y = T.l ...": the join is one lookup where each further
+    // equality pairs the same two tables and T's columns of them all hold a unique key of it;
+    // else it ends after the first one, and the rest of its ON keeps it in every count.
+    static const QRegularExpression pair(
+        QStringLiteral("\\G\\s+AND\\s+([A-Za-z_]\\w*)\\.([A-Za-z_]\\w*)\\s*=\\s*"
+                       "([A-Za-z_]\\w*)\\.([A-Za-z_]\\w*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ends(
+        QStringLiteral("\\G\\s*(?:$|\\)|(?:LEFT|INNER|CROSS|JOIN|STRAIGHT_JOIN|WHERE)\\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto same = [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    };
+    const QString table = on.captured(3).isEmpty() ? on.captured(2) : on.captured(3);
+    const bool joinedFirst = same(on.captured(5), table);
+    const QString other = joinedFirst ? on.captured(7) : on.captured(5);
+    QStringList columns{(joinedFirst ? on.captured(6) : on.captured(8)).toLower()};
+    qsizetype end = to;
+    for (QRegularExpressionMatch m = pair.match(from_, end); m.hasMatch();
+         m = pair.match(from_, end)) {
+        if (same(m.captured(1), table) && same(m.captured(3), other))
+            columns << m.captured(2).toLower();
+        else if (same(m.captured(3), table) && same(m.captured(1), other))
+            columns << m.captured(4).toLower();
+        else
+            return to;
+        end = m.capturedEnd(0);
+    }
+    if (end == to || !ends.match(from_, end).hasMatch() || !uniqueAmong(on.captured(2), columns))
+        return to;
+    return end;
 }
 
 QString ListQuery::fromFor(const QString& condition, int inner, bool ownApart) const {
@@ -2497,12 +2533,18 @@ int ListQuery::anchorAt(const QVariantList& found) const {
 
 void ListQuery::countPlace() const {
     if (!anchor_.counted)
-        takeCountedPlace(estimates_, placeBefore(anchor_.found));
+        takeCountedPlace(estimates_, placeBefore(anchor_.found, countKnown() ? knownCount() : -1));
 }
 
-int ListQuery::placeBefore(const QVariantList& found) const {
+int ListQuery::placeBefore(const QVariantList& found, int total) const {
     if (!halves_.empty())
         return unionPlaceBefore(found);
+    // The rows before an ascending order's value run from the index's start to it, each one
+    // compared with it where the engine compares so; those from the row on run to the end,
+    // compared with nothing, and with the list's count they give the same place.
+    if (grouped_ == 0 && bound_ == 0 && total >= 0 && !terms_.empty() && !terms_[0].descending &&
+        connection_->dialect().comparesEachRowWithARangesEnd())
+        return std::max(0, total - countAfter(found, {}, {}));
     return countRanges(rangesBefore(found, withJoinedRow()), 0);
 }
 

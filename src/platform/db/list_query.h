@@ -174,8 +174,9 @@ public:
     // The same count on another connection: a copy of the list (copier()) counts the rows
     // before the found row's values (lastFound()) with placeBefore, and the place is given back
     // with takeCountedPlace, taken only while the estimate `estimate` (estimates()) is the last.
+    // `total`: the list's count where it is known (knownCount()), which the count may start from.
     const QVariantList& lastFound() const { return anchor_.found; }
-    int placeBefore(const QVariantList& found) const;
+    int placeBefore(const QVariantList& found, int total = -1) const;
     void takeCountedPlace(int estimate, int place) const;
     // Places within this many rows of either end are counted at once.
     void setCountedReach(int rows) { countedReach_ = rows; }
@@ -443,6 +444,8 @@ private:
     // Whether every column of one of the table's unique indexes is among the (lower-cased)
     // columns.
     bool uniqueAmong(const QString& table, const QStringList& columns) const;
+    // Where the ON of a LEFT JOIN matched by findJoins ends (its first equality ends at `to`).
+    qsizetype joinedOnKeyTo(const QRegularExpressionMatch& on, qsizetype to) const;
     // What follows the table (as a FROM names it: "T" or "T A") so that a read of it within the
     // condition is read over the index of the terms' order, where the engine would otherwise take
     // a range of the condition and sort every row in it; empty where none serves the order or,
