@@ -1870,28 +1870,45 @@ TEST_P(PagedListTest, ReadsAnOrderOfAsManyGroupsAsRowsOverAStretchOfItsDirectory
         k->keepCounts(duz);
         return k;
     };
-    const auto siranolar = [&](const ormo::db::ListQuery& k, int ilk, int kac) {
-        return alanDegerleri(k.readRows(ilk, kac, n), QStringLiteral("Sirano"));
+    const auto siranolar = [&](const ormo::db::ListQuery& k, int ilk, int kac, int toplam) {
+        return alanDegerleri(k.readRows(ilk, kac, toplam), QStringLiteral("Sirano"));
     };
     // Each joined row is asked as the walk meets it, on either engine: no directory is read.
     const auto dizin = [&] { return okunan.filter(QStringLiteral("Gmsayim.Gmsayi")); };
-    // Slices near either end, one after another on one list as the view reads them.
+    // The cards walked from the first one on (an end's slice walks back from the end).
+    const auto bastan = [&] {
+        QStringList ileri;
+        for (const QString& sql : okunan)
+            if (sql.startsWith(QStringLiteral("SELECT Kart.Kod, Kart.Sirano FROM Kart")) &&
+                !sql.contains(QStringLiteral(" DESC")))
+                ileri << sql;
+        return ileri;
+    };
+    // Slices near either end, one after another on one list as the view reads them; read as a
+    // title's click reads them, before the count it keeps is taken as the view's (no count
+    // given), too.
     const struct {
         const char* Ne;
         std::vector<int> Ilkler;
-    } dilimler[] = {{"the start on", {0, 100, 250}},
-                    {"the end back", {n - 100, n - 200, n - 450}},
-                    {"end, start, end", {n - 100, 0, n - 130}},
-                    {"the last few", {n - 30}}};
+        bool SayiVerilmez;
+    } dilimler[] = {{"the start on", {0, 100, 250}, false},
+                    {"the end back", {n - 100, n - 200, n - 450}, false},
+                    {"end, start, end", {n - 100, 0, n - 130}, false},
+                    {"the last few", {n - 30}, false},
+                    {"the end back, the count kept", {n - 100, n - 200}, true},
+                    {"the last few, the count kept", {n - 30}, true}};
     for (const auto& d : dilimler) {
         SCOPED_TRACE(d.Ne);
         const std::unique_ptr<ormo::db::ListQuery> k = sayili();
         okunan.clear();
         for (const int ilk : d.Ilkler) {
             const int kac = std::min(100, n - ilk);
-            EXPECT_EQ(siranolar(*k, ilk, kac), hepsi.mid(ilk, kac)) << ilk;
+            EXPECT_EQ(siranolar(*k, ilk, kac, d.SayiVerilmez ? -1 : n), hepsi.mid(ilk, kac)) << ilk;
         }
         EXPECT_EQ(dizin(), QStringList());
+        if (std::all_of(d.Ilkler.begin(), d.Ilkler.end(), [&](int ilk) { return ilk > n / 2; })) {
+            EXPECT_EQ(bastan().join(u'\n').toStdString(), "");
+        }
     }
     // A row near the start is placed at once; one far from both ends is estimated, its rows
     // read from it, and counted later.
@@ -1907,7 +1924,7 @@ TEST_P(PagedListTest, ReadsAnOrderOfAsManyGroupsAsRowsOverAStretchOfItsDirectory
             EXPECT_EQ(yer, bul);
         } else {
             ASSERT_GE(yer, 150);
-            EXPECT_EQ(siranolar(*k, yer - 150, 300), hepsi.mid(bul - 150, 300));
+            EXPECT_EQ(siranolar(*k, yer - 150, 300, n), hepsi.mid(bul - 150, 300));
             k->takeChange();
             k->countPlace();
             EXPECT_TRUE(k->placeCounted());
@@ -1915,7 +1932,7 @@ TEST_P(PagedListTest, ReadsAnOrderOfAsManyGroupsAsRowsOverAStretchOfItsDirectory
             const ormo::db::ListQuery::Change c = k->takeChange();
             EXPECT_EQ(c.by, bul - yer);
         }
-        EXPECT_EQ(siranolar(*k, std::max(bul - 150, 0), 120),
+        EXPECT_EQ(siranolar(*k, std::max(bul - 150, 0), 120, n),
                   hepsi.mid(std::max(bul - 150, 0), 120));
         EXPECT_EQ(dizin(), QStringList());
     }
@@ -1976,12 +1993,12 @@ TEST_P(PagedListTest, ReadsAnOrderOfAsManyGroupsAsRowsOverAStretchOfItsDirectory
         k.keepCounts(*sayan);
         EXPECT_FALSE(k.takeChange().readAgain);
         ASSERT_EQ(k.knownCount(), n);
-        EXPECT_EQ(siranolar(k, n - 100, 100), hepsi.mid(n - 100, 100));
+        EXPECT_EQ(siranolar(k, n - 100, 100, n), hepsi.mid(n - 100, 100));
         EXPECT_EQ(dizin(), QStringList());
     }
     // Far from the stretch and from both ends, the slice reads the directory whole, as before.
     const std::unique_ptr<ormo::db::ListQuery> k = sayili();
-    EXPECT_EQ(siranolar(*k, n / 2, 100), hepsi.mid(n / 2, 100));
+    EXPECT_EQ(siranolar(*k, n / 2, 100, n), hepsi.mid(n / 2, 100));
     c_->setStatementWatch({});
 }
 

@@ -1001,9 +1001,13 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
         return parts;
     }
     // Once counted, or once a row was placed over a stretch of the directory, the groups of the
-    // slice are walked to from that stretch, or from the end nearer it.
-    if ((total >= 0 || stretch_.made) && stretches()) {
-        const int end = total >= 0 ? std::min(first + limit, total) : first + limit;
+    // slice are walked to from that stretch, or from the end nearer it. A count kept from the
+    // same rows in another order (a title's click) is the count: a slice near the end is walked
+    // to from there, not over every joined row before it.
+    if (total < 0 && known_ >= 0)
+        total_ = known_;
+    if ((total_ >= 0 || stretch_.made) && stretches()) {
+        const int end = total_ >= 0 ? std::min(first + limit, total_) : first + limit;
         if (stretchOver(first, end)) {
             const Stretch& s = stretch_;
             groupParts(parts, s.groups, s.atStart && !s.estimated ? s.low : 0, first, end, false);
