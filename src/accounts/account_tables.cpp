@@ -91,6 +91,9 @@ void chartipTanimla(ormo::db::Schema& schema) {
             .integer(QStringLiteral("Carduz"))
             .integer(QStringLiteral("Progtip"))
             .index(QStringLiteral("Carhartip"), {QStringLiteral("Carhartip")}, true)
+            // The account movements by their kind's short name walk the kinds in that order.
+            .index(QStringLiteral("KisaadiCarhartip"),
+                   {QStringLiteral("Kisaadi"), QStringLiteral("Carhartip")})
             .seedMissingBy(QStringLiteral("Carhartip"));
     for (const HareketTipi& h : kTipler)
         t.row({h.Carhartip, QString::fromUtf8(h.Tipprompt), h.Calistipi, h.Chargir,

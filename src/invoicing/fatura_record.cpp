@@ -262,6 +262,9 @@ void FaturaTablosuTanimla(ormo::db::Schema& schema) {
                {QStringLiteral("Ftarih"), QStringLiteral("Fbelgeno"), QStringLiteral("Sirano")})
         .index(QStringLiteral("FbelgenoSira"),
                {QStringLiteral("Fbelgeno"), QStringLiteral("Ftarih"), QStringLiteral("Sirano")})
+        // The serial numbers by their invoices' numbers walk the invoices in that order.
+        .index(QStringLiteral("FbelgenoSirano"),
+               {QStringLiteral("Fbelgeno"), QStringLiteral("Sirano")})
         .index(QStringLiteral("FtutarSira"), {QStringLiteral("Ftutar"), QStringLiteral("Sirano")})
         // The due-date order of the invoice report.
         .index(QStringLiteral("FvadeSira"), {QStringLiteral("Fvade"), QStringLiteral("Sirano")})

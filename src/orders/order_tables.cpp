@@ -56,7 +56,10 @@ void siptipTanimla(ormo::db::Schema& schema) {
                       .text(QStringLiteral("Tipprompt"), 30)
                       .text(QStringLiteral("Kisaadi"), 10)
                       .integer(QStringLiteral("Calistipi"))
-                      .index(QStringLiteral("Siptip"), {QStringLiteral("Siptip")}, true);
+                      .index(QStringLiteral("Siptip"), {QStringLiteral("Siptip")}, true)
+                      // The orders by their kind's short name walk the kinds in that order.
+                      .index(QStringLiteral("KisaadiSiptip"),
+                             {QStringLiteral("Kisaadi"), QStringLiteral("Siptip")});
     for (const SiparisTipi& s : kSiparisTipleri)
         t.row(
             {s.Siptip, QString::fromUtf8(s.Tipprompt), QString::fromUtf8(s.Kisaadi), s.Calistipi});

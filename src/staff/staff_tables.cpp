@@ -43,7 +43,10 @@ void tipleriTanimla(ormo::db::Schema& schema) {
             .integer(QStringLiteral("Nakit"))
             .integer(QStringLiteral("Phargir"))
             .integer(QStringLiteral("Progtip"))
-            .index(QStringLiteral("Perhartip"), {QStringLiteral("Perhartip")}, true);
+            .index(QStringLiteral("Perhartip"), {QStringLiteral("Perhartip")}, true)
+            // The staff movements by their kind's short name walk the kinds in that order.
+            .index(QStringLiteral("KisaadiPerhartip"),
+                   {QStringLiteral("Kisaadi"), QStringLiteral("Perhartip")});
     for (const PersonelHareketTipi& k : kTipler)
         t.row({k.Perhartip, QString::fromUtf8(k.Tipprompt), QString::fromUtf8(k.Kisaadi),
                k.Calistipi, k.Nakit, k.Phargir, kProgtip});

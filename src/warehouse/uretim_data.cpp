@@ -230,6 +230,8 @@ void UretimTablolariTanimla(ormo::db::Schema& schema) {
     baslik()
         .declare(schema)
         .index(QStringLiteral("Kod"), {QStringLiteral("Kod")}, true)
+        // The work orders by their recipe's code walk the recipes in that order.
+        .index(QStringLiteral("KodSirano"), {QStringLiteral("Kod"), sirano})
         .index(QStringLiteral("AciklamaSirano"), {QStringLiteral("Aciklama"), sirano})
         .index(QStringLiteral("TarihSirano"), {QStringLiteral("Tarih"), sirano});
     satir().declare(schema).index(QStringLiteral("USiranoSatirno"),

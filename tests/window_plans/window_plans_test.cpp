@@ -364,6 +364,44 @@ TEST_P(WindowPlans, AnOrderWithoutAnIndexIsFound) {
     }
 }
 
+// Orders led by a joined table's columns with no index of the joined table in them, each for the
+// reason given: their directory is read whole, over every row of the list.
+const std::set<std::pair<QString, QString>> kYurunmeyen = {
+    // The appraisals by the name of their state and of their report format: the appraisals
+    // name these few types by a number of the type's own, not its key. With an index of that
+    // number, rows naming no type were read by their numbers and the file engine sorted every
+    // appraisal for them: their directory is read whole, off the window's thread.
+    {QStringLiteral("TFDegerteklif"), QStringLiteral("Degertip.Aciklama")},
+    {QStringLiteral("TFDegerteklif"), QStringLiteral("Degerrapor.Aciklama")},
+};
+
+// Each order led by a joined table's columns walks the joined rows in the order over an index of
+// that table, as far as a page needs them, rather than grouping every row of the list first.
+TEST_P(WindowPlans, EveryOrderByAJoinedTableWalksAnIndexOfIt) {
+    std::set<std::pair<QString, QString>> kalan = kYurunmeyen;
+    int yuruyen = 0;
+    walkRegisteredLists([&](const QString& ad, ormo::ui::ListWindow& list, double) {
+        for (const QString& order : siralar(list)) {
+            const std::unique_ptr<ormo::db::ListQuery> rows = list.rowsIn(order);
+            if (!rows || !rows->canSlice() || !rows->groupedByJoin())
+                continue;
+            const bool yok = rows->joinedOrderIndex().isEmpty();
+            if (kalan.erase({ad, order}) > 0)
+                EXPECT_TRUE(yok) << ad.toStdString() << ", order " << order.toStdString()
+                                 << " walks an index now: take it off the table";
+            else if (yok)
+                ADD_FAILURE() << ad.toStdString() << ", order " << order.toStdString()
+                              << ": no index of the joined table leads with its columns";
+            else
+                ++yuruyen;
+        }
+    });
+    for (const auto& [ad, order] : kalan)
+        ADD_FAILURE() << ad.toStdString() << ", order " << order.toStdString()
+                      << " is no order by a joined table now: take it off the table";
+    EXPECT_GE(yuruyen, 10);
+}
+
 // The movements of one box, opened from the box list: its orders as every list's, and the
 // totals it shows summed over an index alone, not over the movements.
 TEST_P(WindowPlans, TheBoxMovementsAndTheirTotalsReadIndexesAlone) {

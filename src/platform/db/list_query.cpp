@@ -1787,20 +1787,27 @@ bool ListQuery::directoryInParts() const {
     return join.from < 0 && (join.via < 0 || joins_[static_cast<size_t>(join.via)].from < 0);
 }
 
+QString ListQuery::joinedOrderIndex() const {
+    if (grouped_ == 0)
+        return {};
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    QStringList columns;
+    for (size_t i = 0; i < grouped_; ++i) {
+        const QRegularExpressionMatch c = plainColumn().match(terms_[i].expression.trimmed());
+        if (!c.hasMatch())
+            return {};
+        columns << c.captured(2).toLower();
+    }
+    return indexLeading(join.source.section(u' ', 0, 0), columns);
+}
+
 bool ListQuery::everyRowMayJoin() const {
     if (mayJoin_ >= 0)
         return mayJoin_ > 0;
     mayJoin_ = 0;
     // The walk reads the joined table over an index of the order's leading terms.
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
-    QStringList columns;
-    for (size_t i = 0; i < grouped_; ++i) {
-        const QRegularExpressionMatch c = plainColumn().match(terms_[i].expression.trimmed());
-        if (!c.hasMatch())
-            return false;
-        columns << c.captured(2).toLower();
-    }
-    if (indexLeading(join.source.section(u' ', 0, 0), columns).isEmpty())
+    if (joinedOrderIndex().isEmpty())
         return false;
     // Its groups' rows, and those of no key, are found over the first table's index of the
     // joining column; the joined table's bounds over that of its key.

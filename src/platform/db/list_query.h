@@ -106,6 +106,14 @@ public:
     bool slicesBeforeCount() const {
         return (grouped_ == 0 && !unionGrouped()) || directoryInParts();
     }
+    // Of an order led by a joined table's columns (closed by its key), the joined table's index
+    // that leads with them: the one its joined rows are walked over, a part at a time, where
+    // a slice needs no more of them. Empty where none does (or the order is no such one): the
+    // directory of the groups is then read whole, over every row of the list.
+    QString joinedOrderIndex() const;
+    // Whether the order is led by a joined table's columns, in a select of no halves (a union's
+    // halves read their directories together, whole).
+    bool groupedByJoin() const { return grouped_ > 0; }
     // Makes the same list on another connection of the same company (on any thread), its
     // values bound as this list's binder binds them now.
     using Copier = std::function<std::unique_ptr<ListQuery>(Connection&)>;

@@ -47,7 +47,10 @@ void grupTablolari(ormo::db::Schema& schema) {
                                     .integer(QStringLiteral("Sirano"))
                                     .text(QStringLiteral("Aciklama"), 40)
                                     .integer(QStringLiteral("Renk"));
-        anahtarli(t, QStringLiteral("Sirano"));
+        // A list of cards or of documents by the group's name walks the groups in that order.
+        anahtarli(t, QStringLiteral("Sirano"))
+            .index(QStringLiteral("AciklamaSirano"),
+                   {QStringLiteral("Aciklama"), QStringLiteral("Sirano")});
         // The place of an account group in the grouped card list; one never placed reads as 0.
         if (t.name == QLatin1String("Carigrup"))
             t.integer(QStringLiteral("Grupindex"));
@@ -111,7 +114,10 @@ void TanimTablolariTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Kdvgrubu"), 10)
         .integer(QStringLiteral("Kdvorani"))
         .text(QStringLiteral("Kdvacik"), 30)
-        .index(QStringLiteral("Kdvgrubu"), {QStringLiteral("Kdvgrubu")});
+        .index(QStringLiteral("Kdvgrubu"), {QStringLiteral("Kdvgrubu")})
+        // The cards by their rate walk the rates in that order.
+        .index(QStringLiteral("KdvoraniKdvgrubu"),
+               {QStringLiteral("Kdvorani"), QStringLiteral("Kdvgrubu")});
 
     ormo::db::TableDef& depolar = schema.table(QStringLiteral("Depolar"))
                                       .integer(QStringLiteral("Sirano"))
@@ -128,7 +134,9 @@ void TanimTablolariTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("Depokod"), {QStringLiteral("Depokod")}, true)
         .index(QStringLiteral("Depoadi"), {QStringLiteral("Depoadi")}, true)
         .index(QStringLiteral("DepokodSirano"),
-               {QStringLiteral("Depokod"), QStringLiteral("Sirano")});
+               {QStringLiteral("Depokod"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("DepoadiSirano"),
+               {QStringLiteral("Depoadi"), QStringLiteral("Sirano")});
 
     schema.table(QStringLiteral("EkranAlan"))
         .text(QStringLiteral("Kullanici"), 8)
