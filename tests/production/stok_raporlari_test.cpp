@@ -449,6 +449,63 @@ TEST_P(StokRaporlari, TheMovementsReportSplitsInAndOutAndTotalsThePriceDifferenc
     EXPECT_TRUE(m.allAnswered());
 }
 
+// Over more movements than a page, the report shows its first rows before it counts the rest,
+// in a card's order (a walk of the cards), by date and in the entry order, and then every row
+// the print reads, the title giving their count.
+TEST_P(StokRaporlari, TheMovementsReportShowsItsFirstRowsBeforeItCountsTheRest) {
+    constexpr int kEk = 300;
+    {
+        ormo::db::Transaction t(db());
+        for (int i = 0; i < kEk; ++i)
+            insertRow(db(), QStringLiteral("Stokhar"),
+                      {{QStringLiteral("Stharkod"), 100 + i},
+                       {QStringLiteral("Stsirano"), 1 + i % 3},
+                       {QStringLiteral("Stislem"), 1 + i % 2},
+                       {QStringLiteral("Sttur"), i % 2 ? 14 : 13},
+                       {QStringLiteral("Crsirano"), i % 3},
+                       {QStringLiteral("Sttarih"), gun(-(i % 5))},
+                       {QStringLiteral("Stadet"), 1},
+                       {QStringLiteral("Stasilmik"), 1},
+                       {QStringLiteral("Stadet2"), 0},
+                       {QStringLiteral("Stfiyat"), 2}});
+        t.commit();
+    }
+    // The added ones and six of the first seven from six days ago on.
+    const int butun = kEk + 6;
+    ScriptedMessages m;
+    auto* w = ac<TRStharrap>(QStringLiteral("TRStharrap"));
+    ASSERT_TRUE(w);
+    auto* grid = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+    ASSERT_TRUE(grid);
+    std::optional<std::pair<int, bool>> acilis;
+    QObject::connect(grid, &QAbstractItemModel::modelReset, w, [&] {
+        if (!acilis && grid->rowCount() > 0)
+            acilis.emplace(grid->rowCount(), grid->countPending());
+    });
+    for (const int sira : {0, 2, 5}) {
+        SCOPED_TRACE(sira);
+        w->Sayfalar->setCurrentIndex(0);
+        QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+        sirala(*w, sira);
+        w->Tarbas->setDate(QDate::currentDate().addDays(-6));
+        acilis.reset();
+        buildByF9(*w);
+        ASSERT_TRUE(acilis.has_value());
+        EXPECT_EQ(*acilis, std::pair(100, true));
+        QTRY_VERIFY(!grid->countPending());
+        ASSERT_EQ(grid->rowCount(), butun);
+        EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Hareketleri (%1 Kayıt) ").arg(butun));
+        // The grid's rows are those printed, in the same order.
+        QStringList gosterilen;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            gosterilen << grid->value(r, QStringLiteral("Stharkod")).toString();
+        EXPECT_EQ(gosterilen, sutun(w->result(), "Stharkod"));
+        EXPECT_EQ(gosterilen.size(), butun);
+    }
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
 // The stock group box lists every card and each group with the count of its cards; the cards
 // without a group have no row of their own, and a group without cards counts 0. The names come
 // at once, the counts off the window's thread; a choice made meanwhile stays.

@@ -28,6 +28,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -216,8 +217,9 @@ protected:
     bool firstPageOffThread() const override { return true; }
 };
 
-// The rows of TRUzun: K0000, K0001, ... with amounts of 1.5 apart.
+// The rows of TRUzun, made anew: K0000, K0001, ... with amounts of 1.5 apart.
 void uzunTablo(int satir) {
+    Dm->DBK_Ormodb.exec(QStringLiteral("DROP TABLE IF EXISTS Uzun"));
     ormo::db::TableDef t;
     t.name = QStringLiteral("Uzun");
     t.counter(QStringLiteral("Sirano"))
@@ -522,7 +524,6 @@ TEST_P(OffThreadReportTest, AGridsFirstPageIsReadOffTheWindowsThreadAndItsKeysWo
     // No rows, part of a slice, several slices; TRUzun lists them by Kod downwards.
     for (const int satir : {0, 50, 1234}) {
         SCOPED_TRACE(satir);
-        Dm->DBK_Ormodb.exec(QStringLiteral("DROP TABLE IF EXISTS Uzun"));
         uzunTablo(satir);
         ScriptedMessages m; // any message fails the test
         auto* w = new TRUzunArkada;
@@ -581,6 +582,56 @@ TEST_P(OffThreadReportTest, AGridsFirstPageIsReadOffTheWindowsThreadAndItsKeysWo
     }
 }
 
+// TRUzunArkada showing its first rows before the rest are counted.
+class TRUzunSayimSonra : public TRUzunArkada {
+protected:
+    QueryParts buildQuery() override {
+        QueryParts q = TRUzunArkada::buildQuery();
+        q.countAfterFirstRows = true;
+        return q;
+    }
+};
+
+TEST_P(OffThreadReportTest, TheFirstRowsComeBeforeTheRestAreCounted) {
+    const auto kod = [](int i) { return QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0')); };
+    // Part of a slice, one slice whole, one row past it, several slices.
+    for (const int satir : {50, 100, 101, 1234}) {
+        SCOPED_TRACE(satir);
+        uzunTablo(satir);
+        ScriptedMessages m; // any message fails the test
+        auto* w = new TRUzunSayimSonra;
+        ASSERT_TRUE(showActive(w));
+        const auto* g = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+        ASSERT_NE(g, nullptr);
+        // The grid as it opens over the build's rows.
+        std::optional<std::pair<int, bool>> acilis;
+        QObject::connect(g, &QAbstractItemModel::modelReset, w, [&] {
+            if (!acilis && g->rowCount() > 0)
+                acilis.emplace(g->rowCount(), g->countPending());
+        });
+        w->BSonra->setFocus();
+        pressKey(Qt::Key_F9);
+        ASSERT_TRUE(builtReport(*w));
+        // The first slice alone; only rows past it are counted, after it is shown.
+        const int sayfa = std::min(satir, 100);
+        ASSERT_TRUE(acilis.has_value());
+        EXPECT_EQ(acilis->first, sayfa);
+        EXPECT_EQ(acilis->second, satir > sayfa);
+        QTRY_VERIFY(!g->countPending());
+        EXPECT_EQ(g->rowCount(), satir);
+        // The rows in their order to the last, as printing reads them.
+        EXPECT_EQ(g->index(0, 0).data().toString(), kod(satir - 1));
+        w->RxRapor->setFocus();
+        QTest::keyClick(w->RxRapor, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(w->RxRapor->currentIndex().row(), satir - 1);
+        EXPECT_EQ(g->index(satir - 1, 0).data().toString(), kod(0));
+        EXPECT_EQ(w->resultRowCount(), satir);
+        EXPECT_EQ(w->result().value(satir - 1, QStringLiteral("Kod")).toString(), kod(0));
+        w->close();
+        EXPECT_TRUE(m.allAnswered());
+    }
+}
+
 // TRUzun from the first row whose amount is at least that of K0040, read before the rows.
 class TRUzunSinirli : public TRUzun {
 public:
@@ -609,7 +660,6 @@ private:
 };
 
 TEST_P(OffThreadReportTest, ValuesAQueryReadsBeforeItsRowsAreReadOnceWhereTheFirstPageIs) {
-    Dm->DBK_Ormodb.exec(QStringLiteral("DROP TABLE IF EXISTS Uzun"));
     uzunTablo(50);
     for (const bool arkada : {false, true}) {
         SCOPED_TRACE(arkada ? "first page off the window's thread" : "on the window's thread");

@@ -42,19 +42,19 @@ bool sameValue(const QVariant& v, const QVariant& wanted) {
                                                  : v.toDouble() == wanted.toDouble();
 }
 
-// The rows a list read on demand shows at its opening, of `atFirst` counted at once; `later`:
-// the rest is counted off the window's thread.
-int shownAtOpening(const ormo::db::ListQuery& source, int atFirst, bool& later) {
+// The rows a list read on demand shows at its opening, of `atFirst` counted at once (`more`:
+// rows follow them that were not counted); `later`: the rest is counted off the window's thread.
+int shownAtOpening(const ormo::db::ListQuery& source, int atFirst, bool more, bool& later) {
     // A count over many rows would hold the window: the rows counted at once are shown, and
     // the rest is counted on a connection of its own. A count kept from the same rows in
     // another order (a title's click) is not counted again: on a server that is a scan of
     // every row.
-    const int atOnce = source.countedAtOnce();
-    later = atFirst > atOnce && !source.countedWhole() &&
+    const bool uncounted = more || atFirst > source.countedAtOnce();
+    later = uncounted && !source.countedWhole() &&
             ormo::db::BackgroundCount::possible(source.connection());
     if (later && !source.slicesBeforeCount())
         return 0;
-    if (!later && atFirst > atOnce)
+    if (!later && uncounted)
         return source.count();
     return atFirst;
 }
@@ -223,8 +223,21 @@ GridModel::FirstPage GridModel::readFirstPage(const ormo::db::ListQuery& list) {
     return first;
 }
 
+GridModel::FirstPage GridModel::readFirstSlice(const ormo::db::ListQuery& list) {
+    if (list.countKnown() || !list.slicesBeforeCount())
+        return readFirstPage(list);
+    // One row past the slice tells whether more follow; fewer are every row.
+    FirstPage first;
+    first.rows = list.readRows(0, kSliceRows + 1, -1);
+    first.more = first.rows.rows.size() > static_cast<size_t>(kSliceRows);
+    if (first.more)
+        first.rows.rows.pop_back();
+    first.counted = static_cast<int>(first.rows.rows.size());
+    return first;
+}
+
 void GridModel::open(std::unique_ptr<ormo::db::ListQuery> source, FirstPage first) {
-    openCounted(std::move(source), first.counted);
+    openCounted(std::move(source), first.counted, first.more);
     if (count_ > 0 && !first.rows.rows.empty())
         holdSlice(0, first.rows);
 }
@@ -255,7 +268,7 @@ GridModel::Opening GridModel::readOpening(ormo::db::ListQuery& list, const QStri
     }
     o.counted = list.countKnown() ? list.count() : list.countUpTo(list.countedAtOnce() + 1);
     bool later = false;
-    const int count = shownAtOpening(list, o.counted, later);
+    const int count = shownAtOpening(list, o.counted, false, later);
     if (count == 0)
         return o; // the rows come with their count
     // The slices as the model reads them, held here; a place estimated meanwhile has the rows
@@ -330,9 +343,9 @@ void GridModel::countEstimateLater() const {
     });
 }
 
-void GridModel::openCounted(std::unique_ptr<ormo::db::ListQuery> source, int atFirst) {
+void GridModel::openCounted(std::unique_ptr<ormo::db::ListQuery> source, int atFirst, bool more) {
     bool later = false;
-    const int count = shownAtOpening(*source, atFirst, later);
+    const int count = shownAtOpening(*source, atFirst, more, later);
     beginResetModel();
     resetRows();
     source_ = std::move(source);

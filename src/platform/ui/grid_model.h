@@ -62,12 +62,18 @@ public:
     void open(std::unique_ptr<ormo::db::ListQuery> source);
     // What open() reads of a list before it shows it, read beforehand over a copy of the list
     // on a connection of its own (off the window's thread): the rows counted at once and the
-    // first slice's rows.
+    // first slice's rows; `more`: rows follow those, not counted (readFirstSlice).
     struct FirstPage {
         int counted = 0;
         ormo::db::ListQuery::Rows rows;
+        bool more = false;
     };
     static FirstPage readFirstPage(const ormo::db::ListQuery& list);
+    // The same without a count where a slice can be read before it: the first slice alone,
+    // its rows counted by themselves, and those that follow it on a thread of their own once
+    // it is shown. A count waits on every row that the list's condition leaves out, the first
+    // slice only on those before its rows.
+    static FirstPage readFirstSlice(const ormo::db::ListQuery& list);
     // The same as open() over the first page read beforehand: nothing is read here.
     void open(std::unique_ptr<ormo::db::ListQuery> source, FirstPage first);
     // What open() and a look for a row in the list read (the rows counted at once, the row to
@@ -163,7 +169,7 @@ private:
     void readSlice(int slice) const;
     void holdSlice(int slice, const ormo::db::ListQuery::Rows& read) const;
     // The rows shown of a list sliced and counted at once, up to more than it counts at once.
-    void openCounted(std::unique_ptr<ormo::db::ListQuery> source, int atFirst);
+    void openCounted(std::unique_ptr<ormo::db::ListQuery> source, int atFirst, bool more = false);
     // Counts the estimated place of the row last found once the list is left alone a while.
     void countEstimateLater() const;
     void takeCount(const ormo::db::ListQuery* counted);

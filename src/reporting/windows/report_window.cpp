@@ -529,7 +529,7 @@ std::optional<FirstRows> firstPageOf(ormo::db::Connection& on,
         [&](ormo::db::Query& q) {
             return ormo::report::DataSet::fromQuery(q, dateColumns, &schema);
         },
-        anyRowOf(parts));
+        anyRowOf(parts), parts.countAfterFirstRows);
 }
 
 } // namespace

@@ -76,6 +76,11 @@ public:
         // connection that reads them, off the window's thread where the build or the first page
         // is. None: every value is at hand.
         std::function<void(ormo::db::Connection&, QVariantMap&)> readValues = {};
+        // The first rows are shown before the rest are counted, where the first page is read
+        // off the window's thread: the rest are counted on a thread of their own once they are
+        // shown. For a condition that the order's index does not hold, which a count must ask
+        // of every row of the order while the first page stops at its first rows.
+        bool countAfterFirstRows = false;
     };
     struct Ordering {
         QString caption;

@@ -94,7 +94,7 @@ std::optional<FirstRows>
 firstRows(ormo::db::Connection& connection, const QString& select, const QString& order,
           const QString& key, const QVariantMap& values,
           const std::function<ormo::report::DataSet(ormo::db::Query&)>& fields,
-          const QString& anyRow) {
+          const QString& anyRow, bool countAfter) {
     std::unique_ptr<ormo::db::ListQuery> source =
         slicedList(connection, select, order, key, values);
     if (!source)
@@ -113,7 +113,8 @@ firstRows(ormo::db::Connection& connection, const QString& select, const QString
         }
         first.fields = fields(any);
     }
-    first.page = ormo::ui::GridModel::readFirstPage(*source);
+    first.page = countAfter ? ormo::ui::GridModel::readFirstSlice(*source)
+                            : ormo::ui::GridModel::readFirstPage(*source);
     return first;
 }
 

@@ -68,12 +68,13 @@ struct FirstRows {
 };
 // The first rows of the select in the order ("ORDER BY ..."), read over `connection` on any
 // thread (`fields` touches no widget there), the key making the order total and the values bound
-// by name; none without a key or when the select must be read whole.
+// by name; none without a key or when the select must be read whole. `countAfter`: the first
+// slice without the count (GridModel::readFirstSlice).
 std::optional<FirstRows>
 firstRows(ormo::db::Connection& connection, const QString& select, const QString& order,
           const QString& key, const QVariantMap& values,
           const std::function<ormo::report::DataSet(ormo::db::Query&)>& fields,
-          const QString& anyRow = {});
+          const QString& anyRow = {}, bool countAfter = false);
 
 // Opens the model over the select in the order ("ORDER BY ..."), read as the view shows it,
 // the key making the order total and the values bound by name; `fields` names the fields from

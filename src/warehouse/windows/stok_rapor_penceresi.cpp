@@ -3,6 +3,7 @@
 #include "accounts/windows/cari_secimi.h"
 #include "platform/report_data/format.h"
 #include "platform/ui/fields.h"
+#include "platform/ui/grid_model.h"
 #include "shell/definitions/windows/tftiptanimla.h"
 #include "staff/windows/personel_secici.h"
 
@@ -189,6 +190,11 @@ StokRaporPenceresi::StokRaporPenceresi(const StokRaporAyari& Ayar_, QWidget* par
     setAttribute(Qt::WA_DeleteOnClose);
     if (Ayar.Secici)
         chooseLayoutsInCatalogue();
+    // Rows counted off the window's thread after the first ones were shown: the caption gives
+    // their whole count once it is in.
+    if (auto* satirlar = qobject_cast<ormo::ui::GridModel*>(RxRapor->model()))
+        connect(satirlar, &ormo::ui::GridModel::countArrived, this,
+                &StokRaporPenceresi::satirSayisiniYaz);
 }
 
 void StokRaporPenceresi::setShownColumns(
@@ -196,10 +202,14 @@ void StokRaporPenceresi::setShownColumns(
     sutunlar_ = std::move(Sutunlar);
 }
 
-void StokRaporPenceresi::resultShown() {
+void StokRaporPenceresi::satirSayisiniYaz() {
     Gridgrup->setTitle(metin(Ayar.GridOnek) +
                        ormo::report::formatNumber(resultRowCount(), QStringLiteral("#,##0.")) +
                        metin(Ayar.GridSonek));
+}
+
+void StokRaporPenceresi::resultShown() {
+    satirSayisiniYaz();
     if (sutunlar_.empty())
         return;
     const QStringList alanlar = resultColumns();

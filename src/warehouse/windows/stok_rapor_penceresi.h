@@ -96,5 +96,6 @@ protected:
     QString exportName() const override;
 
 private:
+    void satirSayisiniYaz(); // the grid's caption with its row count
     std::vector<std::pair<const char*, const char*>> sutunlar_;
 };

@@ -229,6 +229,9 @@ ormo::reporting::ReportWindow::QueryParts TRStharrap::buildQuery() {
     const QString kosul = q.conditions.join(QStringLiteral(" AND "));
     donemSinirlari(q);
     q.key = QStringLiteral("Stharkod");
+    // The server counts the period's movements over an index led by the card key, past every
+    // movement before the period: the first rows come before the count.
+    q.countAfterFirstRows = true;
     // The grid names its fields from a row of the period found over the date's index. Joined
     // by the card key's own index, the server read the movements in their cards' order up to
     // the period's first one (a second at a million movements, the period's first card
