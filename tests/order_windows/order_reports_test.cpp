@@ -358,31 +358,22 @@ TEST_P(OrderReports, TheOrderLineReportReadsTheQuantityAndAmountOrdersOverTheirI
             return r->text() == QLatin1String(d.Sira);
         });
         ASSERT_NE(sira, siralar.end()) << d.Sira;
-        QString sql;
-        QVariantMap degerler;
-        db().setStatementWatch([&](const QString& s, const QVariantMap& v) {
-            if (sql.isEmpty() && s.contains(QLatin1String("ORDER BY ") + QLatin1String(d.Sutun)) &&
-                s.contains(QLatin1String("LIMIT"))) {
-                sql = s.mid(s.indexOf(QStringLiteral("SELECT ")));
-                degerler = v;
-            }
-        });
+        const PageStatementWatch sayfa(db(), QString::fromLatin1(d.Sutun));
         w->Sayfalar->setCurrentIndex(0);
         w->BFilTemizle->click();
         w->Filtre->Tarbas->setDate(bugun_.addDays(-5));
         w->Filtre->Tarbit->setDate(bugun_.addDays(-1));
         (*sira)->setChecked(true);
         rapor(*w);
-        db().setStatementWatch({});
         const ormo::report::DataSet& r = w->result();
         QList<int> satirlar;
         for (int i = 0; i < r.rowCount(); ++i)
             satirlar << r.value(i, QStringLiteral("SsSirano")).toInt();
         EXPECT_EQ(satirlar, d.Satirlar) << d.Sira;
-        ASSERT_FALSE(sql.isEmpty()) << d.Sira;
+        ASSERT_FALSE(sayfa.sql().isEmpty()) << d.Sira;
         if (db().dialect().isSqlite())
             continue;
-        const QueryPlan plan = explainStatement(db(), sql, degerler);
+        const QueryPlan plan = sayfa.plan();
         EXPECT_FALSE(plan.sortsTable) << d.Sira << "\n" << plan.text.toStdString();
     }
     w->close();
