@@ -8,7 +8,9 @@
 #include "platform/numeric/number_text.h"
 #include "shell/util/lookups_rates.h"
 
+#include <QStringList>
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -31,8 +33,6 @@ bool sifirDegil(double tutar) {
 QString tamSayi(double tutar) {
     return ormo::numeric::groupedNumber(tutar, 0);
 }
-
-const QString kIptalDegil = QStringLiteral("COALESCE(Iptal, '') <> 'x'");
 
 // A balance line known before its place is: written once the lines after it have made room.
 struct BakiyeSatiri {
@@ -119,6 +119,36 @@ public:
         return p;
     }
     double toplam(const QString& sql) const { return c_.scalar(sql, baglar(sql)).toDouble(); }
+    // Several sums of one table in one reading of its rows: each its column where its condition
+    // holds, over the rows of the period on a date column (every row without one) that meet
+    // `ortak`, which every sum's condition implies: the kinds and states they have in common,
+    // as the table's index of them leads, so that the reading walks those ranges of it alone.
+    // The rows read for the others add nothing to a sum (NULL), so each is what a statement of
+    // its own gives. In the order named.
+    struct Toplam {
+        const char* alan;
+        const char* kosul;
+    };
+    std::vector<double> toplamlar(const QString& tablo, const QString& tarih, const QString& ortak,
+                                  std::initializer_list<Toplam> istenen) const {
+        QStringList sutunlar;
+        for (const Toplam& t : istenen)
+            sutunlar << QStringLiteral("SUM(CASE WHEN %1 THEN %2 END)")
+                            .arg(QString::fromLatin1(t.kosul), QString::fromLatin1(t.alan));
+        QString sql = QStringLiteral("SELECT ") + sutunlar.join(QStringLiteral(", ")) +
+                      QStringLiteral(" FROM ") + tablo + QStringLiteral(" WHERE ") + ortak;
+        if (!tarih.isEmpty())
+            sql += QStringLiteral(" AND %1 >= :Bas AND %1 < :Bitis").arg(tarih);
+        ormo::db::Query q(c_, sql);
+        const QVariantMap p = baglar(sql);
+        for (auto it = p.begin(); it != p.end(); ++it)
+            q.bind(it.key(), it.value());
+        q.open();
+        std::vector<double> sonuc;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            sonuc.push_back(q.value(i).toDouble());
+        return sonuc;
+    }
     // Σ of a column over the period on a date column, with a further condition.
     double donemde(const QString& tablo, const QString& alan, const QString& tarih,
                    const QString& kosul = {}) const {
@@ -172,26 +202,52 @@ double stokDegeri(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
         .toDouble();
 }
 
+// The sums of the tables both sides read, each table read once for all of its sums.
+struct OrtakToplamlar {
+    explicit OrtakToplamlar(const Okuyucu& o) {
+        const std::vector<double> fatura = o.toplamlar(
+            QStringLiteral("Fatura"), QStringLiteral("Ftarih"), QStringLiteral("Ftur IN (1, 2)"),
+            {{"Ftutar", "Ftur = 1 AND COALESCE(Iptal, '') <> 'x'"},
+             {"Ftutar", "Ftur = 2 AND COALESCE(Iptal, '') <> 'x'"}});
+        alisFaturalari = fatura[0];
+        satisFaturalari = fatura[1];
+        const std::vector<double> banka = o.toplamlar(
+            QStringLiteral("Bankahar"), QStringLiteral("Tarih"), QStringLiteral("Tur IN (1, 2, 4)"),
+            {{"Miktar", "Tur = 1"},
+             {"Miktar", "Tur = 4 AND Calismatip = 1"},
+             {"Miktar", "Tur = 2"}});
+        bankayaYatan = banka[0];
+        gelenHavale = banka[1];
+        bankadanCekilen = banka[2];
+        // Each side shows the staff's net where it is in its favour: the other's is its negative.
+        personeldenAlacak =
+            o.toplam(QStringLiteral("SELECT SUM(Peraldigi - Perverdigi) FROM Personel"));
+    }
+
+    double alisFaturalari = 0;
+    double satisFaturalari = 0;
+    double bankayaYatan = 0;
+    double gelenHavale = 0;
+    double bankadanCekilen = 0;
+    double personeldenAlacak = 0;
+};
+
 // The asset lines but the stock's: the place of the stock value kept among them.
-void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, GenelDurumYerleri& y) {
+void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, const OrtakToplamlar& ortak,
+              GenelDurumYerleri& y) {
     Taraf t(c, QStringLiteral("DGenduraktif"));
     Okuyucu o(c, f);
     y.kasa = t.yerAyir();
     t.bakiye(
         2, QStringLiteral("Toplam Alacak"),
         o.toplam(QStringLiteral("SELECT SUM(Borc - Alacak) FROM Carikart WHERE Alacak < Borc")));
-    t.bilgi(3, QStringLiteral("Alış Faturaları ("),
-            o.donemde(QStringLiteral("Fatura"), QStringLiteral("Ftutar"), QStringLiteral("Ftarih"),
-                      QStringLiteral("Ftur = 1 AND ") + kIptalDegil));
+    t.bilgi(3, QStringLiteral("Alış Faturaları ("), ortak.alisFaturalari);
     t.bilgi(4, QStringLiteral("Akaryakıt Alış Faturaları ("),
             o.donemde(QStringLiteral("Akalis"), QStringLiteral("Tutar"), QStringLiteral("Tarih")));
     const QString yerelBanka = QStringLiteral(" FROM Bankalar WHERE COALESCE(Dovcins, 0) = 0");
     t.bakiye(5, QStringLiteral("Bankadaki Para (YTL)"),
              o.toplam(QStringLiteral("SELECT SUM(Yatan - Cekilen)") + yerelBanka));
-    t.bilgi(kBankayaYatanKodu, QStringLiteral("Bankaya Yatan ("),
-            o.donemde(QStringLiteral("Bankahar"), QStringLiteral("Miktar"), QStringLiteral("Tarih"),
-                      QStringLiteral("Tur = 1")),
-            1);
+    t.bilgi(kBankayaYatanKodu, QStringLiteral("Bankaya Yatan ("), ortak.bankayaYatan, 1);
     t.bakiye(6, QStringLiteral("Kredi Kartı Bloke"),
              o.toplam(QStringLiteral("SELECT SUM(Kkartbak)") + yerelBanka));
     for (const BakiyeSatiri& s :
@@ -202,12 +258,8 @@ void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, GenelDurumYe
                                   "WHERE Bankalar.Dovcins <> 0 GROUP BY Bankalar.Dovcins"),
                    {}, QStringLiteral("Bankadaki Para (")))
         t.yaz(s.kod, s.aciklama, s.tutar, 1);
-    t.bilgi(21, QStringLiteral("Gelen Havale ("),
-            o.donemde(QStringLiteral("Bankahar"), QStringLiteral("Miktar"), QStringLiteral("Tarih"),
-                      QStringLiteral("Tur = 4 AND Calismatip = 1")),
-            1);
-    t.artiBakiye(20, QStringLiteral("Personelden Alacak"),
-                 o.toplam(QStringLiteral("SELECT SUM(Peraldigi - Perverdigi) FROM Personel")));
+    t.bilgi(21, QStringLiteral("Gelen Havale ("), ortak.gelenHavale, 1);
+    t.artiBakiye(20, QStringLiteral("Personelden Alacak"), ortak.personeldenAlacak);
     const struct {
         int kod;
         const char* baslik;
@@ -235,7 +287,8 @@ void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, GenelDurumYe
 }
 
 // The liability lines but the stock summary.
-void pasifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, GenelDurumYerleri& y) {
+void pasifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, const OrtakToplamlar& ortak,
+              GenelDurumYerleri& y) {
     Taraf t(c, QStringLiteral("DGendurpasif"));
     Okuyucu o(c, f);
     t.bakiye(
@@ -247,17 +300,14 @@ void pasifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, GenelDurumYe
     t.bakiye(4, QStringLiteral("Ödenecek Senetler"),
              o.toplam(QStringLiteral("SELECT SUM(Stutar) FROM Senet WHERE Stur IN (1, 3) AND "
                                      "Sdurum = 0")));
-    t.bilgi(5, QStringLiteral("Satış Faturaları ("),
-            o.donemde(QStringLiteral("Fatura"), QStringLiteral("Ftutar"), QStringLiteral("Ftarih"),
-                      QStringLiteral("Ftur = 2 AND ") + kIptalDegil));
+    t.bilgi(5, QStringLiteral("Satış Faturaları ("), ortak.satisFaturalari);
     t.bilgi(6, QStringLiteral("Gider Toplamı ("),
             o.donemde(QStringLiteral("Genelgid") + giderDizini(c.dialect()),
                       QStringLiteral("Miktar"), QStringLiteral("Tarih")));
     t.bilgi(7, QStringLiteral("Personele Ödenen ("),
             o.donemde(QStringLiteral("Perhar"), QStringLiteral("Phmiktar"),
                       QStringLiteral("Phtarih"), QStringLiteral("Phtur = 2")));
-    t.artiBakiye(13, QStringLiteral("Personele Borç"),
-                 o.toplam(QStringLiteral("SELECT SUM(Perverdigi - Peraldigi) FROM Personel")));
+    t.artiBakiye(13, QStringLiteral("Personele Borç"), -ortak.personeldenAlacak);
     t.bilgi(8, QStringLiteral("Ödeme Toplamı ("),
             o.donemde(QStringLiteral("Carihar"), QStringLiteral("Miktar"), QStringLiteral("Tarih"),
                       QStringLiteral("Tur = 2")));
@@ -267,10 +317,7 @@ void pasifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, GenelDurumYe
     t.bilgi(10, QStringLiteral("Ciro Edilen Çek Toplamı ("),
             o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"), QStringLiteral("Calvertar"),
                       QStringLiteral("Ctur IN (2, 4) AND Cdurum = 2")));
-    t.bilgi(12, QStringLiteral("Bankadan Çekilen ("),
-            o.donemde(QStringLiteral("Bankahar"), QStringLiteral("Miktar"), QStringLiteral("Tarih"),
-                      QStringLiteral("Tur = 2")),
-            1);
+    t.bilgi(12, QStringLiteral("Bankadan Çekilen ("), ortak.bankadanCekilen, 1);
     y.pasifSon = t.satir();
 }
 
@@ -337,8 +384,9 @@ GenelDurumYerleri GenelDurumSatirlariHazirla(ormo::db::Connection& c, const Gene
     for (const char* t : {"DGenduraktif", "DGendurpasif"})
         ormo::db::emptyForFill(c, c.work(QLatin1String(t)));
     GenelDurumYerleri y;
-    aktifler(c, f, y);
-    pasifler(c, f, y);
+    const OrtakToplamlar ortak{Okuyucu(c, f)};
+    aktifler(c, f, ortak, y);
+    pasifler(c, f, ortak, y);
     return y;
 }
 

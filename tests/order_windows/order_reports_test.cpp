@@ -325,6 +325,61 @@ TEST_P(OrderReports, TheOrderLineReportByDeliveryAndGroupedByStockState) {
     EXPECT_TRUE(m.allAnswered());
 }
 
+// In the orders of a line's own column the lines drive, read over that column's index: the
+// page's rows are the period's lines in that order (ties by their key), and on the server it
+// sorts no table. SQLite weighs the joins itself: it sorts the period's lines for the page,
+// under half a second at a million lines, where the lines read first had it walk every line
+// before the period in each quantity.
+TEST_P(OrderReports, TheOrderLineReportReadsTheQuantityAndAmountOrdersOverTheirIndex) {
+    siparis(1, 1, 1, 0, -2);
+    siparis(2, 1, 2, 0, -1);
+    siparis(3, 1, 1, 0, -30); // before the period
+    sipsatir(1, 1, 1, 5, 0);
+    sipsatir(2, 2, 1, 2, 0);
+    sipsatir(3, 1, 2, 9, 0);
+    sipsatir(4, 2, 2, 2, 0);
+    sipsatir(5, 3, 2, 1, 0);
+    for (auto [satir, tutar] : {std::pair{1, 1.0}, {2, 8.0}, {3, 3.0}, {4, 8.0}, {5, 0.5}})
+        db().exec(QStringLiteral("UPDATE Sipsatir SET Sstutar = %1 WHERE SsSirano = %2")
+                      .arg(tutar)
+                      .arg(satir));
+    ScriptedMessages m;
+    auto* w = ac<TRSipsatir>(QStringLiteral("TRSipsatir"));
+    ASSERT_TRUE(w);
+    const QList<QRadioButton*> siralar = w->RSiralama->findChildren<QRadioButton*>();
+    const struct {
+        const char* Sira;
+        const char* Sutun; // the ORDER BY of the page
+        QList<int> Satirlar;
+    } durumlar[] = {{"Miktar", "Sipsatir.Ssmiktar", {2, 4, 1, 3}},
+                    {"Tutar", "Sipsatir.Sstutar", {1, 3, 2, 4}}};
+    for (const auto& d : durumlar) {
+        const auto sira = std::find_if(siralar.begin(), siralar.end(), [&](QRadioButton* r) {
+            return r->text() == QLatin1String(d.Sira);
+        });
+        ASSERT_NE(sira, siralar.end()) << d.Sira;
+        const PageStatementWatch sayfa(db(), QString::fromLatin1(d.Sutun));
+        w->Sayfalar->setCurrentIndex(0);
+        w->BFilTemizle->click();
+        w->Filtre->Tarbas->setDate(bugun_.addDays(-5));
+        w->Filtre->Tarbit->setDate(bugun_.addDays(-1));
+        (*sira)->setChecked(true);
+        rapor(*w);
+        const ormo::report::DataSet& r = w->result();
+        QList<int> satirlar;
+        for (int i = 0; i < r.rowCount(); ++i)
+            satirlar << r.value(i, QStringLiteral("SsSirano")).toInt();
+        EXPECT_EQ(satirlar, d.Satirlar) << d.Sira;
+        ASSERT_FALSE(sayfa.sql().isEmpty()) << d.Sira;
+        if (db().dialect().isSqlite())
+            continue;
+        const QueryPlan plan = sayfa.plan();
+        EXPECT_FALSE(plan.sortsTable) << d.Sira << "\n" << plan.text.toStdString();
+    }
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(OrderReports, TheDeliveryNoteReportByTypeAndInvoicedState) {
     irsaliye(1, 1, 2, 0, -3);
     irsaliye(2, 2, 1, 1, -2);

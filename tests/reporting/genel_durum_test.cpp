@@ -39,6 +39,60 @@ TEST_P(GenelDurum, EveryLineOfBothSidesWithItsTotals) {
     EXPECT_DOUBLE_EQ(s.PersonelMaasToplami, 500);
 }
 
+TEST_P(GenelDurum, RowsThatNoLineTakesLeaveEveryLineAsItWas) {
+    // Several lines are summed from one reading of their table: rows of the other kinds, of
+    // other states and outside the period pass through it and must count in none of them.
+    genelDurumSirketi();
+    const GenelDurumFiltresi f{.Tarbas = kBas, .Tarbit = kBit};
+    const GenelDurumSonucu once = GenelDurumHazirla(db(), f);
+    const QStringList aktif = satirlar(S("DGenduraktif"));
+    const QStringList pasif = satirlar(S("DGendurpasif"));
+    int no = 900;
+    const QDate onceki = kBas.addDays(-1), sonraki = kBit.addDays(1);
+    const auto banka = std::to_array<std::tuple<int, int, QDate>>(
+        {{1, 0, onceki}, {2, 0, sonraki}, {4, 0, kBas}, {4, 1, onceki}, {3, 1, kBas}});
+    for (const auto& [tur, calisma, gun] : banka)
+        ekle(S("Bankahar"), {{S("Sirano"), ++no},
+                             {S("Hesap"), 1},
+                             {S("Tur"), tur},
+                             {S("Calismatip"), calisma},
+                             {S("Tarih"), gun},
+                             {S("Miktar"), 7000.0}});
+    const auto fatura =
+        std::to_array<std::tuple<int, QDate>>({{1, onceki}, {2, sonraki}, {3, kBas}, {4, kBas}});
+    for (const auto& [tur, gun] : fatura)
+        ekle(S("Fatura"), {{S("Sirano"), ++no},
+                           {S("Crsirano"), 3},
+                           {S("Ftur"), tur},
+                           {S("Fcalistipi"), tur},
+                           {S("Ftarih"), gun},
+                           {S("Fbelgeno"), S("F%1").arg(no)},
+                           {S("Ftutar"), 7000.0}});
+    // Cheques and bonds of the other states, and cheques of every kind outside the period.
+    const auto cek = std::to_array<std::tuple<int, int, QDate>>(
+        {{1, 3, onceki}, {3, 2, sonraki}, {2, 1, onceki}, {4, 2, sonraki}});
+    for (const auto& [tur, durum, gun] : cek)
+        ekle(S("Cek"), {{S("Csirano"), ++no},
+                        {S("Ccrsirano"), 3},
+                        {S("Ctur"), tur},
+                        {S("Cdurum"), durum},
+                        {S("Ctutar"), 7000.0},
+                        {S("Calvertar"), gun},
+                        {S("Cvade"), gun.addDays(30)}});
+    for (const auto& [tur, durum] : std::to_array<std::pair<int, int>>({{1, 3}, {2, 1}, {5, 0}}))
+        ekle(S("Senet"), {{S("Ssirano"), ++no},
+                          {S("Scrsirano"), 3},
+                          {S("Stur"), tur},
+                          {S("Sdurum"), durum},
+                          {S("Stutar"), 7000.0},
+                          {S("Salvertar"), kBas}});
+    const GenelDurumSonucu sonra = GenelDurumHazirla(db(), f);
+    EXPECT_EQ(satirlar(S("DGenduraktif")), aktif);
+    EXPECT_EQ(satirlar(S("DGendurpasif")), pasif);
+    EXPECT_DOUBLE_EQ(sonra.AktifToplam, once.AktifToplam);
+    EXPECT_DOUBLE_EQ(sonra.PasifToplam, once.PasifToplam);
+}
+
 TEST_P(GenelDurum, StockValueAndSummaryFollowTheirChoices) {
     genelDurumSirketi();
     const auto satir = [&](const char* tablo, int kod) {

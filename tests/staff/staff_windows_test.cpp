@@ -24,6 +24,7 @@
 #include "staff/windows/tfpernew.h"
 #include "staff/windows/tfpertopmaas.h"
 #include "staff_fixture.h"
+#include "support/db/query_plan.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
 #include "support/gui/report_window_checks.h"
@@ -648,6 +649,57 @@ TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
         << hareketler.toStdString();
     EXPECT_TRUE(hareketler.contains(QStringLiteral("300,00")));
     H->close();
+}
+
+// In an order of the movement's own (its date, its key) the movements drive over that order's
+// index: the page lists the period's movements in that order, ties by their key, and on the
+// server it sorts no table (left to itself it started from the few movement types). SQLite
+// weighs the key order itself: it takes the period over the date's index and sorts it for the
+// page (a period of a table of movements, not every one).
+TEST_P(StaffWindows, TheMovementReportReadsItsDateAndKeyOrdersOverTheirIndex) {
+    const QDate bugun = QDate::currentDate();
+    const int p1 = kart(QStringLiteral("P1"));
+    const int p2 = kart(QStringLiteral("P2"));
+    QList<int> k;
+    for (const auto& [kisi, tur, gun] :
+         {std::tuple{p1, 1, -3}, {p2, 2, -1}, {p1, 2, -2}, {p2, 1, -10}, {p2, 3, -2}})
+        k << hareket(kisi, tur, 100, bugun.addDays(gun)).Perharkod;
+    ScriptedMessages m;
+    auto* H = new TRPerhar;
+    ASSERT_TRUE(showActive(H));
+    const QList<QRadioButton*> siralar = H->RSiralama->findChildren<QRadioButton*>();
+    const struct {
+        const char* Sira;
+        const char* Sutun; // the ORDER BY of the page
+        QList<int> Satirlar;
+        bool SqliteSiralar;
+    } durumlar[] = {
+        {"Tarih", "Perhar.PhTarih", {k[0], k[2], k[4], k[1]}, false},
+        {"Sıra Numarası (Giriş Sırası)", "Perhar.Perharkod", {k[0], k[1], k[2], k[4]}, true}};
+    for (const auto& d : durumlar) {
+        const auto sira = std::find_if(siralar.begin(), siralar.end(), [&](QRadioButton* r) {
+            return r->text() == QString::fromUtf8(d.Sira);
+        });
+        ASSERT_NE(sira, siralar.end()) << d.Sira;
+        const PageStatementWatch sayfa(db(), QString::fromLatin1(d.Sutun));
+        H->Sayfalar->setCurrentIndex(0);
+        H->Tarbas->setDate(bugun.addDays(-5));
+        H->Tarbit->setDate(bugun);
+        (*sira)->setChecked(true);
+        H->BSonraClick();
+        const ormo::report::DataSet& r = H->result();
+        QList<int> satirlar;
+        for (int i = 0; i < r.rowCount(); ++i)
+            satirlar << r.value(i, QStringLiteral("Perharkod")).toInt();
+        EXPECT_EQ(satirlar, d.Satirlar) << d.Sira;
+        ASSERT_FALSE(sayfa.sql().isEmpty()) << d.Sira;
+        if (d.SqliteSiralar && db().dialect().isSqlite())
+            continue;
+        const QueryPlan plan = sayfa.plan();
+        EXPECT_FALSE(plan.sortsTable) << d.Sira << "\n" << plan.text.toStdString();
+    }
+    H->close();
+    EXPECT_TRUE(m.allAnswered());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "accounts/windows/cari_rapor_penceresi.h"
 #include "invoicing/windows/fatura_rapor_filtresi.h"
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/filter_groups.h"
@@ -36,6 +37,21 @@ const QString kSipsatirKaynagi = QStringLiteral(
     "Carikart ON Siparis.Crsirano = Carikart.Crsirano LEFT JOIN Stokkart ON Stokkart.Stsirano = "
     "Sipsatir.Ssstsirano LEFT JOIN Siptip ON Siparis.Stur = Siptip.Siptip");
 
+// The same rows with the lines driving, for an order of a line's own column (its quantity, its
+// amount): read in that column's index from the first line on, each line's order and account
+// looked up by their keys. Left to weigh the joins itself, the server starts from the accounts
+// (the fewest rows) and sorts every line of the period for the first page, seconds at a million
+// lines.
+QString satirlardanKaynak(const ormo::db::Dialect& d, const QString& dizin) {
+    return QStringLiteral("FROM Sipsatir") + d.drivenOverIndex(dizin) + u' ' +
+           d.lookedUpJoin(QStringLiteral("Siparis"), QStringLiteral("Siparis_Sirano")) +
+           QStringLiteral(" ON Sipsatir.Ssipsirano = Siparis.Sirano ") +
+           d.lookedUpJoin(QStringLiteral("Carikart"), QStringLiteral("Carikart_Crsirano")) +
+           QStringLiteral(" ON Siparis.Crsirano = Carikart.Crsirano LEFT JOIN Stokkart ON "
+                          "Stokkart.Stsirano = Sipsatir.Ssstsirano LEFT JOIN Siptip ON "
+                          "Siparis.Stur = Siptip.Siptip");
+}
+
 // One row per item; each of its single values from its first order line by the engine's
 // smallest, the same on every engine.
 const QString kGrupSecimi = QStringLiteral(
@@ -53,7 +69,8 @@ const QString kGrupKaynagi = QStringLiteral(
 const QString kSipfark =
     QStringLiteral("MIN(Stokkart.Alinan) - MIN(Stokkart.Satilan) - SUM(Sipsatir.Ssmiktar)");
 
-// The line orders and, in the same places, the grouped ones.
+// The line orders (with the lines' index of an order of their own column) and, in the same
+// places, the grouped ones.
 const std::pair<const char*, const char*> kSipsatirSiralari[][2] = {
     {{"Tarih", "ORDER BY Siparis.Starih"}, {"", "MIN(Siparis.Starih)"}},
     {{"Cari Kod", "ORDER BY Carikart.Carikod"}, {"", "MIN(Carikart.Carikod)"}},
@@ -61,8 +78,8 @@ const std::pair<const char*, const char*> kSipsatirSiralari[][2] = {
     {{"Sıra Numarası (Giriş Sırası)", "ORDER BY Siparis.Crsirano"}, {"", "MIN(Siparis.Crsirano)"}},
     {{"Stok Kod", "ORDER BY Stokkart.Stokkod"}, {"", "MIN(Stokkart.Stokkod)"}},
     {{"Stok Adı", "ORDER BY Stokkart.Stokadi"}, {"", "MIN(Stokkart.Stokadi)"}},
-    {{"Miktar", "ORDER BY Sipsatir.Ssmiktar"}, {"", "SUM(Sipsatir.Ssmiktar)"}},
-    {{"Tutar", "ORDER BY Sipsatir.Sstutar"}, {"", "SUM(Sipsatir.Sstutar)"}},
+    {{"Miktar", "ORDER BY Sipsatir.Ssmiktar"}, {"Sipsatir_SsmiktarSira", "SUM(Sipsatir.Ssmiktar)"}},
+    {{"Tutar", "ORDER BY Sipsatir.Sstutar"}, {"Sipsatir_SstutarSira", "SUM(Sipsatir.Sstutar)"}},
 };
 
 } // namespace
@@ -299,9 +316,20 @@ void TRSipsatir::kosullar(QStringList& k, QVariantMap& p) const {
 ormo::reporting::ReportWindow::QueryParts TRSipsatir::buildQuery() {
     QueryParts q;
     kosullar(q.conditions, q.parameters);
+    const QString secilen = chosenOrder();
     if (!gruplu()) {
         q.select = kSipsatirSecimi;
         q.from = kSipsatirKaynagi;
+        for (const auto& s : kSipsatirSiralari)
+            if (secilen == QLatin1String(s[0].second) && *s[1].first) {
+                q.from =
+                    satirlardanKaynak(Dm->DBK_Ormodb.dialect(), QString::fromLatin1(s[1].first));
+                // The grid names its fields from a row of the period found over the order's
+                // date: in the order of their keys the period's lines may be the last ones.
+                if (!q.conditions.isEmpty())
+                    q.anyRowSource = kSipsatirKaynagi + QStringLiteral(" WHERE ") +
+                                     q.conditions.join(QStringLiteral(" AND "));
+            }
         q.key = QStringLiteral("SsSirano");
         return q;
     }
@@ -313,7 +341,6 @@ ormo::reporting::ReportWindow::QueryParts TRSipsatir::buildQuery() {
         son += QStringLiteral(" HAVING ") + kSipfark + QStringLiteral(" < 0");
     else if (RDurum->currentIndex() == 2)
         son += QStringLiteral(" HAVING ") + kSipfark + QStringLiteral(" > 0");
-    const QString secilen = chosenOrder();
     for (const auto& s : kSipsatirSiralari)
         if (secilen == QLatin1String(s[0].second))
             son += QStringLiteral(" ORDER BY ") + QString::fromLatin1(s[1].second) +

@@ -130,6 +130,11 @@ public:
     // the tables before it read first and the hint looks the row up by its key. SQLite weighs
     // the order itself and takes the plain join.
     QString lookedUpJoin(const QString& table, const QString& index) const;
+    // What follows the first table of such a FROM so that it is read in the named index of the
+    // page's order: with the joins' order fixed the server may still sort the whole table for
+    // it, where it weighs the table as few rows. Empty on SQLite, which weighs the plain join
+    // as a whole.
+    QString drivenOverIndex(const QString& index) const;
     // What follows a work table in the FROM of a page with no condition, so that the page is
     // read over the named index of its order. A work table is filled in bulk
     // (fillingEmptyTable), and InnoDB counts its statistics again only later, after the build's

@@ -312,6 +312,26 @@ QueryParts TRPerhar::buildQuery() {
     }
     q.from = QStringLiteral("FROM Perhar INNER JOIN Phartip ON Perhar.Phtur = Phartip.Perhartip "
                             "INNER JOIN Personel ON Perhar.Persirano = Personel.Persirano");
+    // In an order of the movement's own (its date, its key) the movements drive over that
+    // order's index, each one's type and staff member looked up by their keys: left to weigh
+    // the joins itself, the server starts from the handful of types and sorts every movement of
+    // the period for the first page.
+    const auto hareketDizini = [s = chosenOrder()]() -> QString {
+        if (s == QLatin1StringView("ORDER BY Perhar.PhTarih"))
+            return QStringLiteral("Perhar_ListePhTarih");
+        if (s == QLatin1StringView("ORDER BY Perhar.Perharkod"))
+            return QStringLiteral("Perhar_Perharkod");
+        return {};
+    }();
+    const QString totalsFrom = q.from;
+    if (!hareketDizini.isEmpty()) {
+        const ormo::db::Dialect& d = Dm->DBK_Ormodb.dialect();
+        q.from = QStringLiteral("FROM Perhar") + d.drivenOverIndex(hareketDizini) + u' ' +
+                 d.lookedUpJoin(QStringLiteral("Phartip"), QStringLiteral("Phartip_Perhartip")) +
+                 QStringLiteral(" ON Perhar.Phtur = Phartip.Perhartip ") +
+                 d.lookedUpJoin(QStringLiteral("Personel"), QStringLiteral("Personel_Persirano")) +
+                 QStringLiteral(" ON Perhar.Persirano = Personel.Persirano");
+    }
     q.select = QStringLiteral("SELECT Perhar.*, Personel.Perkod, Personel.Perissoy, "
                               "Personel.Pergorev, Phartip.Tipprompt, Phartip.Kisaadi");
 
@@ -324,7 +344,7 @@ QueryParts TRPerhar::buildQuery() {
     toplamlar_ = toplam;
     const QString sql = QStringLiteral("SELECT Perhar.Phtur, MIN(Perhar.Phislem) AS Phislem, "
                                        "SUM(Perhar.Phmiktar) AS Miktar ") +
-                        q.from + kosul + QStringLiteral(" GROUP BY Perhar.Phtur");
+                        totalsFrom + kosul + QStringLiteral(" GROUP BY Perhar.Phtur");
     q.readValues = [toplam, sql](ormo::db::Connection& c, QVariantMap& degerler) {
         ormo::db::Query t(c, sql);
         for (auto it = degerler.begin(); it != degerler.end(); ++it)

@@ -209,3 +209,18 @@ bool readsIndexAlone(const QString& step, const QString& index) {
                                     (step.contains(QStringLiteral("Using index")) &&
                                      !step.contains(QStringLiteral("Using index condition"))));
 }
+
+PageStatementWatch::PageStatementWatch(ormo::db::Connection& connection, const QString& orderColumn)
+    : connection_(connection) {
+    const QString order = QStringLiteral("ORDER BY ") + orderColumn;
+    connection_.setStatementWatch([this, order](const QString& s, const QVariantMap& v) {
+        if (sql_.isEmpty() && s.contains(order) && s.contains(QLatin1String("LIMIT"))) {
+            sql_ = s.mid(s.indexOf(QStringLiteral("SELECT ")));
+            values_ = v;
+        }
+    });
+}
+
+PageStatementWatch::~PageStatementWatch() {
+    connection_.setStatementWatch({});
+}

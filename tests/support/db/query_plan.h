@@ -26,6 +26,24 @@ struct QueryPlan {
 QueryPlan explainStatement(ormo::db::Connection& connection, const QString& sql,
                            const QVariantMap& values);
 
+// The first page the connection reads in an order (its ORDER BY leading by the column, with a
+// LIMIT) while the watch lives, and the plan of that statement.
+class PageStatementWatch {
+public:
+    PageStatementWatch(ormo::db::Connection& connection, const QString& orderColumn);
+    ~PageStatementWatch();
+    PageStatementWatch(const PageStatementWatch&) = delete;
+    PageStatementWatch& operator=(const PageStatementWatch&) = delete;
+
+    const QString& sql() const { return sql_; }
+    QueryPlan plan() const { return explainStatement(connection_, sql_, values_); }
+
+private:
+    ormo::db::Connection& connection_;
+    QString sql_;
+    QVariantMap values_;
+};
+
 // The steps of the plan that read the table (as the statement names it): SQLite's detail,
 // MariaDB's "key: extra".
 QStringList tableSteps(ormo::db::Connection& connection, const QString& sql,
