@@ -2,6 +2,7 @@
 
 #include "platform/db/db_error.h"
 #include "platform/db/list_query.h"
+#include "platform/db/transaction.h"
 #include "platform/report/designer.h"
 #include "platform/report/page_view.h"
 #include "platform/report/preview.h"
@@ -420,6 +421,7 @@ void ReportWindow::BSonraClick() {
             return;
         }
     try {
+        const ormo::db::WorkWritesOnly workOnly(Dm->DBK_Ormodb);
         fillWorkTable();
     } catch (const ormo::db::DbError& e) {
         // The rows written so far stay, as the engine left them.
@@ -669,6 +671,7 @@ void ReportWindow::startBuild(OffThreadBuild build, bool slicedOnly) {
         {
             const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
             try {
+                const ormo::db::WorkWritesOnly workOnly(c);
                 if (plan->before)
                     plan->before(c);
                 runBuild(*plan, c);
@@ -979,6 +982,7 @@ void ReportWindow::finishRows() {
         return;
     restOfRows_->stop();
     try {
+        const ormo::db::WorkWritesOnly workOnly(Dm->DBK_Ormodb);
         restOfRows();
     } catch (const ormo::db::DbError& e) {
         HataMesaj(e.message(), 10001);
@@ -992,6 +996,7 @@ void ReportWindow::continueRows() {
     // One part a turn: the part's size, not the machine's speed, decides how long the window
     // does not answer.
     try {
+        const ormo::db::WorkWritesOnly workOnly(Dm->DBK_Ormodb);
         moreRows();
     } catch (const ormo::db::DbError& e) {
         HataMesaj(e.message(), 10001);
