@@ -2,6 +2,7 @@
 
 #include "platform/db/db_error.h"
 #include "platform/db/list_query.h"
+#include "platform/db/ordered_parts.h"
 #include "platform/db/transaction.h"
 #include "platform/report/designer.h"
 #include "platform/report/page_view.h"
@@ -634,6 +635,14 @@ void ReportWindow::runBuild(BuildPlan& plan, ormo::db::Connection& connection) {
     q.open();
     plan.rows = ormo::report::DataSet::fromQuery(q, plan.dateColumns, &plan.schema);
     plan.rowsRead = true;
+}
+
+ReportWindow::OffThreadBuild ReportWindow::firstPartOffThread(const QString& table,
+                                                              BuildWork work) {
+    // Inside the part's transaction the server would delete a long report row by row.
+    return {.work = std::move(work),
+            .before = [table](ormo::db::Connection& c) { ormo::db::emptyForFill(c, table); },
+            .queryAfterWork = true};
 }
 
 void ReportWindow::startBuild(OffThreadBuild build, bool slicedOnly) {
