@@ -189,6 +189,8 @@ TEST_P(BankReport, TheWindowListsTheFirstRowsThenEveryRowInEveryOrder) {
         siralar[secim]->setChecked(true);
         QTest::mouseClick(w->BSonra, Qt::LeftButton);
         ASSERT_EQ(w->Sayfalar->currentIndex(), 1) << secim;
+        // The first part is written off the window's thread.
+        EXPECT_EQ(w->resultRowCount(), 300);
         EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Banka Hareket Kayıtları (300 Kayıt) "));
         QTRY_COMPARE(w->Gridgrup->title(),
                      QStringLiteral(" Banka Hareket Kayıtları (2.500 Kayıt) "));
@@ -211,6 +213,7 @@ TEST_P(BankReport, TheWindowListsTheFirstRowsThenEveryRowInEveryOrder) {
     w->Sayfalar->setCurrentIndex(0);
     siralar[0]->setChecked(true);
     QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    EXPECT_EQ(w->resultRowCount(), 300);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Banka Hareket Kayıtları (300 Kayıt) "));
     EXPECT_EQ(w->everyRow().rowCount(), kHareket);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Banka Hareket Kayıtları (2.500 Kayıt) "));

@@ -288,6 +288,7 @@ TEST_P(OtherReports, BankMovementsTakeTheTransfersOfOneAccountOrOfACodeRange) {
     QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
     w->EKodbas->setFocus();
     pressKey(Qt::Key_F9);
+    EXPECT_EQ(w->resultRowCount(), 3); // built off the window's thread
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Banka Hareket Kayıtları (3 Kayıt) "));
     const QString pdf = raporla(w);
     EXPECT_TRUE(pdf.contains(QStringLiteral("1.000,00")));

@@ -1,4 +1,5 @@
 #include "platform/db/query.h"
+#include "platform/db/save_retry.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "platform/report/preview.h"
@@ -28,6 +29,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -676,6 +678,63 @@ TEST_P(OffThreadReportTest, ValuesAQueryReadsBeforeItsRowsAreReadOnceWhereTheFir
         EXPECT_EQ(w->okuma, 2);
         w->close();
         EXPECT_TRUE(m.allAnswered());
+    }
+}
+
+// TRArkada filling its work table in a save's guard, as the areas' report writers do: on the
+// window's thread, or in the step before a build off it.
+class TRKayitla : public TRArkada {
+public:
+    bool arkada = false;
+
+protected:
+    static void doldur(ormo::db::Connection& c) {
+        ormo::db::runSave(c, [&c] {
+            const QString tablo = c.work(QStringLiteral("Dornek"));
+            c.exec(QStringLiteral("DELETE FROM ") + tablo);
+            c.exec(QStringLiteral("INSERT INTO ") + tablo +
+                   QStringLiteral(" (Kod, Adi, Tutar) SELECT Kod, Adi, Tutar FROM Ornek"));
+        });
+    }
+    void fillWorkTable() override { doldur(Dm->DBK_Ormodb); }
+    std::optional<OffThreadBuild> offThreadBuild() override {
+        if (!arkada)
+            return std::nullopt;
+        return OffThreadBuild{
+            .work = [](ormo::db::Connection&, ormo::report::DataSet&) { return false; },
+            .before = doldur};
+    }
+};
+
+// A build writes only the seat's own work database, also where its writer fills the work table
+// in a save's guard: at each of its writes another seat saves a row the build reads, at once.
+TEST_P(OffThreadReportTest, AnotherSeatSavesWhileABuildWritesItsWorkTableInASave) {
+    for (const bool arkada : {false, true}) {
+        SCOPED_TRACE(arkada ? "off the window's thread" : "on the window's thread");
+        std::mutex m;
+        int yazilan = 0;
+        QStringList hatalar;
+        Dm->DBK_Ormodb.setStatementWatch([&](const QString& sql, const QVariantMap&) {
+            if (!sql.contains(QLatin1String("Dornek")) || sql.startsWith(QLatin1String("SELECT")))
+                return;
+            const std::lock_guard l(m);
+            ++yazilan;
+            if (const QString h = company_->saveFromAnotherSeat(
+                    QStringLiteral("UPDATE Ornek SET Tutar = Tutar + 1 WHERE Kod = 'A1'"));
+                !h.isEmpty())
+                hatalar << sql.left(60) + QStringLiteral(": ") + h;
+        });
+        auto* w = new TRKayitla;
+        w->arkada = arkada;
+        ASSERT_TRUE(showActive(w));
+        w->BSonraClick();
+        ASSERT_TRUE(builtReport(*w));
+        Dm->DBK_Ormodb.setStatementWatch({});
+        EXPECT_EQ(w->resultRowCount(), 3);
+        EXPECT_EQ(yazilan, 2) << "the emptying and the filling";
+        for (const QString& h : hatalar)
+            ADD_FAILURE() << h.toStdString();
+        w->close();
     }
 }
 

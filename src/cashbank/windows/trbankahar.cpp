@@ -123,9 +123,20 @@ BankaharRaporFiltresi TRBankahar::filtre() const {
             .Disarida = disaridakiTurler(EHartip)};
 }
 
-void TRBankahar::fillWorkTable() {
-    yazici_.basla(Dm->DBK_Ormodb, filtre(), chosenOrderIndex(), ormo::db::OrderedParts::firstRows);
-    toplamlar();
+std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRBankahar::offThreadBuild() {
+    // The filters are read here; the first part is written on the build's connection.
+    return firstPartOffThread(Dm->DBK_Ormodb.work(QStringLiteral("Bankaharrap")),
+                              [this, f = filtre(), secim = chosenOrderIndex()](
+                                  ormo::db::Connection& c, ormo::report::DataSet&) {
+                                  yazici_.basla(c, f, secim, ormo::db::OrderedParts::firstRows);
+                                  return false;
+                              });
+}
+
+void TRBankahar::resultShown() {
+    // The money in and out of the rows written, once the build that writes them is done.
+    if (!building())
+        toplamlar();
 }
 
 void TRBankahar::moreRows() {

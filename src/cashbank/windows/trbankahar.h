@@ -14,8 +14,9 @@ class DateEdit;
 // "Banka Hareketleri Raporu": bank movements by account code and name ranges, special codes,
 // dates, staff member and types, with the transfers one account received; kind 22, with the
 // money in and out of the listed accounts for the layout. The rows are written to the work
-// table Bankaharrap in the order chosen and listed a page at a time as the grid shows them; a
-// long report lists its first rows at once and writes the rest while the window answers.
+// table Bankaharrap in the order chosen and listed a page at a time as the grid shows them; the
+// first part is written off the window's thread, and a long report lists its first rows from it
+// and writes the rest while the window answers.
 class TRBankahar : public ormo::reporting::ReportWindow {
     Q_OBJECT
 public:
@@ -41,7 +42,8 @@ protected:
     QueryParts buildQuery() override;
     QString gridTitle() const override { return QStringLiteral("Banka Hareket Kayıtları"); }
     void clearFilters() override;
-    void fillWorkTable() override;
+    std::optional<OffThreadBuild> offThreadBuild() override;
+    void resultShown() override;
     void setVariables(ormo::report::Report& Rapor) override;
     void firstShown() override;
     void pickFor(QWidget* field) override;

@@ -120,20 +120,12 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRKasahar::offThrea
                                  .Bittar = Tarbit->date(),
                                  .Devir = RDevirGoster->isChecked(),
                                  .Dovizli = DovizliCalisma};
-    OffThreadBuild b;
-    b.work = [this, f, secim = chosenOrderIndex()](ormo::db::Connection& c,
-                                                   ormo::report::DataSet&) {
-        yazici_.basla(c, f, secim, ormo::db::OrderedParts::firstRows);
-        return false;
-    };
-    // The report before emptied at once, outside the transaction of the first part (inside it
-    // the server deletes a long report row by row).
-    b.before = [](ormo::db::Connection& c) {
-        ormo::db::emptyForFill(c, c.work(QStringLiteral("Kasaharrap")));
-    };
-    // The grid keeps to the rows of the first part, known once they are written.
-    b.queryAfterWork = true;
-    return b;
+    return firstPartOffThread(
+        Dm->DBK_Ormodb.work(QStringLiteral("Kasaharrap")),
+        [this, f, secim = chosenOrderIndex()](ormo::db::Connection& c, ormo::report::DataSet&) {
+            yazici_.basla(c, f, secim, ormo::db::OrderedParts::firstRows);
+            return false;
+        });
 }
 
 void TRKasahar::moreRows() {

@@ -139,6 +139,7 @@ void BackgroundWork::start(const Connection& like, Step step, QObject* context, 
                            before = std::move(before), guard = QPointer<QObject>(context)] {
         state->overConnection(
             QStringLiteral("work"), target, workTarget, watch, [&](Connection& c) {
+                const WorkWritesOnly workOnly(c);
                 if (before && !state->stopped)
                     before(c);
                 for (bool finished = false; !finished && !state->stopped;) {

@@ -320,6 +320,10 @@ void Connection::compact() {
 }
 
 void Connection::beginTransaction() {
+    if (workWritesOnly_) {
+        beginWorkTransaction();
+        return;
+    }
     // IMMEDIATE takes the write lock at once, so two users never read the same maximum key.
     begin(dialect_.isSqlite() ? QStringLiteral("BEGIN IMMEDIATE")
                               : QStringLiteral("START TRANSACTION"));

@@ -128,6 +128,10 @@ public:
     // write lock at its first write instead of every attached file's at once, so that the
     // company's users save meanwhile.
     void beginWorkTransaction();
+    // Whether a transaction begun here is a work transaction whoever begins it (a save's
+    // guard or retry inside a report's build): the WorkWritesOnly guard sets it.
+    bool writesWorkOnly() const { return workWritesOnly_; }
+    void setWritesWorkOnly(bool on) { workWritesOnly_ = on; }
     void commitTransaction();
     void rollbackTransaction();
     int transactionDepth() const { return depth_; }
@@ -180,6 +184,7 @@ private:
     const SessionValues* session_ = nullptr;
     int depth_ = 0;
     bool rollbackOnly_ = false;
+    bool workWritesOnly_ = false;
     bool inEngineTransaction_ = false;
     quint64 transactions_ = 0; // engine transactions begun: the one a key block belongs to
     quint64 keyBlocksOf_ = 0;

@@ -27,6 +27,15 @@ void Transaction::commit() {
     connection_.commitTransaction();
 }
 
+WorkWritesOnly::WorkWritesOnly(Connection& connection)
+    : connection_(connection), was_(connection.writesWorkOnly()) {
+    connection_.setWritesWorkOnly(true);
+}
+
+WorkWritesOnly::~WorkWritesOnly() {
+    connection_.setWritesWorkOnly(was_);
+}
+
 SnapshotRead::SnapshotRead(Connection& connection)
     : connection_(connection), open_(connection.beginSnapshotRead()) {}
 

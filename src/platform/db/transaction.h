@@ -24,6 +24,23 @@ private:
     bool done_ = false;
 };
 
+// Within its scope the connection's writes are the work database's alone (a report's build):
+// every transaction begun on it meanwhile, a save's guard and retry included, is a work
+// transaction (Connection::beginWorkTransaction). On SQLite a save's transaction holds the
+// company's write lock from its start, so a build begun as one kept every other user's saves
+// and builds waiting on it. Nested scopes restore what they found.
+class WorkWritesOnly {
+public:
+    explicit WorkWritesOnly(Connection& connection);
+    ~WorkWritesOnly();
+    WorkWritesOnly(const WorkWritesOnly&) = delete;
+    WorkWritesOnly& operator=(const WorkWritesOnly&) = delete;
+
+private:
+    Connection& connection_;
+    bool was_;
+};
+
 // The reads of a connection from its making to end() as of one moment, where the connection is
 // outside a transaction (inside one, they read as it does). The connection counts it as the
 // engine's transaction while it is open; leaving the scope ends it.

@@ -2,6 +2,8 @@
 
 #include "platform/db/db_error.h"
 #include "platform/db/list_query.h"
+#include "platform/db/ordered_parts.h"
+#include "platform/db/transaction.h"
 #include "platform/report/designer.h"
 #include "platform/report/page_view.h"
 #include "platform/report/preview.h"
@@ -420,6 +422,7 @@ void ReportWindow::BSonraClick() {
             return;
         }
     try {
+        const ormo::db::WorkWritesOnly workOnly(Dm->DBK_Ormodb);
         fillWorkTable();
     } catch (const ormo::db::DbError& e) {
         // The rows written so far stay, as the engine left them.
@@ -634,6 +637,14 @@ void ReportWindow::runBuild(BuildPlan& plan, ormo::db::Connection& connection) {
     plan.rowsRead = true;
 }
 
+ReportWindow::OffThreadBuild ReportWindow::firstPartOffThread(const QString& table,
+                                                              BuildWork work) {
+    // Inside the part's transaction the server would delete a long report row by row.
+    return {.work = std::move(work),
+            .before = [table](ormo::db::Connection& c) { ormo::db::emptyForFill(c, table); },
+            .queryAfterWork = true};
+}
+
 void ReportWindow::startBuild(OffThreadBuild build, bool slicedOnly) {
     // Everything the build reads of the window is read here, on its thread.
     auto plan = std::make_shared<BuildPlan>();
@@ -669,6 +680,7 @@ void ReportWindow::startBuild(OffThreadBuild build, bool slicedOnly) {
         {
             const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
             try {
+                const ormo::db::WorkWritesOnly workOnly(c);
                 if (plan->before)
                     plan->before(c);
                 runBuild(*plan, c);
@@ -979,6 +991,7 @@ void ReportWindow::finishRows() {
         return;
     restOfRows_->stop();
     try {
+        const ormo::db::WorkWritesOnly workOnly(Dm->DBK_Ormodb);
         restOfRows();
     } catch (const ormo::db::DbError& e) {
         HataMesaj(e.message(), 10001);
@@ -992,6 +1005,7 @@ void ReportWindow::continueRows() {
     // One part a turn: the part's size, not the machine's speed, decides how long the window
     // does not answer.
     try {
+        const ormo::db::WorkWritesOnly workOnly(Dm->DBK_Ormodb);
         moreRows();
     } catch (const ormo::db::DbError& e) {
         HataMesaj(e.message(), 10001);

@@ -200,6 +200,11 @@ protected:
         // it is stated once the work is done, and its first page read on the window's thread.
         bool queryAfterWork = false;
     };
+    // The build of a long report whose `work` writes the first part of its rows into the work
+    // table `table` (qualified): the report before emptied at once, before the part's
+    // transaction, and the query, which keeps to the rows of the first part, stated once they
+    // are written.
+    static OffThreadBuild firstPartOffThread(const QString& table, BuildWork work);
     // None: the build runs on the window's thread (fillWorkTable(), builtRows()).
     virtual std::optional<OffThreadBuild> offThreadBuild() { return std::nullopt; }
     // A build on the window's thread whose query is read in slices: true, the grid's first page

@@ -1,7 +1,11 @@
 #include "support/db/test_backends.h"
 
+#include "platform/db/transaction.h"
+
 #include <QUuid>
+#include <exception>
 #include <gtest/gtest.h>
+#include <thread>
 
 ormo::db::ConnectionTarget mariaDbTarget(const QString& database) {
     ormo::db::ConnectionTarget t;
@@ -108,4 +112,20 @@ std::unique_ptr<ormo::db::Connection> TestDatabase::connectImpatient(const QStri
     if (backend_ == TestBackend::MariaDb)
         c->exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
     return c;
+}
+
+QString TestDatabase::saveFromAnotherSeat(const QString& sql) {
+    QString error;
+    std::thread([&] {
+        try {
+            const std::unique_ptr<ormo::db::Connection> seat =
+                connectImpatient(QStringLiteral("another seat"));
+            ormo::db::Transaction t(*seat);
+            seat->exec(sql);
+            t.commit();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+    }).join();
+    return error;
 }

@@ -42,6 +42,10 @@ public:
     // The same, but giving up on another connection's lock at once (after a second on MariaDB)
     // instead of waiting.
     std::unique_ptr<ormo::db::Connection> connectImpatient(const QString& role);
+    // Another seat's save of one change, made at once on a thread and an impatient connection
+    // of its own while this thread goes on holding what it holds: empty when it was committed,
+    // else the engine's text.
+    QString saveFromAnotherSeat(const QString& sql);
     QString folder() const { return dir_.path(); }
 
 private:
