@@ -1,10 +1,14 @@
 #include "warehouse/karlilik.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
+#include "platform/db/order_ranges.h"
 #include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 #include "workdb/work_tables.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -29,22 +33,35 @@ QString fiyat(const KarlilikSuzgeci& f, const QString& tablo) {
 // updating them step by step cost a pass over every row of the report for each step.
 class Hesap {
 public:
-    Hesap(ormo::db::Connection& c, const KarlilikSuzgeci& f)
-        : c_(c), f_(f), rap_(c.work(QStringLiteral("Dstokrap"))) {}
+    // `kartlar`: where given, a condition on h.Stsirano that keeps the movements of some of the
+    // cards alone (a part of them), its values in `degerler`.
+    Hesap(ormo::db::Connection& c, const KarlilikSuzgeci& f, const QString& kartlar = {},
+          const QVariantMap& degerler = {})
+        : c_(c), f_(f), rap_(c.work(QStringLiteral("Dstokrap"))), kartlar_(kartlar),
+          degerler_(degerler) {}
 
+    // Every row, into the emptied table.
     void run() {
         ormo::db::emptyForFill(c_, rap_);
         QVariantMap d = f_.KartParametreleri;
         ormo::db::fillWithIndexesAfter(c_, GeciciTablo(QStringLiteral("Dstokrap")), [&] {
-            c_.exec(c_.dialect().fillingEmptyTable(QStringLiteral("INSERT INTO ") + rap_ +
-                                                       QStringLiteral(" (") + kSutunlar +
-                                                       QStringLiteral(") ") + satirlar(d),
-                                                   true),
-                    d);
+            c_.exec(c_.dialect().fillingEmptyTable(ekleme(d), true), d);
         });
     }
 
+    // The rows of the cards `kartlar` keeps, after those the table holds.
+    void part() {
+        QVariantMap d = f_.KartParametreleri;
+        d.insert(degerler_);
+        c_.exec(ekleme(d), d);
+    }
+
 private:
+    QString ekleme(QVariantMap& d) const {
+        return QStringLiteral("INSERT INTO ") + rap_ + QStringLiteral(" (") + kSutunlar +
+               QStringLiteral(") ") + satirlar(d);
+    }
+
     static inline const QString kSutunlar = QStringLiteral(
         "Stsirano, Stokkod, Stokadi, Fiyat1, Fiyat2, Fiyat3, Fiyat4, Fiyat5, Fiyat6, Devir, "
         "Devirfiyat, Devirtutar, Alinan, Alinantut, Satilan, Satilantut, Sonmiktar, Ortalisfiy, "
@@ -112,7 +129,9 @@ private:
         const QString grup = c_.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
         QString sql = QStringLiteral("(SELECT ") + grup + QStringLiteral(" AS Stsirano, ") +
                       toplamlar.join(QStringLiteral(", ")) +
-                      QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2) GROUP BY ") + grup +
+                      QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2)") +
+                      (kartlar_.isEmpty() ? QString() : QStringLiteral(" AND ") + kartlar_) +
+                      QStringLiteral(" GROUP BY ") + grup +
                       QStringLiteral(") g ON g.Stsirano = Stokkart.Stsirano");
         // Each last movement every row shows looked up by its card, its direction and its key,
         // its date and its price read from the index of a card's latest movements alone (the net
@@ -243,10 +262,44 @@ private:
     ormo::db::Connection& c_;
     const KarlilikSuzgeci& f_;
     const QString rap_;
+    const QString kartlar_;
+    const QVariantMap degerler_;
 };
 
 double oran(double pay, double bolen) {
     return bolen != 0 ? pay * 100 / bolen : 0;
+}
+
+// The rows after the counter `son`: how many, and the counter of the last (`son` where none is).
+struct Eklenen {
+    qint64 satir = 0;
+    qint64 son = 0;
+};
+
+// The sums of the rows after the counter `son` added to `t`.
+Eklenen toplamlariEkle(ormo::db::Connection& c, KarlilikToplamlari& t, qint64 son) {
+    ormo::db::Query q(
+        c, QStringLiteral("SELECT SUM(Satilantut) AS TopSat, SUM(Ortalisfiy * "
+                          "Satilan) AS Satmaliyet, SUM(Devirtutar) AS DevtutTop, "
+                          "SUM(Donsattut) AS TopDonSat, SUM(Ortdonalfiy * Donsatmik) "
+                          "AS TopDonMaliyet, MAX(Sirano) AS Son, COUNT(*) AS Satir FROM ") +
+               c.work(QStringLiteral("Dstokrap")) + QStringLiteral(" WHERE Sirano > :Son"));
+    q.bind(QStringLiteral("Son"), son);
+    q.open();
+    t.TopSatilan += q.asDouble(QStringLiteral("TopSat"));
+    t.TopSatMaliyet += q.asDouble(QStringLiteral("Satmaliyet"));
+    t.TopDevir += q.asDouble(QStringLiteral("DevtutTop"));
+    t.TopDonSat += q.asDouble(QStringLiteral("TopDonSat"));
+    t.TopDonMal += q.asDouble(QStringLiteral("TopDonMaliyet"));
+    const QVariant sonuncu = q.value(5);
+    return {q.value(6).toLongLong(), sonuncu.isNull() ? son : sonuncu.toLongLong()};
+}
+
+// The two overall margins of the sums, of the purchase or the sale price.
+void oranlariHesapla(KarlilikToplamlari& t, int Karlilik) {
+    const bool alisa = Karlilik == 0;
+    t.DonemKarlilik = oran(t.TopDonSat - t.TopDonMal, alisa ? t.TopDonMal : t.TopDonSat);
+    t.ToplamKarlilik = oran(t.TopSatilan - t.TopSatMaliyet, alisa ? t.TopSatMaliyet : t.TopSatilan);
 }
 
 } // namespace
@@ -262,22 +315,9 @@ void KarlilikHesapla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci& Suzg
 }
 
 KarlilikToplamlari KarlilikToplamlariniOku(ormo::db::Connection& Baglanti, int Karlilik) {
-    ormo::db::Query q(Baglanti,
-                      QStringLiteral("SELECT SUM(Satilantut) AS TopSat, SUM(Ortalisfiy * Satilan) "
-                                     "AS Satmaliyet, SUM(Devirtutar) AS DevtutTop, SUM(Donsattut) "
-                                     "AS TopDonSat, SUM(Ortdonalfiy * Donsatmik) AS TopDonMaliyet "
-                                     "FROM ") +
-                          Baglanti.work(QStringLiteral("Dstokrap")));
-    q.open();
     KarlilikToplamlari t;
-    t.TopSatilan = q.asDouble(QStringLiteral("TopSat"));
-    t.TopSatMaliyet = q.asDouble(QStringLiteral("Satmaliyet"));
-    t.TopDevir = q.asDouble(QStringLiteral("DevtutTop"));
-    t.TopDonSat = q.asDouble(QStringLiteral("TopDonSat"));
-    t.TopDonMal = q.asDouble(QStringLiteral("TopDonMaliyet"));
-    const bool alisa = Karlilik == 0;
-    t.DonemKarlilik = oran(t.TopDonSat - t.TopDonMal, alisa ? t.TopDonMal : t.TopDonSat);
-    t.ToplamKarlilik = oran(t.TopSatilan - t.TopSatMaliyet, alisa ? t.TopSatMaliyet : t.TopSatilan);
+    toplamlariEkle(Baglanti, t, 0);
+    oranlariHesapla(t, Karlilik);
     return t;
 }
 
@@ -337,4 +377,136 @@ ormo::report::DataSet KarlilikEkVerisi(ormo::db::Connection& Baglanti, KarlilikE
         q.bind(i.key(), i.value());
     q.open();
     return ormo::report::DataSet::fromQuery(q);
+}
+
+namespace {
+
+// Of each order of KarlilikSirasi's that an index of the cards serves: the cards' column that
+// leads it (none by the key alone) and that index.
+struct KartSirasi {
+    const char* sutun;
+    const char* dizin;
+};
+constexpr KartSirasi kKartSiralari[] = {{"Stokkod", "Stokkart_StokkodListe"},
+                                        {"Stokadi", "Stokkart_StokadiListe"},
+                                        {"", "Stokkart_Stsirano"}};
+
+QStringList siraTerimleri(KarlilikSirasi s) {
+    QStringList t;
+    if (const char* sutun = kKartSiralari[static_cast<int>(s)].sutun; *sutun)
+        t << QStringLiteral("Stokkart.") + QLatin1String(sutun);
+    return t << QStringLiteral("Stokkart.Stsirano");
+}
+
+} // namespace
+
+void KarlilikYazici::basla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci& Suzgec,
+                           KarlilikSirasi Sira, int Kart, int Satir) {
+    suzgec_ = Suzgec;
+    sira_ = Sira;
+    KarlilikTablosunuBosalt(Baglanti);
+    const bool butun =
+        Kart <= 0 || Sira == KarlilikSirasi::DonemTutari || Sira == KarlilikSirasi::DonemMiktari;
+    ormo::db::inSave(Baglanti, [&] {
+        son_.clear();
+        toplam_ = {};
+        sonSira_ = satir_ = 0;
+        bitti_ = false;
+        if (butun) {
+            Hesap(Baglanti, suzgec_).run();
+            const Eklenen e = toplamlariEkle(Baglanti, toplam_, 0);
+            sonSira_ = e.son;
+            bitti_ = true;
+            return;
+        }
+        ormo::db::emptyForFill(Baglanti, Baglanti.work(QStringLiteral("Dstokrap")));
+        // The cards a rare row passes the filter of hold no page in their first part: parts
+        // after it until one is, each twice the one before up to a bound, off the window's
+        // thread where the first part is written.
+        for (int n = Kart; !bitti_ && satir_ < Satir; n = std::min(n * 2, Kart * 16))
+            yaz(Baglanti, n);
+    });
+    ilkSira_ = sonSira_;
+}
+
+void KarlilikYazici::devam(ormo::db::Connection& Baglanti, int Kart) {
+    if (bitti_)
+        return;
+    try {
+        yaz(Baglanti, Kart);
+    } catch (...) {
+        bitti_ = true;
+        throw;
+    }
+}
+
+void KarlilikYazici::yaz(ormo::db::Connection& Baglanti, int Kart) {
+    const QStringList terimler = siraTerimleri(sira_);
+    // The cards after the last one read, within the filter's conditions on the cards: the
+    // leading column's bound first, so that the order's index is read from there.
+    QStringList kosul = suzgec_.KartKosullari;
+    QVariantMap d;
+    if (!son_.isEmpty()) {
+        const std::vector<ormo::db::OrderTerm> t = ormo::db::ascending(terimler);
+        const ormo::db::NameValue ad = [&d](qsizetype n, const QVariant& deger) -> QString {
+            const QString k = QStringLiteral("Kson%1").arg(n);
+            d.insert(k, deger);
+            return u':' + k;
+        };
+        QStringList yollar;
+        for (qsizetype n = 0; n < terimler.size(); ++n)
+            if (const std::optional<QStringList> y = ormo::db::afterOn(t, son_, 0, n, ad))
+                yollar << u'(' + y->join(QStringLiteral(" AND ")) + u')';
+        if (terimler.size() > 1 && !son_.front().isNull())
+            kosul << terimler.front() + QStringLiteral(" >= ") + ad(0, son_.front());
+        kosul << u'(' + yollar.join(QStringLiteral(" OR ")) + u')';
+    }
+    const QString kartlar = QStringLiteral(" FROM Stokkart") +
+                            Baglanti.dialect().pageOverIndex(
+                                QLatin1String(kKartSiralari[static_cast<int>(sira_)].dizin)) +
+                            (kosul.isEmpty() ? QString()
+                                             : QStringLiteral(" WHERE (") +
+                                                   kosul.join(QStringLiteral(") AND (")) + u')') +
+                            QStringLiteral(" ORDER BY ") + terimler.join(QStringLiteral(", "));
+    Hesap(Baglanti, suzgec_,
+          QStringLiteral("h.Stsirano IN (SELECT p.Stsirano FROM (SELECT Stokkart.Stsirano") +
+              kartlar + QStringLiteral(" LIMIT %1) p)").arg(Kart),
+          d)
+        .part();
+    // The part's last card; none where the part reached the last card.
+    QVariantMap k = suzgec_.KartParametreleri;
+    k.insert(d);
+    ormo::db::Query q(Baglanti, QStringLiteral("SELECT ") + terimler.join(QStringLiteral(", ")) +
+                                    kartlar + QStringLiteral(" LIMIT 1 OFFSET %1").arg(Kart - 1));
+    for (auto i = k.cbegin(); i != k.cend(); ++i)
+        q.bind(i.key(), i.value());
+    q.open();
+    const Eklenen e = toplamlariEkle(Baglanti, toplam_, sonSira_);
+    sonSira_ = e.son;
+    satir_ += e.satir;
+    if (q.eof()) {
+        bitti_ = true;
+        return;
+    }
+    son_.clear();
+    for (int i = 0; i < terimler.size(); ++i)
+        son_ << q.value(i);
+}
+
+void KarlilikYazici::bitir(ormo::db::Connection& Baglanti) {
+    if (!bitti_)
+        basla(Baglanti, suzgec_, sira_, 0);
+}
+
+QString KarlilikYazici::ilkParca(QVariantMap& Degerler) const {
+    if (bitti_)
+        return {};
+    Degerler.insert(QStringLiteral("IlkSira"), ilkSira_);
+    return QStringLiteral("Sirano <= :IlkSira");
+}
+
+KarlilikToplamlari KarlilikYazici::toplamlar() const {
+    KarlilikToplamlari t = toplam_;
+    oranlariHesapla(t, suzgec_.Karlilik);
+    return t;
 }
