@@ -2,13 +2,10 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
-#include "platform/db/order_ranges.h"
 #include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 #include "workdb/work_tables.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -379,27 +376,6 @@ ormo::report::DataSet KarlilikEkVerisi(ormo::db::Connection& Baglanti, KarlilikE
     return ormo::report::DataSet::fromQuery(q);
 }
 
-namespace {
-
-// Of each order of KarlilikSirasi's that an index of the cards serves: the cards' column that
-// leads it (none by the key alone) and that index.
-struct KartSirasi {
-    const char* sutun;
-    const char* dizin;
-};
-constexpr KartSirasi kKartSiralari[] = {{"Stokkod", "Stokkart_StokkodListe"},
-                                        {"Stokadi", "Stokkart_StokadiListe"},
-                                        {"", "Stokkart_Stsirano"}};
-
-QStringList siraTerimleri(KarlilikSirasi s) {
-    QStringList t;
-    if (const char* sutun = kKartSiralari[static_cast<int>(s)].sutun; *sutun)
-        t << QStringLiteral("Stokkart.") + QLatin1String(sutun);
-    return t << QStringLiteral("Stokkart.Stsirano");
-}
-
-} // namespace
-
 void KarlilikYazici::basla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci& Suzgec,
                            KarlilikSirasi Sira, int Kart, int Satir) {
     suzgec_ = Suzgec;
@@ -408,101 +384,43 @@ void KarlilikYazici::basla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci
     const bool butun =
         Kart <= 0 || Sira == KarlilikSirasi::DonemTutari || Sira == KarlilikSirasi::DonemMiktari;
     ormo::db::inSave(Baglanti, [&] {
-        son_.clear();
         toplam_ = {};
-        sonSira_ = satir_ = 0;
-        bitti_ = false;
         if (butun) {
+            kartlar_ = {};
             Hesap(Baglanti, suzgec_).run();
-            const Eklenen e = toplamlariEkle(Baglanti, toplam_, 0);
-            sonSira_ = e.son;
-            bitti_ = true;
+            toplamlariEkle(Baglanti, toplam_, 0);
             return;
         }
         ormo::db::emptyForFill(Baglanti, Baglanti.work(QStringLiteral("Dstokrap")));
-        // The cards a rare row passes the filter of hold no page in their first part: parts
-        // after it until one is, each twice the one before up to a bound, off the window's
-        // thread where the first part is written.
-        for (int n = Kart; !bitti_ && satir_ < Satir; n = std::min(n * 2, Kart * 16))
-            yaz(Baglanti, n);
+        using S = KartParcalari::Sira;
+        kartlar_.basla(sira_ == KarlilikSirasi::Kod  ? S::Kod
+                       : sira_ == KarlilikSirasi::Ad ? S::Ad
+                                                     : S::Sirano,
+                       suzgec_.KartKosullari, suzgec_.KartParametreleri);
+        kartlar_.ilkParcalar(Kart, Satir, [&](int n) { yaz(Baglanti, n); });
     });
-    ilkSira_ = sonSira_;
 }
 
 void KarlilikYazici::devam(ormo::db::Connection& Baglanti, int Kart) {
-    if (bitti_)
-        return;
-    try {
-        yaz(Baglanti, Kart);
-    } catch (...) {
-        bitti_ = true;
-        throw;
-    }
+    kartlar_.devam(Kart, [&](int n) { yaz(Baglanti, n); });
 }
 
 void KarlilikYazici::yaz(ormo::db::Connection& Baglanti, int Kart) {
-    const QStringList terimler = siraTerimleri(sira_);
-    // The cards after the last one read, within the filter's conditions on the cards: the
-    // leading column's bound first, so that the order's index is read from there.
-    QStringList kosul = suzgec_.KartKosullari;
     QVariantMap d;
-    if (!son_.isEmpty()) {
-        const std::vector<ormo::db::OrderTerm> t = ormo::db::ascending(terimler);
-        const ormo::db::NameValue ad = [&d](qsizetype n, const QVariant& deger) -> QString {
-            const QString k = QStringLiteral("Kson%1").arg(n);
-            d.insert(k, deger);
-            return u':' + k;
-        };
-        QStringList yollar;
-        for (qsizetype n = 0; n < terimler.size(); ++n)
-            if (const std::optional<QStringList> y = ormo::db::afterOn(t, son_, 0, n, ad))
-                yollar << u'(' + y->join(QStringLiteral(" AND ")) + u')';
-        if (terimler.size() > 1 && !son_.front().isNull())
-            kosul << terimler.front() + QStringLiteral(" >= ") + ad(0, son_.front());
-        kosul << u'(' + yollar.join(QStringLiteral(" OR ")) + u')';
-    }
-    const QString kartlar = QStringLiteral(" FROM Stokkart") +
-                            Baglanti.dialect().pageOverIndex(
-                                QLatin1String(kKartSiralari[static_cast<int>(sira_)].dizin)) +
-                            (kosul.isEmpty() ? QString()
-                                             : QStringLiteral(" WHERE (") +
-                                                   kosul.join(QStringLiteral(") AND (")) + u')') +
-                            QStringLiteral(" ORDER BY ") + terimler.join(QStringLiteral(", "));
     Hesap(Baglanti, suzgec_,
-          QStringLiteral("h.Stsirano IN (SELECT p.Stsirano FROM (SELECT Stokkart.Stsirano") +
-              kartlar + QStringLiteral(" LIMIT %1) p)").arg(Kart),
-          d)
+          kartlar_.sonraki(Baglanti.dialect(), QStringLiteral("h.Stsirano"), Kart, d), d)
         .part();
-    // The part's last card; none where the part reached the last card.
-    QVariantMap k = suzgec_.KartParametreleri;
-    k.insert(d);
-    ormo::db::Query q(Baglanti, QStringLiteral("SELECT ") + terimler.join(QStringLiteral(", ")) +
-                                    kartlar + QStringLiteral(" LIMIT 1 OFFSET %1").arg(Kart - 1));
-    for (auto i = k.cbegin(); i != k.cend(); ++i)
-        q.bind(i.key(), i.value());
-    q.open();
-    const Eklenen e = toplamlariEkle(Baglanti, toplam_, sonSira_);
-    sonSira_ = e.son;
-    satir_ += e.satir;
-    if (q.eof()) {
-        bitti_ = true;
-        return;
-    }
-    son_.clear();
-    for (int i = 0; i < terimler.size(); ++i)
-        son_ << q.value(i);
+    const Eklenen e = toplamlariEkle(Baglanti, toplam_, kartlar_.sonSira());
+    kartlar_.yazildi(Baglanti, Kart, e.satir, e.son);
 }
 
 void KarlilikYazici::bitir(ormo::db::Connection& Baglanti) {
-    if (!bitti_)
+    if (!bitti())
         basla(Baglanti, suzgec_, sira_, 0);
 }
 
 QString KarlilikYazici::ilkParca(QVariantMap& Degerler) const {
-    if (bitti_)
-        return {};
-    Degerler.insert(QStringLiteral("IlkSira"), ilkSira_);
-    return QStringLiteral("Sirano <= :IlkSira");
+    return kartlar_.ilkParca(Degerler);
 }
 
 KarlilikToplamlari KarlilikYazici::toplamlar() const {

@@ -2,11 +2,11 @@
 
 #include "platform/db/ordered_parts.h"
 #include "platform/report_data/data_set.h"
+#include "warehouse/kart_parcalari.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QVariantMap>
 
 namespace ormo::db {
@@ -72,7 +72,7 @@ public:
     void devam(ormo::db::Connection& Baglanti, int Kart);
     // Every row, where some are missing: the report written again whole, in one grouped pass.
     void bitir(ormo::db::Connection& Baglanti);
-    bool bitti() const { return bitti_; }
+    bool bitti() const { return kartlar_.bitti(); }
     // The cards of a part the window writes a turn, few enough for it to answer between two:
     // each card's sums, its last movements looked up and its margins (a quarter of the rows of
     // another report's part).
@@ -89,12 +89,8 @@ private:
 
     KarlilikSuzgeci suzgec_;
     KarlilikSirasi sira_ = KarlilikSirasi::Ad;
-    QVariantList son_; // the order's values of the last card read, its key last
+    KartParcalari kartlar_;
     KarlilikToplamlari toplam_;
-    qint64 sonSira_ = 0; // the counter of the last row written
-    qint64 ilkSira_ = 0; // and of the first parts' last
-    qint64 satir_ = 0;   // the rows written
-    bool bitti_ = true;
 };
 
 // The further data sets of the layouts over the period: expenses by type, staff payments,

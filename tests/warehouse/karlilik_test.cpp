@@ -9,6 +9,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "support/company_fixture.h"
 #include "support/db/query_plan.h"
+#include "support/db/table_rows.h"
 #include "workdb/work_tables.h"
 
 #include <cmath>
@@ -332,20 +333,11 @@ TEST_P(KarlilikTest, TheReportInPartsWritesTheWholeReportsRows) {
     constexpr int kSayfa = 3;
     // Every column of every row but the counter, by the card's key.
     const auto rapor = [&] {
-        QStringList s;
-        ormo::db::Query q(db(), QStringLiteral("SELECT * FROM ") +
-                                    db().work(QStringLiteral("Dstokrap")) +
-                                    QStringLiteral(" ORDER BY Stsirano"));
-        for (q.open(); !q.eof(); q.next()) {
-            QStringList r;
-            for (int i = 0; i < q.fieldCount(); ++i)
-                if (q.fieldName(i).compare(QStringLiteral("Sirano"), Qt::CaseInsensitive) != 0)
-                    r << (q.value(i).typeId() == QMetaType::Double
-                              ? QString::number(q.value(i).toDouble(), 'g', 6)
-                              : q.value(i).toString());
-            s << r.join(u'|');
-        }
-        return s;
+        return selectRowsText(db(),
+                              QStringLiteral("SELECT * FROM ") +
+                                  db().work(QStringLiteral("Dstokrap")) +
+                                  QStringLiteral(" ORDER BY Stsirano"),
+                              {}, QStringLiteral("Sirano"));
     };
     const auto ayni = [](const KarlilikToplamlari& a, const KarlilikToplamlari& b) {
         return std::abs(a.TopSatilan - b.TopSatilan) < 1e-6 &&
