@@ -33,6 +33,15 @@ struct Kartlar {
     QString doldurma(ormo::db::Connection& c, const QString& sql, bool roomToSort = true) const {
         return parcalar ? sql : c.dialect().fillingEmptyTable(sql, roomToSort);
     }
+    // The settings of a statement that reads every card's movements (a walk of an index in its
+    // order, a table read in its own order) hold for a whole run alone: a part's cards are
+    // looked up by their keys.
+    QString dizinSirasinda(ormo::db::Connection& c, const QString& sql) const {
+        return parcalar ? sql : c.dialect().groupingInIndexOrder(sql);
+    }
+    QString kendiSirasinda(ormo::db::Connection& c, const QString& sutun) const {
+        return parcalar ? sutun : c.dialect().readInOwnOrder(sutun);
+    }
     void doldur(ormo::db::Connection& c, const char* ad, const std::function<void()>& yaz) const {
         if (parcalar)
             yaz();
@@ -102,7 +111,7 @@ void envanterSonuclariniYaz(ormo::db::Connection& c, const Kartlar& k = {}) {
                                       "SUBSTR(k.Barkod, 1, 20), q.Miktar, s.Miktar, ") +
                        fiyat + QStringLiteral(", q.Miktar * ") + fiyat + QStringLiteral(" FROM ") +
                        tablo(c, "Envsthar") + QStringLiteral(" q INNER JOIN Stokkart k ON ") +
-                       c.dialect().readInOwnOrder(QStringLiteral("k.Stsirano")) +
+                       k.kendiSirasinda(c, QStringLiteral("k.Stsirano")) +
                        QStringLiteral(" = q.Stsirano INNER JOIN (SELECT ") + grup +
                        QStringLiteral(" AS Stsirano, SUM(Miktar) AS Miktar, SUM(Miktar * "
                                       "Fiyat) AS Tutar FROM ") +
@@ -120,13 +129,14 @@ void mevcutYaz(ormo::db::Connection& c, int StokGrubu, const QDate& Tarih, const
         ormo::db::emptyForFill(c, q);
     QVariantMap d;
     const QString m = mevcutSecimi(StokGrubu, Tarih, d, {}, k);
-    c.exec(c.dialect().groupingInIndexOrder(
-               k.doldurma(c,
+    c.exec(
+        k.dizinSirasinda(
+            c, k.doldurma(c,
                           QStringLiteral("INSERT INTO ") + q +
                               QStringLiteral(" (Stsirano, Miktar) SELECT Stsirano, Mevcut FROM (") +
                               m + QStringLiteral(") m WHERE m.Mevcut > 0"),
                           false)),
-           d);
+        d);
 }
 
 void katmanYaz(ormo::db::Connection& c, int Yontem, int KdvDurumu, const QDate& Tarih,
@@ -210,15 +220,17 @@ void sonFiyatYaz(ormo::db::Connection& c, const EnvanterSuzgeci& Suzgec, const K
         QStringLiteral(", 0)");
     const QString m = mevcutSecimi(Suzgec.StokGrubu, Suzgec.Tarih, d, kosul, k);
     k.doldur(c, "Envstoks", [&] {
-        c.exec(c.dialect().groupingInIndexOrder(k.doldurma(
-                   c, QStringLiteral("INSERT INTO ") + s + kEnvstoksSutunlari +
-                          QStringLiteral("SELECT m.Stsirano, m.Stokkod, m.Stokadi, m.Barkod, "
-                                         "m.Mevcut, m.Mevcut, ") +
-                          fiyat + QStringLiteral(", m.Mevcut * ") + fiyat +
-                          QStringLiteral(" FROM (") + m +
-                          QStringLiteral(") m LEFT JOIN Stokhar l ON l.Stharkod = m.Son WHERE "
-                                         "m.Mevcut > 0"))),
-               d);
+        c.exec(
+            k.dizinSirasinda(
+                c, k.doldurma(
+                       c, QStringLiteral("INSERT INTO ") + s + kEnvstoksSutunlari +
+                              QStringLiteral("SELECT m.Stsirano, m.Stokkod, m.Stokadi, m.Barkod, "
+                                             "m.Mevcut, m.Mevcut, ") +
+                              fiyat + QStringLiteral(", m.Mevcut * ") + fiyat +
+                              QStringLiteral(" FROM (") + m +
+                              QStringLiteral(") m LEFT JOIN Stokhar l ON l.Stharkod = m.Son WHERE "
+                                             "m.Mevcut > 0"))),
+            d);
     });
 }
 

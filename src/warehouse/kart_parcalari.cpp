@@ -39,7 +39,7 @@ void KartParcalari::basla(Sira Siralama, const QStringList& kosullar, const QVar
 }
 
 void KartParcalari::ilkParcalar(int Kart, int Satir, const std::function<void(int)>& yaz) {
-    for (int n = Kart; !bitti_ && satir_ < Satir; n = std::min(n * 2, Kart * 16))
+    for (int n = Kart; !bitti_ && satir_ < Satir; n = std::min(n * 2, Kart * 64))
         yaz(n);
     ilkSira_ = sonSira_;
 }
