@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/db/ordered_parts.h"
+#include "warehouse/kart_parcalari.h"
+
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 
 namespace ormo::db {
 class Connection;
@@ -63,6 +67,48 @@ void EnvanterTablolariniBosalt(ormo::db::Connection& Baglanti);
 // The window's run: the chosen method, then the code range (both bound codes kept), all read in
 // one transaction so another user's save is in it whole or not at all.
 EnvanterSonucu EnvanterHazirla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec);
+
+// The orders of the report, each closed by the card's key: by code, by name, by barcode, by the
+// key alone, by the highest value (which needs every card valued).
+enum class EnvanterSirasi { Kod, Ad, Barkod, Sirano, Deger };
+
+// The window's run written a part of the cards at a time, in the order the window lists it, so
+// that the window lists its first page from the first part and answers while the rest is
+// written, a part a turn. A part is the next cards of the order, read over the cards' index of
+// it; each part's stock, layers and values are written by the statements of the whole run,
+// kept to those cards' movements. The highest value's order, and a code range (whose warning
+// counts every card), are written whole by the first part.
+class EnvanterYazici {
+public:
+    // Empties the tables and writes, in one transaction, the first parts of `Kart` cards
+    // each until they hold `Satir` rows or reach the end (every row when Kart is 0).
+    void basla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec, EnvanterSirasi Sira,
+               int Kart, int Satir = ormo::db::OrderedParts::firstRows);
+    // The next `Kart` cards of the order. After a part that failed the report stays as
+    // written, and nothing more is written.
+    void devam(ormo::db::Connection& Baglanti, int Kart);
+    // Every row, where some are missing: the run again whole.
+    void bitir(ormo::db::Connection& Baglanti);
+    bool bitti() const { return kartlar_.bitti(); }
+    // The cards of a part the window writes a turn: each one's stock, layers and value, three
+    // statements (a quarter of the rows of another report's part).
+    static constexpr int parcaKarti = ormo::db::OrderedParts::partRows / 4;
+    // Whether some card's layers fell short, among the cards written: the run's once bitti().
+    bool eksikVeri() const { return eksik_; }
+    // While parts are missing: the conditions on Envstoks and on Envfiyats that keep the first
+    // parts' rows, their values added to `Degerler`; empty once every row is written.
+    QString ilkParca(QVariantMap& Degerler) const;
+    QString ilkKatmanlar(QVariantMap& Degerler) const;
+
+private:
+    void yaz(ormo::db::Connection& Baglanti, int Kart);
+
+    EnvanterSuzgeci suzgec_;
+    EnvanterSirasi sira_ = EnvanterSirasi::Kod;
+    KartParcalari kartlar_;
+    qint64 ilkKatman_ = 0; // the counter of the first parts' last layer
+    bool eksik_ = false;
+};
 
 // The warning of a run whose layers fell short.
 QString EnvanterEksikVeriMesaji();

@@ -1,6 +1,7 @@
 #include "warehouse/karlilik.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
@@ -29,22 +30,35 @@ QString fiyat(const KarlilikSuzgeci& f, const QString& tablo) {
 // updating them step by step cost a pass over every row of the report for each step.
 class Hesap {
 public:
-    Hesap(ormo::db::Connection& c, const KarlilikSuzgeci& f)
-        : c_(c), f_(f), rap_(c.work(QStringLiteral("Dstokrap"))) {}
+    // `kartlar`: where given, a condition on h.Stsirano that keeps the movements of some of the
+    // cards alone (a part of them), its values in `degerler`.
+    Hesap(ormo::db::Connection& c, const KarlilikSuzgeci& f, const QString& kartlar = {},
+          const QVariantMap& degerler = {})
+        : c_(c), f_(f), rap_(c.work(QStringLiteral("Dstokrap"))), kartlar_(kartlar),
+          degerler_(degerler) {}
 
+    // Every row, into the emptied table.
     void run() {
         ormo::db::emptyForFill(c_, rap_);
         QVariantMap d = f_.KartParametreleri;
         ormo::db::fillWithIndexesAfter(c_, GeciciTablo(QStringLiteral("Dstokrap")), [&] {
-            c_.exec(c_.dialect().fillingEmptyTable(QStringLiteral("INSERT INTO ") + rap_ +
-                                                       QStringLiteral(" (") + kSutunlar +
-                                                       QStringLiteral(") ") + satirlar(d),
-                                                   true),
-                    d);
+            c_.exec(c_.dialect().fillingEmptyTable(ekleme(d), true), d);
         });
     }
 
+    // The rows of the cards `kartlar` keeps, after those the table holds.
+    void part() {
+        QVariantMap d = f_.KartParametreleri;
+        d.insert(degerler_);
+        c_.exec(ekleme(d), d);
+    }
+
 private:
+    QString ekleme(QVariantMap& d) const {
+        return QStringLiteral("INSERT INTO ") + rap_ + QStringLiteral(" (") + kSutunlar +
+               QStringLiteral(") ") + satirlar(d);
+    }
+
     static inline const QString kSutunlar = QStringLiteral(
         "Stsirano, Stokkod, Stokadi, Fiyat1, Fiyat2, Fiyat3, Fiyat4, Fiyat5, Fiyat6, Devir, "
         "Devirfiyat, Devirtutar, Alinan, Alinantut, Satilan, Satilantut, Sonmiktar, Ortalisfiy, "
@@ -112,7 +126,9 @@ private:
         const QString grup = c_.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
         QString sql = QStringLiteral("(SELECT ") + grup + QStringLiteral(" AS Stsirano, ") +
                       toplamlar.join(QStringLiteral(", ")) +
-                      QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2) GROUP BY ") + grup +
+                      QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2)") +
+                      (kartlar_.isEmpty() ? QString() : QStringLiteral(" AND ") + kartlar_) +
+                      QStringLiteral(" GROUP BY ") + grup +
                       QStringLiteral(") g ON g.Stsirano = Stokkart.Stsirano");
         // Each last movement every row shows looked up by its card, its direction and its key,
         // its date and its price read from the index of a card's latest movements alone (the net
@@ -243,10 +259,44 @@ private:
     ormo::db::Connection& c_;
     const KarlilikSuzgeci& f_;
     const QString rap_;
+    const QString kartlar_;
+    const QVariantMap degerler_;
 };
 
 double oran(double pay, double bolen) {
     return bolen != 0 ? pay * 100 / bolen : 0;
+}
+
+// The rows after the counter `son`: how many, and the counter of the last (`son` where none is).
+struct Eklenen {
+    qint64 satir = 0;
+    qint64 son = 0;
+};
+
+// The sums of the rows after the counter `son` added to `t`.
+Eklenen toplamlariEkle(ormo::db::Connection& c, KarlilikToplamlari& t, qint64 son) {
+    ormo::db::Query q(
+        c, QStringLiteral("SELECT SUM(Satilantut) AS TopSat, SUM(Ortalisfiy * "
+                          "Satilan) AS Satmaliyet, SUM(Devirtutar) AS DevtutTop, "
+                          "SUM(Donsattut) AS TopDonSat, SUM(Ortdonalfiy * Donsatmik) "
+                          "AS TopDonMaliyet, MAX(Sirano) AS Son, COUNT(*) AS Satir FROM ") +
+               c.work(QStringLiteral("Dstokrap")) + QStringLiteral(" WHERE Sirano > :Son"));
+    q.bind(QStringLiteral("Son"), son);
+    q.open();
+    t.TopSatilan += q.asDouble(QStringLiteral("TopSat"));
+    t.TopSatMaliyet += q.asDouble(QStringLiteral("Satmaliyet"));
+    t.TopDevir += q.asDouble(QStringLiteral("DevtutTop"));
+    t.TopDonSat += q.asDouble(QStringLiteral("TopDonSat"));
+    t.TopDonMal += q.asDouble(QStringLiteral("TopDonMaliyet"));
+    const QVariant sonuncu = q.value(5);
+    return {q.value(6).toLongLong(), sonuncu.isNull() ? son : sonuncu.toLongLong()};
+}
+
+// The two overall margins of the sums, of the purchase or the sale price.
+void oranlariHesapla(KarlilikToplamlari& t, int Karlilik) {
+    const bool alisa = Karlilik == 0;
+    t.DonemKarlilik = oran(t.TopDonSat - t.TopDonMal, alisa ? t.TopDonMal : t.TopDonSat);
+    t.ToplamKarlilik = oran(t.TopSatilan - t.TopSatMaliyet, alisa ? t.TopSatMaliyet : t.TopSatilan);
 }
 
 } // namespace
@@ -262,22 +312,9 @@ void KarlilikHesapla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci& Suzg
 }
 
 KarlilikToplamlari KarlilikToplamlariniOku(ormo::db::Connection& Baglanti, int Karlilik) {
-    ormo::db::Query q(Baglanti,
-                      QStringLiteral("SELECT SUM(Satilantut) AS TopSat, SUM(Ortalisfiy * Satilan) "
-                                     "AS Satmaliyet, SUM(Devirtutar) AS DevtutTop, SUM(Donsattut) "
-                                     "AS TopDonSat, SUM(Ortdonalfiy * Donsatmik) AS TopDonMaliyet "
-                                     "FROM ") +
-                          Baglanti.work(QStringLiteral("Dstokrap")));
-    q.open();
     KarlilikToplamlari t;
-    t.TopSatilan = q.asDouble(QStringLiteral("TopSat"));
-    t.TopSatMaliyet = q.asDouble(QStringLiteral("Satmaliyet"));
-    t.TopDevir = q.asDouble(QStringLiteral("DevtutTop"));
-    t.TopDonSat = q.asDouble(QStringLiteral("TopDonSat"));
-    t.TopDonMal = q.asDouble(QStringLiteral("TopDonMaliyet"));
-    const bool alisa = Karlilik == 0;
-    t.DonemKarlilik = oran(t.TopDonSat - t.TopDonMal, alisa ? t.TopDonMal : t.TopDonSat);
-    t.ToplamKarlilik = oran(t.TopSatilan - t.TopSatMaliyet, alisa ? t.TopSatMaliyet : t.TopSatilan);
+    toplamlariEkle(Baglanti, t, 0);
+    oranlariHesapla(t, Karlilik);
     return t;
 }
 
@@ -337,4 +374,57 @@ ormo::report::DataSet KarlilikEkVerisi(ormo::db::Connection& Baglanti, KarlilikE
         q.bind(i.key(), i.value());
     q.open();
     return ormo::report::DataSet::fromQuery(q);
+}
+
+void KarlilikYazici::basla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci& Suzgec,
+                           KarlilikSirasi Sira, int Kart, int Satir) {
+    suzgec_ = Suzgec;
+    sira_ = Sira;
+    KarlilikTablosunuBosalt(Baglanti);
+    const bool butun =
+        Kart <= 0 || Sira == KarlilikSirasi::DonemTutari || Sira == KarlilikSirasi::DonemMiktari;
+    ormo::db::inSave(Baglanti, [&] {
+        toplam_ = {};
+        if (butun) {
+            kartlar_ = {};
+            Hesap(Baglanti, suzgec_).run();
+            toplamlariEkle(Baglanti, toplam_, 0);
+            return;
+        }
+        ormo::db::emptyForFill(Baglanti, Baglanti.work(QStringLiteral("Dstokrap")));
+        using S = KartParcalari::Sira;
+        kartlar_.basla(sira_ == KarlilikSirasi::Kod  ? S::Kod
+                       : sira_ == KarlilikSirasi::Ad ? S::Ad
+                                                     : S::Sirano,
+                       suzgec_.KartKosullari, suzgec_.KartParametreleri);
+        kartlar_.ilkParcalar(Kart, Satir, [&](int n) { yaz(Baglanti, n); });
+    });
+}
+
+void KarlilikYazici::devam(ormo::db::Connection& Baglanti, int Kart) {
+    kartlar_.devam(Kart, [&](int n) { yaz(Baglanti, n); });
+}
+
+void KarlilikYazici::yaz(ormo::db::Connection& Baglanti, int Kart) {
+    QVariantMap d;
+    Hesap(Baglanti, suzgec_,
+          kartlar_.sonraki(Baglanti.dialect(), QStringLiteral("h.Stsirano"), Kart, d), d)
+        .part();
+    const Eklenen e = toplamlariEkle(Baglanti, toplam_, kartlar_.sonSira());
+    kartlar_.yazildi(Baglanti, Kart, e.satir, e.son);
+}
+
+void KarlilikYazici::bitir(ormo::db::Connection& Baglanti) {
+    if (!bitti())
+        basla(Baglanti, suzgec_, sira_, 0);
+}
+
+QString KarlilikYazici::ilkParca(QVariantMap& Degerler) const {
+    return kartlar_.ilkParca(Degerler);
+}
+
+KarlilikToplamlari KarlilikYazici::toplamlar() const {
+    KarlilikToplamlari t = toplam_;
+    oranlariHesapla(t, suzgec_.Karlilik);
+    return t;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/db/ordered_parts.h"
 #include "platform/report_data/data_set.h"
+#include "warehouse/kart_parcalari.h"
 
 #include <QDate>
 #include <QString>
@@ -46,6 +48,50 @@ struct KarlilikToplamlari {
     double DonemKarlilik = 0, ToplamKarlilik = 0;
 };
 KarlilikToplamlari KarlilikToplamlariniOku(ormo::db::Connection& Baglanti, int Karlilik);
+
+// The orders of the report, each closed by the card's key: by code, by name, by the key alone,
+// by the period's sales amount and quantity (which no index of the cards holds).
+enum class KarlilikSirasi { Kod, Ad, Sirano, DonemTutari, DonemMiktari };
+
+// The report written into Dstokrap a part of the cards at a time, in the order its window lists
+// it, so that the window lists its first page from the first part and answers while the rest
+// is written, a part a turn. A part is the next cards of the order, read over the cards' index
+// of it; their rows are written by the statement that writes the whole report, its grouped
+// pass kept to their movements, so a part keeps only the rows that pass the filter (every
+// condition, the " Durum " choice, the margins' ranges), none perhaps, and no part reads more
+// cards than it is given. The totals grow with each part. An order of the period's sales
+// needs every card summed: the first part writes it whole.
+class KarlilikYazici {
+public:
+    // Empties Dstokrap and writes, in one transaction, the rows of the first parts of `Kart`
+    // cards each until they hold `Satir` rows or reach the end (every row when Kart is 0).
+    void basla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci& Suzgec, KarlilikSirasi Sira,
+               int Kart, int Satir = ormo::db::OrderedParts::firstRows);
+    // The rows of the next `Kart` cards of the order. After a part that failed the report
+    // stays as written, and nothing more is written.
+    void devam(ormo::db::Connection& Baglanti, int Kart);
+    // Every row, where some are missing: the report written again whole, in one grouped pass.
+    void bitir(ormo::db::Connection& Baglanti);
+    bool bitti() const { return kartlar_.bitti(); }
+    // The cards of a part the window writes a turn, few enough for it to answer between two:
+    // each card's sums, its last movements looked up and its margins (a quarter of the rows of
+    // another report's part).
+    static constexpr int parcaKarti = ormo::db::OrderedParts::partRows / 4;
+    // While parts are missing: the condition on Dstokrap's rows that keeps those of the first
+    // parts, its value added to `Degerler`; empty once every row is written.
+    QString ilkParca(QVariantMap& Degerler) const;
+    // The totals of the rows written: the report's once bitti().
+    KarlilikToplamlari toplamlar() const;
+
+private:
+    // The next `Kart` cards' rows and their sums.
+    void yaz(ormo::db::Connection& Baglanti, int Kart);
+
+    KarlilikSuzgeci suzgec_;
+    KarlilikSirasi sira_ = KarlilikSirasi::Ad;
+    KartParcalari kartlar_;
+    KarlilikToplamlari toplam_;
+};
 
 // The further data sets of the layouts over the period: expenses by type, staff payments,
 // collections and payments by account, cheques received and given by account (the last four

@@ -3,6 +3,8 @@
 
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
+#include "platform/db/row_writer.h"
+#include "platform/db/transaction.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "platform/ui/grid_model.h"
@@ -674,6 +676,141 @@ TEST_P(SayimPenceresi, TheProfitabilityReportComparesPurchasesAndSalesAndPrints)
     ASSERT_EQ(w->result().rowCount(), 1);
     EXPECT_NEAR(w->toplamlar().ToplamKarlilik, 100.0 / 3, 1e-9);
     EXPECT_NEAR(w->result().value(0, QStringLiteral("Ortkarlilik")).toDouble(), 100.0 / 3, 1e-9);
+    EXPECT_TRUE(m.allAnswered());
+    w->close();
+}
+
+TEST_P(SayimPenceresi, TheInventoryReportWindowValuesItsFirstPartAndTheRestAsItComes) {
+    createTables(GeciciVeritabaniSemasi(QString()),
+                 {"Envstoks", "Envsthar", "Envfiyats", "Envtemp"}, true);
+    // More cards than a part reads, each 3 in at 5; the last by code only a count surplus, so
+    // its layers fall short.
+    constexpr int kKart = 1100;
+    {
+        ormo::db::Transaction t(db());
+        for (int k = 0; k < kKart; ++k) {
+            ormo::db::insertRow(
+                db(), QStringLiteral("Stokkart"),
+                {{QStringLiteral("Stsirano"), 100 + k},
+                 {QStringLiteral("Stokkod"), QStringLiteral("E%1").arg(k, 4, 10, QLatin1Char('0'))},
+                 {QStringLiteral("Stokadi"), QStringLiteral("Ürün %1").arg(k)}});
+            ormo::db::insertRow(db(), QStringLiteral("Stokhar"),
+                                {{QStringLiteral("Stharkod"), harNo_++},
+                                 {QStringLiteral("Stsirano"), 100 + k},
+                                 {QStringLiteral("Stislem"), 1},
+                                 {QStringLiteral("Sttur"), k == kKart - 1 ? 18 : 1},
+                                 {QStringLiteral("Stadet"), 3},
+                                 {QStringLiteral("Stasilmik"), 3},
+                                 {QStringLiteral("Stfiyat"), 5},
+                                 {QStringLiteral("Sttarih"), QDate(2026, 1, 5)}});
+        }
+        t.commit();
+    }
+    // What the whole run values, as the window's choices stand when it opens.
+    EnvanterSuzgeci f;
+    f.Tarih = QDate::currentDate();
+    ASSERT_TRUE(EnvanterHazirla(db(), f).EksikVeri);
+    const auto sayi = [&](const char* tablo) {
+        return db()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM ") + db().work(QLatin1String(tablo)))
+            .toInt();
+    };
+    const int butun = sayi("Envstoks"), katman = sayi("Envfiyats");
+    ASSERT_GT(butun, EnvanterYazici::parcaKarti);
+    ScriptedMessages m;
+    auto* w = new TREnvanter;
+    ASSERT_TRUE(showActive(w));
+    m.expect(EnvanterEksikVeriMesaji());
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(builtReport(*w));
+    // The first part's cards at once, their layers beside them; the warning once every card
+    // is valued.
+    auto* grid = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+    ASSERT_TRUE(grid);
+    EXPECT_LT(grid->rowCount(), butun);
+    EXPECT_LT(w->katmanlar().rowCount(), katman);
+    EXPECT_FALSE(m.allAnswered());
+    QTRY_VERIFY(m.allAnswered());
+    grid = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->rowCount(), butun);
+    EXPECT_EQ(w->katmanlar().rowCount(), katman);
+    w->RxRapor->setFocus();
+    QTest::keyClick(w->RxRapor, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(w->RxRapor->currentIndex().row(), butun - 1);
+    EXPECT_EQ(grid->value(butun - 1, QStringLiteral("Stokkod")).toString(),
+              QStringLiteral("E%1").arg(kKart - 2));
+    EXPECT_DOUBLE_EQ(grid->value(butun - 1, QStringLiteral("Deger")).toDouble(), 15);
+    // Every row asked for while the rest is still to come: valued whole at once, the warning
+    // with it.
+    w->Sayfalar->setCurrentIndex(0);
+    w->Filtre->Kodbas.Alan->setFocus();
+    m.expect(EnvanterEksikVeriMesaji());
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(builtReport(*w));
+    EXPECT_EQ(w->everyRow().rowCount(), butun);
+    EXPECT_EQ(w->katmanlar().rowCount(), katman);
+    EXPECT_TRUE(m.allAnswered());
+    w->close();
+}
+
+TEST_P(SayimPenceresi, TheProfitabilityReportWindowListsItsFirstPartAndTheRestAsItComes) {
+    createTables(SirketVeritabaniSemasi(), {"Cek", "Genelgid", "Gidertur", "Perhar", "Personel"});
+    createTables(GeciciVeritabaniSemasi(QString()), {"Dstokrap"}, true);
+    // More cards than a part reads, each bought 2 at 10 and sold 1 at 15 today, their codes
+    // against their names' order.
+    constexpr int kKart = 1100;
+    {
+        ormo::db::Transaction t(db());
+        for (int k = 0; k < kKart; ++k) {
+            ormo::db::insertRow(db(), QStringLiteral("Stokkart"),
+                                {{QStringLiteral("Stsirano"), 100 + k},
+                                 {QStringLiteral("Stokkod"), QStringLiteral("P%1").arg(9999 - k)},
+                                 {QStringLiteral("Stokadi"),
+                                  QStringLiteral("Parça %1").arg(k, 4, 10, QLatin1Char('0'))}});
+            for (const auto& [islem, tur, miktar, fiyat] :
+                 {std::tuple{1, 13, 2, 10}, std::tuple{2, 14, 1, 15}})
+                ormo::db::insertRow(db(), QStringLiteral("Stokhar"),
+                                    {{QStringLiteral("Stharkod"), harNo_++},
+                                     {QStringLiteral("Stsirano"), 100 + k},
+                                     {QStringLiteral("Stislem"), islem},
+                                     {QStringLiteral("Sttur"), tur},
+                                     {QStringLiteral("Stadet"), miktar},
+                                     {QStringLiteral("Stasilmik"), miktar},
+                                     {QStringLiteral("Stfiyat"), fiyat},
+                                     {QStringLiteral("Sttarih"), QDate::currentDate()}});
+        }
+        t.commit();
+    }
+    ScriptedMessages m;
+    auto* w = new TRStkarrap;
+    ASSERT_TRUE(showActive(w));
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(builtReport(*w));
+    // The first part's cards at once, in the name's order; the rest a part a turn.
+    static_assert(KarlilikYazici::parcaKarti == 500);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (500 Kayıt)"));
+    QTRY_COMPARE(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (1.100 Kayıt)"));
+    w->RxRapor->setFocus();
+    QTest::keyClick(w->RxRapor, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(w->RxRapor->currentIndex().row(), kKart - 1);
+    auto* grid = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->value(kKart - 1, QStringLiteral("Stokkod")).toString(),
+              QStringLiteral("P%1").arg(9999 - kKart + 1));
+    EXPECT_NEAR(grid->value(kKart - 1, QStringLiteral("Ortkarlilik")).toDouble(), 100.0 / 3, 1e-9);
+    // The totals of every part.
+    EXPECT_NEAR(w->toplamlar().TopSatilan, 15.0 * kKart, 1e-6);
+    EXPECT_NEAR(w->toplamlar().TopSatMaliyet, 10.0 * kKart, 1e-6);
+    EXPECT_NEAR(w->toplamlar().ToplamKarlilik, 100.0 / 3, 1e-9);
+    // Every row asked for while the rest is still to come: written whole at once, the totals
+    // with it.
+    w->Sayfalar->setCurrentIndex(0);
+    w->Filtre->Kodbas.Alan->setFocus();
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(builtReport(*w));
+    EXPECT_EQ(w->everyRow().rowCount(), kKart);
+    EXPECT_NEAR(w->toplamlar().TopSatilan, 15.0 * kKart, 1e-6);
     EXPECT_TRUE(m.allAnswered());
     w->close();
 }

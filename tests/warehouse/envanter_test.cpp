@@ -1,6 +1,6 @@
 // The inventory valuation on both engines: FIFO and LIFO layers taken for the part still needed,
 // the VAT taken out, the count movements left out or in, the last prices up to a date and the
-// code range.
+// code range, the run written a part of the cards at a time.
 
 #include "warehouse/envanter.h"
 
@@ -10,6 +10,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "support/company_fixture.h"
 #include "support/db/query_plan.h"
+#include "support/db/table_rows.h"
 #include "workdb/work_tables.h"
 
 #include <gtest/gtest.h>
@@ -351,6 +352,117 @@ TEST_P(EnvanterTest, TheQuantitiesOnHandAreSummedInOneWalkOfTheQuantityIndex) {
         }
     }
     EXPECT_EQ(sonuc(), (QStringList{"A 30 30 5 150", "B 10 10 3 30"}));
+}
+
+// The run written a part of the cards at a time gives the whole run's rows, layers and warning,
+// for every method, in every order, for a group, with parts of one card and of more; the first
+// parts' rows and layers are the first of the order, kept by their conditions alone.
+TEST_P(EnvanterTest, TheRunInPartsWritesTheWholeRunsRowsAndLayers) {
+    // Twenty cards beside the three: names that repeat and one left empty, barcodes and codes
+    // out of the names' order, a group; layers over several months, some sold, one short.
+    for (int k = 4; k <= 23; ++k) {
+        const QVariant ad = k == 9 ? QVariant(QMetaType::fromType<QString>())
+                                   : QVariant(QStringLiteral("Kart %1").arg(k % 5));
+        db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, "
+                                 "Stokgrup) VALUES (:S, :K, :A, :B, :G)"),
+                  {{QStringLiteral("S"), k},
+                   {QStringLiteral("K"), QStringLiteral("K%1").arg(50 - k)},
+                   {QStringLiteral("A"), ad},
+                   {QStringLiteral("B"), QStringLiteral("86%1").arg((k * 7) % 23)},
+                   {QStringLiteral("G"), k % 2 == 0 ? 4 : 0}});
+        if (k % 4 == 3)
+            continue; // never moved
+        hareket(k, 1, 2 + k % 3, 10 + k, 1, 1, 18, 8 + k);
+        hareket(k, 1, 3, 20 + k, 2 + k % 4);
+        if (k % 3 == 0)
+            hareket(k, 2, 4, 40, 6);
+    }
+    hareket(1, 1, 10, 4, 1);
+    hareket(2, 1, 5, 5, 3);
+    hareket(2, 2, 1, 9, 4, 17); // a count shortage
+    hareket(3, 1, 4, 9, 2, 18); // a count surplus, no layer: the warning
+    // Every column of every row but the counters, by the card's key; every layer by its
+    // movement.
+    const auto satirlar = [&](const char* tablo, const char* sira, const QString& kosul,
+                              const QVariantMap& d) {
+        return selectRowsText(
+            db(),
+            QStringLiteral("SELECT * FROM ") + db().work(QLatin1String(tablo)) +
+                QStringLiteral(" f") +
+                (kosul.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kosul) +
+                QStringLiteral(" ORDER BY ") + QLatin1String(sira),
+            d, QStringLiteral("Sirano"));
+    };
+    const auto kartlar = [&](const QString& kosul = {}, const QVariantMap& d = {}) {
+        return satirlar("Envstoks", "Stsirano", kosul, d);
+    };
+    const auto katmanlar = [&](const QString& kosul = {}, const QVariantMap& d = {}) {
+        return satirlar("Envfiyats", "Stharkod", kosul, d);
+    };
+    // The keys of the valued cards in the order.
+    const auto sirali = [&](EnvanterSirasi s) {
+        static const char* const siralar[] = {"Stokkod", "Stokadi", "Barkod", "Stsirano"};
+        QStringList k;
+        ormo::db::Query q(
+            db(), QStringLiteral("SELECT Stsirano FROM ") + db().work(QStringLiteral("Envstoks")) +
+                      QStringLiteral(" ORDER BY ") + QLatin1String(siralar[static_cast<int>(s)]) +
+                      QStringLiteral(", Stsirano"));
+        for (q.open(); !q.eof(); q.next())
+            k << q.value(0).toString();
+        return k;
+    };
+    const struct {
+        const char* ad;
+        int maliyet;
+        EnvanterSirasi sira;
+        int kart;
+        int grup;
+    } durumlar[] = {
+        {"FIFO by code, one card a part", 0, EnvanterSirasi::Kod, 1, 0},
+        {"LIFO by name, the empty name among them", 1, EnvanterSirasi::Ad, 3, 0},
+        {"FIFO by barcode", 0, EnvanterSirasi::Barkod, 2, 0},
+        {"LIFO by key, a group", 1, EnvanterSirasi::Sirano, 2, 4},
+        {"last purchase price by name", 2, EnvanterSirasi::Ad, 4, 0},
+        {"last sale price by key", 3, EnvanterSirasi::Sirano, 5, 0},
+        {"the highest value, whole", 0, EnvanterSirasi::Deger, 2, 0},
+    };
+    constexpr int kSayfa = 3;
+    for (const auto& d : durumlar) {
+        EnvanterSuzgeci f;
+        f.Maliyet = d.maliyet;
+        f.KdvDurumu = 1;
+        f.StokGrubu = d.grup;
+        const bool eksik = EnvanterHazirla(db(), f).EksikVeri;
+        EXPECT_EQ(eksik, d.maliyet <= 1 && d.grup == 0) << d.ad; // C is of no group
+        const QStringList butun = kartlar(), butunKatman = katmanlar();
+        ASSERT_FALSE(butun.isEmpty()) << d.ad;
+        EnvanterYazici y;
+        y.basla(db(), f, d.sira, d.kart, kSayfa);
+        EXPECT_EQ(y.bitti(), d.sira == EnvanterSirasi::Deger) << d.ad;
+        QVariantMap degerler;
+        const QString ilk = y.ilkParca(degerler), ilkKatman = y.ilkKatmanlar(degerler);
+        const QStringList ilkler = kartlar(), ilkKatmanlar = katmanlar();
+        if (d.sira != EnvanterSirasi::Deger) {
+            const QStringList ilkSira = sirali(d.sira);
+            EXPECT_GE(ilkSira.size(), kSayfa) << d.ad;
+            int parca = 0;
+            while (!y.bitti() && parca++ < 100)
+                y.devam(db(), d.kart);
+            EXPECT_EQ(sirali(d.sira).mid(0, ilkSira.size()), ilkSira) << d.ad;
+            EXPECT_EQ(kartlar(ilk, degerler), ilkler) << d.ad;
+            EXPECT_EQ(katmanlar(ilkKatman, degerler), ilkKatmanlar) << d.ad;
+        }
+        EXPECT_TRUE(y.bitti()) << d.ad;
+        EXPECT_EQ(kartlar(), butun) << d.ad;
+        EXPECT_EQ(katmanlar(), butunKatman) << d.ad;
+        EXPECT_EQ(y.eksikVeri(), eksik) << d.ad;
+        // The rest at once, after a first part.
+        y.basla(db(), f, d.sira, d.kart, kSayfa);
+        y.bitir(db());
+        EXPECT_EQ(kartlar(), butun) << d.ad;
+        EXPECT_EQ(katmanlar(), butunKatman) << d.ad;
+        EXPECT_EQ(y.eksikVeri(), eksik) << d.ad;
+    }
 }
 
 ORMO_COMPANY_BACKENDS(EnvanterTest);

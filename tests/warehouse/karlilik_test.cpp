@@ -1,6 +1,6 @@
 // The stock profitability on both engines: averages, last prices and margins of both kinds, the
 // totals, a card sold but never bought, sold at 0, an account, returns, blank dates, the range,
-// the " Durum " choices.
+// the " Durum " choices, the report written a part of the cards at a time.
 
 #include "warehouse/karlilik.h"
 
@@ -9,7 +9,10 @@
 #include "shell/schema/database_catalogue.h"
 #include "support/company_fixture.h"
 #include "support/db/query_plan.h"
+#include "support/db/table_rows.h"
 #include "workdb/work_tables.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -302,3 +305,119 @@ TEST_P(KarlilikTest, TheLastMovementsArePricedFromTheIndexAlone) {
 ORMO_COMPANY_BACKENDS(KarlilikTest);
 
 } // namespace
+
+// The report written a part of the cards at a time gives the whole report's rows and totals, in
+// every order, under a filter, a " Durum " choice that keeps few rows, parts of one card and of
+// more; the first parts' rows are the first rows of the order, kept by their condition alone.
+TEST_P(KarlilikTest, TheReportInPartsWritesTheWholeReportsRows) {
+    // Twenty cards beside the three: names that repeat and one left empty, codes out of the
+    // names' order; every third sold in the period, every fourth only bought before it, the
+    // rest never moved.
+    for (int k = 4; k <= 23; ++k) {
+        const QVariant ad = k == 9 ? QVariant(QMetaType::fromType<QString>())
+                                   : QVariant(QStringLiteral("Kart %1").arg(k % 6));
+        db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, "
+                                 "Stokgrup, Fiyat1) VALUES (:S, :K, :A, '', 0, 3)"),
+                  {{QStringLiteral("S"), k},
+                   {QStringLiteral("K"), QStringLiteral("K%1").arg(50 - k)},
+                   {QStringLiteral("A"), ad}});
+        if (k % 3 == 0) {
+            hareket(k, 1, 13, k, 10 + k, QDate(2026, 2, 1));
+            hareket(k, 2, 14, 2, 30, QDate(2026, 3, 1 + k), 1 + k % 2);
+        } else if (k % 4 == 0) {
+            hareket(k, 1, 13, 3, 20, QDate(2026, 1, k));
+        }
+    }
+    ucKart();
+    // The rows the first parts hold at least.
+    constexpr int kSayfa = 3;
+    // Every column of every row but the counter, by the card's key.
+    const auto rapor = [&] {
+        return selectRowsText(db(),
+                              QStringLiteral("SELECT * FROM ") +
+                                  db().work(QStringLiteral("Dstokrap")) +
+                                  QStringLiteral(" ORDER BY Stsirano"),
+                              {}, QStringLiteral("Sirano"));
+    };
+    const auto ayni = [](const KarlilikToplamlari& a, const KarlilikToplamlari& b) {
+        return std::abs(a.TopSatilan - b.TopSatilan) < 1e-6 &&
+               std::abs(a.TopSatMaliyet - b.TopSatMaliyet) < 1e-6 &&
+               std::abs(a.TopDonSat - b.TopDonSat) < 1e-6 &&
+               std::abs(a.TopDonMal - b.TopDonMal) < 1e-6 &&
+               std::abs(a.TopDevir - b.TopDevir) < 1e-6 &&
+               std::abs(a.DonemKarlilik - b.DonemKarlilik) < 1e-6 &&
+               std::abs(a.ToplamKarlilik - b.ToplamKarlilik) < 1e-6;
+    };
+    // The keys of the rows in the order, as the window lists them.
+    const auto sirali = [&](KarlilikSirasi s, const QString& kosul, const QVariantMap& d) {
+        static const char* const siralar[] = {"Stokkod", "Stokadi", "Stsirano", "Donsattut",
+                                              "Donsatmik"};
+        QStringList k;
+        ormo::db::Query q(
+            db(), QStringLiteral("SELECT Stsirano FROM ") + db().work(QStringLiteral("Dstokrap")) +
+                      (kosul.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kosul) +
+                      QStringLiteral(" ORDER BY ") + QLatin1String(siralar[static_cast<int>(s)]) +
+                      QStringLiteral(", Stsirano"));
+        for (auto i = d.cbegin(); i != d.cend(); ++i)
+            q.bind(i.key(), i.value());
+        for (q.open(); !q.eof(); q.next())
+            k << q.value(0).toString();
+        return k;
+    };
+    const struct {
+        const char* ad;
+        KarlilikSirasi sira;
+        int durum;
+        int kart;
+        const char* kodbas;
+    } durumlar[] = {
+        {"by code, one card a part", KarlilikSirasi::Kod, 0, 1, nullptr},
+        {"by name, the empty name among them", KarlilikSirasi::Ad, 0, 3, nullptr},
+        {"by key", KarlilikSirasi::Sirano, 0, 7, nullptr},
+        {"by name, sold in the period", KarlilikSirasi::Ad, 5, 2, nullptr},
+        {"by key, sold in the period, few a part", KarlilikSirasi::Sirano, 5, 1, nullptr},
+        {"by code from a code", KarlilikSirasi::Kod, 0, 2, "K35"},
+        {"by the period's sales, whole", KarlilikSirasi::DonemTutari, 0, 2, nullptr},
+        {"every card in the first part", KarlilikSirasi::Ad, 0, 100, nullptr},
+    };
+    for (const auto& d : durumlar) {
+        KarlilikSuzgeci f = suzgec();
+        f.Durum = d.durum;
+        if (d.kodbas) {
+            f.KartKosullari << QStringLiteral("Stokkart.Stokkod >= :Kodbas");
+            f.KartParametreleri.insert(QStringLiteral("Kodbas"), QString::fromLatin1(d.kodbas));
+        }
+        KarlilikHesapla(db(), f);
+        const QStringList butun = rapor();
+        const QStringList butunSirasi = sirali(d.sira, {}, {});
+        const KarlilikToplamlari butunToplam = KarlilikToplamlariniOku(db(), f.Karlilik);
+        ASSERT_FALSE(butun.isEmpty()) << d.ad;
+
+        KarlilikYazici y;
+        y.basla(db(), f, d.sira, d.kart, kSayfa);
+        QVariantMap degerler;
+        const QString ilk = y.ilkParca(degerler);
+        EXPECT_EQ(ilk.isEmpty(), y.bitti()) << d.ad;
+        // The first parts hold the first rows of the order, as many as a page asks for or
+        // every one; their condition keeps them alone, as the rest is written.
+        const QStringList ilkler = sirali(d.sira, {}, {});
+        EXPECT_EQ(ilkler, butunSirasi.mid(0, ilkler.size())) << d.ad;
+        EXPECT_TRUE(ilkler.size() >= std::min<qsizetype>(butun.size(), kSayfa) || y.bitti())
+            << d.ad;
+        int parca = 0;
+        while (!y.bitti() && parca++ < 100)
+            y.devam(db(), d.kart);
+        EXPECT_TRUE(y.bitti()) << d.ad;
+        EXPECT_EQ(rapor(), butun) << d.ad;
+        EXPECT_TRUE(ayni(y.toplamlar(), butunToplam)) << d.ad;
+        if (!ilk.isEmpty()) {
+            EXPECT_EQ(sirali(d.sira, ilk, degerler), ilkler) << d.ad;
+        }
+        // The rest at once, after a first part.
+        y.basla(db(), f, d.sira, d.kart, kSayfa);
+        y.bitir(db());
+        EXPECT_TRUE(y.bitti());
+        EXPECT_EQ(rapor(), butun) << d.ad;
+        EXPECT_TRUE(ayni(y.toplamlar(), butunToplam)) << d.ad;
+    }
+}

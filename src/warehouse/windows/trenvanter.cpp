@@ -8,6 +8,7 @@
 #include "reporting/windows/result_grid.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/data/tdm.h"
+#include "shell/messages/ui/tfbeklemesaj.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -102,22 +103,41 @@ EnvanterSuzgeci TREnvanter::suzgec() const {
     return s;
 }
 
+EnvanterSirasi TREnvanter::sira() const {
+    // In the order the orderings are set in.
+    const int i = chosenOrderIndex();
+    return i >= 0 && i <= static_cast<int>(EnvanterSirasi::Deger) ? static_cast<EnvanterSirasi>(i)
+                                                                  : EnvanterSirasi::Kod;
+}
+
 std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TREnvanter::offThreadBuild() {
-    // The valuation reads every card's movements: off the window's thread, its warning told
-    // once the rows are listed.
-    auto eksik = std::make_shared<bool>(false);
-    eksikVeri_ = eksik;
+    // The first part of the valuation: off the window's thread; the rest a part a turn once
+    // its rows are listed, its warning told once every row is.
+    denetlenecek_ = true;
     // The last run's layers go with its rows before the build: the layer page lists the new
     // ones once they are in.
     if (auto* m = qobject_cast<ormo::reporting::ResultGridModel*>(RxRapAyr->model()))
         m->clear();
     return OffThreadBuild{
         .work =
-            [s = suzgec(), eksik](ormo::db::Connection& c, ormo::report::DataSet&) {
-                *eksik = EnvanterHazirla(c, s).EksikVeri;
+            [this, s = suzgec(), o = sira()](ormo::db::Connection& c, ormo::report::DataSet&) {
+                yazici_.basla(c, s, o, EnvanterYazici::parcaKarti);
                 return false;
             },
-        .before = EnvanterTablolariniBosalt};
+        .before = EnvanterTablolariniBosalt,
+        .queryAfterWork = true};
+}
+
+void TREnvanter::moreRows() {
+    yazici_.devam(Dm->DBK_Ormodb, EnvanterYazici::parcaKarti);
+}
+
+void TREnvanter::restOfRows() {
+    // Valued again whole, every card at once (seconds at a million).
+    if (yazici_.bitti())
+        return;
+    const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
+    yazici_.bitir(Dm->DBK_Ormodb);
 }
 
 ormo::reporting::ReportWindow::QueryParts TREnvanter::buildQuery() {
@@ -125,6 +145,9 @@ ormo::reporting::ReportWindow::QueryParts TREnvanter::buildQuery() {
     p.select = QStringLiteral("SELECT *");
     p.from = QStringLiteral("FROM ") + Dm->DBK_Ormodb.work(QStringLiteral("Envstoks"));
     p.key = QStringLiteral("Sirano");
+    // While the rest is written, the rows of the first part.
+    if (const QString ilk = yazici_.ilkParca(p.parameters); !ilk.isEmpty())
+        p.conditions << ilk;
     return p;
 }
 
@@ -142,15 +165,18 @@ ormo::reporting::ReportWindow::QueryParts TREnvanter::katmanSorgusu() const {
              dl.readInOwnOrder(QStringLiteral("f.Stsirano"));
     p.orderBy = QStringLiteral("ORDER BY f.Stsirano, f.Tarih, f.Stharkod");
     p.key = QStringLiteral("Sirano");
+    if (const QString ilk = yazici_.ilkKatmanlar(p.parameters); !ilk.isEmpty())
+        p.conditions << ilk;
     return p;
 }
 
 void TREnvanter::resultShown() {
     StokRaporPenceresi::resultShown();
     listInto(*RxRapAyr, katmanSorgusu());
-    if (eksikVeri_ && *eksikVeri_) {
-        *eksikVeri_ = false;
-        UyariMesaj(EnvanterEksikVeriMesaji(), 10001);
+    if (denetlenecek_ && yazici_.bitti()) {
+        denetlenecek_ = false;
+        if (yazici_.eksikVeri())
+            UyariMesaj(EnvanterEksikVeriMesaji(), 10001);
     }
 }
 

@@ -16,7 +16,9 @@ class DateEdit;
 
 // "Envanter Raporu ...": every card's stock at a date valued by FIFO, LIFO or its last purchase
 // or sale price (kind 113), its value on the page "Oralama Değerler" and the layers taken on
-// "Ayrıntılı Değerler"; "Aktar" writes both, the layers on a sheet of their own.
+// "Ayrıntılı Değerler"; "Aktar" writes both, the layers on a sheet of their own. The cards are
+// valued in the chosen order a part at a time: the grid lists the first part's page at once and
+// every row once each part is in.
 class TREnvanter : public StokRaporPenceresi {
     Q_OBJECT
 public:
@@ -41,12 +43,18 @@ protected:
     void clearFilters() override;
     std::optional<OffThreadBuild> offThreadBuild() override;
     QueryParts buildQuery() override;
+    bool rowsComplete() const override { return yazici_.bitti(); }
+    void moreRows() override;
+    void restOfRows() override;
     void resultShown() override;
     void pickFor(QWidget* field) override;
 
 private:
     QueryParts katmanSorgusu() const;
-    // Whether the last build's layers fell short, set by the build, told once its rows are
-    // listed.
-    std::shared_ptr<bool> eksikVeri_;
+    EnvanterSirasi sira() const;
+
+    EnvanterYazici yazici_;
+    // Whether the last build's layers are still to be checked for falling short: told once
+    // every row is listed.
+    bool denetlenecek_ = false;
 };

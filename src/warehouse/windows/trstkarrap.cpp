@@ -1,7 +1,9 @@
 #include "warehouse/windows/trstkarrap.h"
 
+#include "platform/db/connection.h"
 #include "platform/ui/fields.h"
 #include "shell/data/tdm.h"
+#include "shell/messages/ui/tfbeklemesaj.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -116,24 +118,38 @@ KarlilikSuzgeci TRStkarrap::suzgec() const {
     return s;
 }
 
-std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRStkarrap::offThreadBuild() {
-    // The margins are grouped over every card's movements: off the window's thread.
-    auto okunan = std::make_shared<KarlilikToplamlari>();
-    okunan_ = okunan;
-    return OffThreadBuild{
-        .work =
-            [s = suzgec(), okunan](ormo::db::Connection& c, ormo::report::DataSet&) {
-                KarlilikHesapla(c, s);
-                *okunan = KarlilikToplamlariniOku(c, s.Karlilik);
-                return false;
-            },
-        .before = KarlilikTablosunuBosalt};
+KarlilikSirasi TRStkarrap::sira() const {
+    // In the order the orderings are set in.
+    const int i = chosenOrderIndex();
+    return i >= 0 && i <= static_cast<int>(KarlilikSirasi::DonemMiktari)
+               ? static_cast<KarlilikSirasi>(i)
+               : KarlilikSirasi::Kod;
 }
 
-void TRStkarrap::resultShown() {
-    StokRaporPenceresi::resultShown();
-    if (okunan_)
-        toplam_ = *okunan_;
+std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRStkarrap::offThreadBuild() {
+    // The first part of the cards' margins: off the window's thread; the rest a part a turn
+    // once its rows are listed.
+    return OffThreadBuild{
+        .work =
+            [this, s = suzgec(), o = sira()](ormo::db::Connection& c, ormo::report::DataSet&) {
+                yazici_.basla(c, s, o, KarlilikYazici::parcaKarti);
+                return false;
+            },
+        .before = KarlilikTablosunuBosalt,
+        .queryAfterWork = true};
+}
+
+void TRStkarrap::moreRows() {
+    yazici_.devam(Dm->DBK_Ormodb, KarlilikYazici::parcaKarti);
+}
+
+void TRStkarrap::restOfRows() {
+    // Written again whole, in one grouped pass over every card's movements (seconds at a
+    // million).
+    if (yazici_.bitti())
+        return;
+    const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
+    yazici_.bitir(Dm->DBK_Ormodb);
 }
 
 ormo::reporting::ReportWindow::QueryParts TRStkarrap::buildQuery() {
@@ -141,6 +157,9 @@ ormo::reporting::ReportWindow::QueryParts TRStkarrap::buildQuery() {
     p.select = QStringLiteral("SELECT *");
     p.from = QStringLiteral("FROM ") + Dm->DBK_Ormodb.work(QStringLiteral("Dstokrap"));
     p.key = QStringLiteral("Sirano");
+    // While the rest is written, the rows of the first part.
+    if (const QString ilk = yazici_.ilkParca(p.parameters); !ilk.isEmpty())
+        p.conditions << ilk;
     return p;
 }
 
@@ -160,13 +179,14 @@ void TRStkarrap::setVariables(ormo::report::Report& Rapor) {
         ad("SELECT Perissoy FROM Personel WHERE Persirano = :S", Filtre->PersonelSirano()));
     Rapor.setVariable(QStringLiteral("CariHesap"),
                       ad("SELECT Unvan FROM Carikart WHERE Crsirano = :S", Filtre->CariSirano()));
-    Rapor.setVariable(QStringLiteral("TopSatilan"), toplam_.TopSatilan);
-    Rapor.setVariable(QStringLiteral("TopSatMaliyet"), toplam_.TopSatMaliyet);
-    Rapor.setVariable(QStringLiteral("TopDonSat"), toplam_.TopDonSat);
-    Rapor.setVariable(QStringLiteral("TopDonMal"), toplam_.TopDonMal);
-    Rapor.setVariable(QStringLiteral("TopDevir"), toplam_.TopDevir);
-    Rapor.setVariable(QStringLiteral("DonemKarlilik"), toplam_.DonemKarlilik);
-    Rapor.setVariable(QStringLiteral("ToplamKarlilik"), toplam_.ToplamKarlilik);
+    const KarlilikToplamlari t = yazici_.toplamlar();
+    Rapor.setVariable(QStringLiteral("TopSatilan"), t.TopSatilan);
+    Rapor.setVariable(QStringLiteral("TopSatMaliyet"), t.TopSatMaliyet);
+    Rapor.setVariable(QStringLiteral("TopDonSat"), t.TopDonSat);
+    Rapor.setVariable(QStringLiteral("TopDonMal"), t.TopDonMal);
+    Rapor.setVariable(QStringLiteral("TopDevir"), t.TopDevir);
+    Rapor.setVariable(QStringLiteral("DonemKarlilik"), t.DonemKarlilik);
+    Rapor.setVariable(QStringLiteral("ToplamKarlilik"), t.ToplamKarlilik);
 }
 
 void TRStkarrap::prepareReport(ormo::report::Report& Rapor) {

@@ -3,8 +3,6 @@
 #include "warehouse/karlilik.h"
 #include "warehouse/windows/stok_rapor_penceresi.h"
 
-#include <memory>
-
 class QComboBox;
 
 namespace ormo::ui {
@@ -14,7 +12,9 @@ class NumberEdit;
 
 // "Stok Karlılık Raporu ...": per card what was bought and sold up to the end date and within
 // the period, the average and last prices and the margins (kind 82); the layouts also get the
-// period's expenses, staff payments, collections, payments and cheques.
+// period's expenses, staff payments, collections, payments and cheques. The rows are written in
+// the chosen order a part of the cards at a time: the grid lists the first part's page at once
+// and every row once each part is in.
 class TRStkarrap : public StokRaporPenceresi {
     Q_OBJECT
 public:
@@ -34,20 +34,23 @@ public:
     ormo::ui::NumberEdit* EDonmax;
 
     KarlilikSuzgeci suzgec() const;
-    const KarlilikToplamlari& toplamlar() const { return toplam_; }
+    // The totals of the rows written so far: the report's once every row is in.
+    KarlilikToplamlari toplamlar() const { return yazici_.toplamlar(); }
 
 protected:
     void firstShown() override;
     void clearFilters() override;
     std::optional<OffThreadBuild> offThreadBuild() override;
     QueryParts buildQuery() override;
-    void resultShown() override;
+    bool rowsComplete() const override { return yazici_.bitti(); }
+    void moreRows() override;
+    void restOfRows() override;
     void setVariables(ormo::report::Report& Rapor) override;
     void prepareReport(ormo::report::Report& Rapor) override;
     void pickFor(QWidget* field) override;
 
 private:
-    KarlilikToplamlari toplam_;
-    // The totals the last build read, taken into toplam_ once its rows are listed.
-    std::shared_ptr<KarlilikToplamlari> okunan_;
+    KarlilikSirasi sira() const;
+
+    KarlilikYazici yazici_;
 };

@@ -17,3 +17,21 @@ std::string tableRowsText(ormo::db::Connection& connection, const QStringList& t
     lines.sort();
     return lines.join(u'\n').toStdString();
 }
+
+QStringList selectRowsText(ormo::db::Connection& connection, const QString& sql,
+                           const QVariantMap& values, const QString& leftOut) {
+    QStringList lines;
+    ormo::db::Query q(connection, sql);
+    for (auto i = values.cbegin(); i != values.cend(); ++i)
+        q.bind(i.key(), i.value());
+    for (q.open(); !q.eof(); q.next()) {
+        QStringList r;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            if (q.fieldName(i).compare(leftOut, Qt::CaseInsensitive) != 0)
+                r << (q.value(i).typeId() == QMetaType::Double
+                          ? QString::number(q.value(i).toDouble(), 'g', 6)
+                          : q.value(i).toString());
+        lines << r.join(u'|');
+    }
+    return lines;
+}
