@@ -1252,7 +1252,7 @@ std::optional<ListQuery::Within> ListQuery::beginningWithin(const QString& field
     }
     if (bound.isValid() && bound.typeId() != QMetaType::QString)
         return {};
-    Within w{d.readOverIndex(index), QStringLiteral("%1 >= :Gm2"), {text}};
+    Within w{d.lookUpOverIndex(index), QStringLiteral("%1 >= :Gm2"), {text}};
     if (bound.isValid()) {
         w.condition += QStringLiteral(" AND %1 < :Gm3");
         w.values << bound;

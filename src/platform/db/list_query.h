@@ -286,7 +286,7 @@ private:
     QString ordered(bool reversed, bool byExpression = false, size_t from = 0) const;
     // `single`: the condition names one row (a key). `accept`, given the order's values of the
     // row found, may refuse it before its place is counted. `over` follows the first table in
-    // the FROM (Dialect::readOverIndex).
+    // the FROM (an index hint).
     int placeOfFirst(const QString& condition, const QVariantList& values, bool single = false,
                      const std::function<bool(const QVariantList&)>& accept = {},
                      const QString& over = {}) const;
