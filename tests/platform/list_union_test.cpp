@@ -606,6 +606,69 @@ TEST_P(ListUnionTest, ATextNoRowBeginsWithIsToldOverTheFieldsIndex) {
     EXPECT_FALSE(l->mayBegin(QStringLiteral("Ad"), QStringLiteral("kest")));
 }
 
+// A text typed in another field than the order's first: the first row in the order that
+// begins with it, whether few rows begin with it and only those are read over the field's
+// index (a range of it, to its end or to the first row after them), or many and the order is
+// walked to it. Of the union and of one of its selects alone.
+TEST_P(ListUnionTest, ATextTypedInAnotherFieldFindsTheFirstRowThatBeginsWithIt) {
+    struct Durum {
+        const char* metin;
+        int az;        // the most rows read over the index
+        bool endekste; // read over the index
+    };
+    // The names are "çam N" and "Su N", N of 0 to 4, 150 rows of each in each table (and none).
+    const Durum durumlar[] = {
+        {"su 3", 4000, true}, {"SU 4", 4000, true}, {"s", 4000, true},    {"ÇAM 0", 4000, true},
+        {"ç", 4000, true},    {"yok", 4000, true},  {"zz", 4000, true},   {"s", 200, false},
+        {"su 3", 200, true},  {"su 3", 100, false}, {"su 4", 100, false}, {"çam 4", 200, true},
+    };
+    const QString yalniz = kSecim.section(QStringLiteral(" UNION ALL "), 0, 0);
+    for (const bool birlesik : {true, false})
+        for (const char* s : {"Tarih, Sirano", "Tutar DESC, Sirano"})
+            for (const Durum& d : durumlar) {
+                SCOPED_TRACE(std::string(birlesik ? "union " : "one ") + s + " / " + d.metin +
+                             " / " + std::to_string(d.az));
+                const QString sira = QString::fromLatin1(s);
+                const QString metin = QString::fromUtf8(d.metin);
+                const QString secim = birlesik ? kSecim : yalniz;
+                ormo::db::Query q(*c_, QStringLiteral("SELECT * FROM (") + secim +
+                                           QStringLiteral(") Hepsi ORDER BY ") + sira +
+                                           (birlesik ? QStringLiteral(", Yari") : QString()));
+                bagla(q);
+                QVariantList adlar, anahtarlar;
+                for (q.open(); !q.eof(); q.next()) {
+                    adlar << q.value(QStringLiteral("Ad"));
+                    anahtarlar << q.value(QStringLiteral("Satir"));
+                }
+                q.close();
+                int beklenen = -1;
+                for (int r = 0; r < adlar.size() && beklenen < 0; ++r)
+                    if (ormo::db::trUpper(adlar[r].toString()).startsWith(ormo::db::trUpper(metin)))
+                        beklenen = r;
+                ormo::db::ListQuery l(*c_, secim, sira, QStringLiteral("Satir"), bagla);
+                l.setFewBeginning(d.az);
+                const int n = l.count();
+                QStringList arayan;
+                c_->setStatementWatch([&](const QString& sql, const QVariantMap&) {
+                    if (sql.contains(QLatin1String(" LIKE ")))
+                        arayan << sql;
+                });
+                const int yer = l.placeOfBeginning(QStringLiteral("Ad"), metin);
+                c_->setStatementWatch({});
+                ASSERT_EQ(yer, beklenen);
+                // No row begins with the text: the index tells before any walk.
+                ASSERT_EQ(arayan.isEmpty(), beklenen < 0);
+                if (beklenen < 0)
+                    continue;
+                EXPECT_EQ(arayan.front().contains(QLatin1String("Ad >= :Gm")), d.endekste)
+                    << arayan.front().toStdString();
+                const int first = yer / kDilim * kDilim;
+                const QVariantList dilimi = dilim(l, first, n);
+                ASSERT_GT(dilimi.size(), yer - first);
+                EXPECT_EQ(dilimi[yer - first].toInt(), anahtarlar[yer].toInt());
+            }
+}
+
 // The union read far from the end it is read from: each slice's first (or, from the end, last)
 // row is found over the halves' order indexes and its rows are read from it. Every slice shows
 // the whole read's rows, in every order, from either end and with the count not known yet.

@@ -468,8 +468,9 @@ TEST_P(StaffMovementList, WithoutTheEditRightNeitherPostingNorItsCancelActs) {
               5);
 }
 
-// The bulk salary window: the wages from the settings, a row computed as it is left, the
-// refusal without a box, and the save of the accrual with its advance.
+// The bulk salary window: the wages from the settings (in the rows before they are read, once),
+// a row computed as it is left, the refusal without a box, and the save of the accrual with its
+// advance.
 TEST_P(StaffWindows, TheBulkSalaryWindowComputesARowAndSavesItsAccrualAndAdvance) {
     db().attachWork(company_->workLocation());
     createTables(GeciciVeritabaniSemasi(QStringLiteral("Ormo")), {"PerMaas"}, true);
@@ -480,7 +481,13 @@ TEST_P(StaffWindows, TheBulkSalaryWindowComputesARowAndSavesItsAccrualAndAdvance
     const int yok = kart(QStringLiteral("K2"), 9000);
     db().exec(QStringLiteral("UPDATE Personel SET Durum = 1 WHERE Persirano = %1").arg(yok));
     ScriptedMessages m;
+    int okunan = 0;
+    db().setStatementWatch([&](const QString& sql, const QVariantMap&) {
+        okunan += sql.startsWith(QLatin1String("SELECT * FROM")) && sql.contains(u"PerMaas");
+    });
     driveNextModal([&](QDialog* d) {
+        db().setStatementWatch({});
+        EXPECT_EQ(okunan, 1) << "the rows are read once as the window opens";
         auto* F = qobject_cast<TFPertopmaas*>(d);
         ASSERT_NE(F, nullptr);
         ormo::ui::GridModel& g = F->DbPerMaas->gridModel();

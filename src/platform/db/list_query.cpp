@@ -1166,20 +1166,12 @@ bool ListQuery::mayBegin(const QString& field, const QString& text) const {
                            [&](const auto& h) { return h->mayBegin(field, text); });
     if (!sliced_ || text.isEmpty())
         return true;
-    const QString expression = fieldExpression(field);
-    if (expression.compare(QLatin1StringView("NULL"), Qt::CaseInsensitive) == 0)
+    if (fieldExpression(field).compare(QLatin1StringView("NULL"), Qt::CaseInsensitive) == 0)
         return false; // a column the select gives as NULL begins with nothing
-    // A column of the first table, named by it where other tables are joined.
-    const QRegularExpression& column = plainColumn();
-    const QRegularExpressionMatch c = column.match(expression.trimmed());
-    if (!c.hasMatch() ||
-        (c.captured(1).isEmpty() ? !joins_.empty()
-                                 : c.captured(1).compare(mainTable_, Qt::CaseInsensitive) != 0))
+    const std::optional<std::pair<QString, QString>> indexed = indexedColumn(field);
+    if (!indexed)
         return true;
-    const QString name = c.captured(2);
-    const QString index = indexLeading(firstTable_, {name.toLower()});
-    if (index.isEmpty())
-        return true;
+    const auto& [name, index] = *indexed;
     // The texts of the column in its collation's order, over its index: those beginning with
     // the text (as the collation compares, case aside) follow one another from the first at or
     // after it. Of the table's rows: the list's condition only leaves rows out.
@@ -1201,6 +1193,103 @@ bool ListQuery::mayBegin(const QString& field, const QString& text) const {
                                  QStringLiteral(" DESC LIMIT 1"));
     last.open();
     return !last.eof() && last.value(0).typeId() != QMetaType::QString;
+}
+
+std::optional<std::pair<QString, QString>> ListQuery::indexedColumn(const QString& field) const {
+    // A column of the first table, named by it where other tables are joined.
+    const QRegularExpressionMatch c = plainColumn().match(fieldExpression(field).trimmed());
+    if (!c.hasMatch() ||
+        (c.captured(1).isEmpty() ? !joins_.empty()
+                                 : c.captured(1).compare(mainTable_, Qt::CaseInsensitive) != 0))
+        return {};
+    const QString name = c.captured(2);
+    const QString index = indexLeading(firstTable_, {name.toLower()});
+    if (index.isEmpty())
+        return {};
+    return std::pair{name, index};
+}
+
+QString ListQuery::fromOver(const QString& from, const QString& over) const {
+    const QRegularExpressionMatch m = firstOfFrom().match(from);
+    if (over.isEmpty() || !m.hasMatch() || hintedAt(from, m.capturedEnd(0)))
+        return from;
+    return from.left(m.capturedEnd(0)) + over + from.mid(m.capturedEnd(0));
+}
+
+std::optional<ListQuery::Within> ListQuery::beginningWithin(const QString& field,
+                                                            const QString& text) const {
+    if (!sliced_ || grouped_ > 0 || text.isEmpty())
+        return {};
+    const std::optional<std::pair<QString, QString>> indexed = indexedColumn(field);
+    if (!indexed)
+        return {};
+    const auto& [name, index] = *indexed;
+    // The texts beginning with the text follow one another in the index from the first at or
+    // after it (as mayBegin reads them): the first row after the few that does not begin with
+    // it bounds them. A number's column compares a text otherwise.
+    const Dialect& d = connection_->dialect();
+    const auto at = [&](int offset) {
+        Query q(*connection_, QStringLiteral("SELECT ") + name + QStringLiteral(" FROM ") +
+                                  firstTable_ + d.readOverIndex(index) + QStringLiteral(" WHERE ") +
+                                  name + QStringLiteral(" >= :Gm1 ORDER BY ") + name +
+                                  d.rowsFrom(offset, 1));
+        q.bind(QStringLiteral("Gm1"), text);
+        q.open();
+        return q.eof() ? QVariant() : q.value(0);
+    };
+    const QVariant first = at(0);
+    if (first.isValid() && first.typeId() != QMetaType::QString)
+        return {};
+    const QString wanted = trUpper(text);
+    const auto begins = [&](const QVariant& v) { return trUpper(v.toString()).startsWith(wanted); };
+    // The bound sought a sixteenth of the most rows on, then four times as far each time: a
+    // text few rows begin with reads few.
+    QVariant bound = first;
+    for (int rows = std::max(fewBeginning_ / 16, 1); bound.isValid() && begins(bound); rows *= 4) {
+        if (rows > fewBeginning_)
+            return {};
+        bound = at(rows);
+    }
+    if (bound.isValid() && bound.typeId() != QMetaType::QString)
+        return {};
+    Within w{d.lookUpOverIndex(index), QStringLiteral("%1 >= :Gm2"), {text}};
+    if (bound.isValid()) {
+        w.condition += QStringLiteral(" AND %1 < :Gm3");
+        w.values << bound;
+    }
+    return w;
+}
+
+void ListQuery::setFewBeginning(int rows) {
+    fewBeginning_ = rows;
+    for (const auto& h : halves_)
+        h->setFewBeginning(rows);
+}
+
+int ListQuery::placeOfBeginning(const QString& field, const QString& text) const {
+    if (!mayBegin(field, text))
+        return -1;
+    // In the list's Turkish LIKE (as :Gm1), its signs escaped.
+    QString pattern = text;
+    pattern.replace(u'!', QStringLiteral("!!"))
+        .replace(u'%', QStringLiteral("!%"))
+        .replace(u'_', QStringLiteral("!_"));
+    const QString like = QStringLiteral("%1 LIKE :Gm1 ESCAPE '!'");
+    const QVariantList values{QVariant(QString(pattern + u'%'))};
+    if (unionGrouped() || grouped_ > 0 || !sliced_)
+        return placeWhere(field, like, values);
+    if (!halves_.empty()) {
+        std::vector<std::optional<Within>> within;
+        for (const auto& h : halves_)
+            within.push_back(h->beginningWithin(field, text));
+        return unionPlaceWhere(field, like, values, false, {}, &within);
+    }
+    const std::optional<Within> w = beginningWithin(field, text);
+    if (!w)
+        return placeWhere(field, like, values);
+    const QString condition = like + QStringLiteral(" AND ") + w->condition;
+    return placeOfFirst(condition.arg(fieldExpression(field)), values + w->values, false, {},
+                        w->over);
 }
 
 QString ListQuery::fromInOrder(QString& bound) const {
@@ -2352,7 +2441,7 @@ int ListQuery::groupPlaceAtOrAfter(const QString& text, bool equal, bool prefix)
 }
 
 QVariantList ListQuery::firstFound(const QString& condition, const QVariantList& values,
-                                   bool single, bool ofOneGroup) const {
+                                   bool single, bool ofOneGroup, const QString& over) const {
     QStringList exprs;
     for (size_t i = 0; i < terms_.size(); ++i)
         exprs << terms_[i].expression + QStringLiteral(" AS Gmo%1").arg(i);
@@ -2362,8 +2451,8 @@ QVariantList ListQuery::firstFound(const QString& condition, const QVariantList&
     // table's index of the joining column and the rest of the order has its first row.
     const QString order = single ? QString() : ordered(false, true, ofOneGroup ? grouped_ : 0);
     Query first(*connection_,
-                QStringLiteral("SELECT ") + exprs.join(QStringLiteral(", ")) + u' ' + from_ +
-                    where(condition) +
+                QStringLiteral("SELECT ") + exprs.join(QStringLiteral(", ")) + u' ' +
+                    fromOver(from_, over) + where(condition) +
                     (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order) +
                     QStringLiteral(" LIMIT 1"));
     bindAll(first, values);
@@ -2508,8 +2597,9 @@ QString ListQuery::fieldExpression(const QString& field) const {
 }
 
 int ListQuery::placeOfFirst(const QString& condition, const QVariantList& values, bool single,
-                            const std::function<bool(const QVariantList&)>& accept) const {
-    const QVariantList found = firstFound(condition, values, single);
+                            const std::function<bool(const QVariantList&)>& accept,
+                            const QString& over) const {
+    const QVariantList found = firstFound(condition, values, single, false, over);
     if (found.isEmpty() || (accept && !accept(found)))
         return -1;
     return anchorAt(found);

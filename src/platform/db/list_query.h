@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/db/order_ranges.h"
@@ -190,6 +191,10 @@ public:
     void setCountedReach(int rows) { countedReach_ = rows; }
     // From which offset a plain slice over joined tables is read from its first row's values.
     void setSeekFrom(int rows) { seekFrom_ = rows; }
+    // A search for a beginning reads the rows that may begin with it over the field's index
+    // where no more than this many rows of its table lie there from the text on to the first
+    // after them (placeOfBeginning); more, and it walks the order.
+    void setFewBeginning(int rows);
     int countedReach() const { return countedReach_; }
     // Joined rows a directory read in parts walks one by one, before it walks only those that
     // hold rows or, where the list has no more rows than are counted at once, reads the
@@ -218,6 +223,11 @@ public:
     // where the field's index shows that no row of its table does, so that a search in another
     // field than the order's first need not walk the whole order to find nothing.
     bool mayBegin(const QString& field, const QString& text) const;
+    // The place of the first row whose field begins with the text (Turkish case-insensitively)
+    // where the field does not lead the order, -1 when none. The database walks the order to it;
+    // where the rows that may begin with it are few in the field's index (a text only far rows
+    // begin with), it reads only those, over that index.
+    int placeOfBeginning(const QString& field, const QString& text) const;
     // The place of the first row meeting a condition over the field's expression (written
     // with %1 for it and :Gm1, :Gm2... for the values), -1 when none.
     int placeWhere(const QString& field, const QString& condition,
@@ -275,13 +285,33 @@ private:
     // The order's terms from the term `from` on.
     QString ordered(bool reversed, bool byExpression = false, size_t from = 0) const;
     // `single`: the condition names one row (a key). `accept`, given the order's values of the
-    // row found, may refuse it before its place is counted.
+    // row found, may refuse it before its place is counted. `over` follows the first table in
+    // the FROM (an index hint).
     int placeOfFirst(const QString& condition, const QVariantList& values, bool single = false,
-                     const std::function<bool(const QVariantList&)>& accept = {}) const;
+                     const std::function<bool(const QVariantList&)>& accept = {},
+                     const QString& over = {}) const;
     // The order's values of the first row meeting the condition; empty when none.
     // `ofOneGroup`: the condition names one group of a grouped order.
     QVariantList firstFound(const QString& condition, const QVariantList& values,
-                            bool single = false, bool ofOneGroup = false) const;
+                            bool single = false, bool ofOneGroup = false,
+                            const QString& over = {}) const;
+    // The rows a search for a beginning may find, as a range of the index of the field's column
+    // of the first table: what follows that table in the FROM to read over the index, and the
+    // condition that keeps to the range (%1 the field, its values :Gm2 and on).
+    struct Within {
+        QString over;
+        QString condition;
+        QVariantList values;
+    };
+    // That range where it holds few rows: those from the text on in the index, as far as a row
+    // after the last that begins with it. None where the field is no text column of the first
+    // table its own index leads, or more rows than setFewBeginning's begin with the text.
+    std::optional<Within> beginningWithin(const QString& field, const QString& text) const;
+    // The first table's column the field names and an index that leads with it; none where the
+    // field is no plain column of that table or no index leads with it.
+    std::optional<std::pair<QString, QString>> indexedColumn(const QString& field) const;
+    // The FROM with `over` after its first table (as it is where that table has a hint).
+    QString fromOver(const QString& from, const QString& over) const;
     void bindAll(Query& query, const QVariantList& values) const;
     void findJoins();
     // The FROM without the looked-up tables neither the condition nor the list's own WHERE
@@ -497,9 +527,11 @@ private:
     // The union's first row that the per-half conditions find (no field: any row), or the row
     // `offset` rows on from it, in the order or reversed: its order's values and, last, its
     // half's number; empty when none.
+    // `within`: for each half, the range of its index the condition keeps to, if any.
     QVariantList unionFirst(const QString& field, const QString& condition,
                             const QVariantList& values, bool single, int offset = 0,
-                            bool reversed = false) const;
+                            bool reversed = false,
+                            const std::vector<std::optional<Within>>* within = nullptr) const;
     // Every half's ranges of the rows at or after that row in the order (reversed: at or
     // before it), the row itself first.
     std::vector<std::vector<Range>> unionFrom(const QVariantList& found, bool reversed) const;
@@ -510,8 +542,8 @@ private:
     int unionPlaceBefore(const QVariantList& found) const;
     // The union's place of that row (-1: none), counted or estimated as placeOfFirst does.
     int unionPlaceWhere(const QString& field, const QString& condition, const QVariantList& values,
-                        bool single,
-                        const std::function<bool(const QVariantList&)>& accept = {}) const;
+                        bool single, const std::function<bool(const QVariantList&)>& accept = {},
+                        const std::vector<std::optional<Within>>* within = nullptr) const;
 
     Connection* connection_;
     QString select_;
@@ -549,6 +581,7 @@ private:
     int hint_ = -1;
     int countedReach_ = 20000;
     int seekFrom_ = 1000;
+    int fewBeginning_ = 64000;
     int countedAtOnce_ = 20000;
     int walkReach_ = 2048;
     int rangesFrom_ = 50000;

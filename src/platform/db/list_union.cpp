@@ -141,7 +141,8 @@ std::vector<ListQuery::Part> ListQuery::unionSlice(int first, int limit, int tot
 
 QVariantList ListQuery::unionFirst(const QString& field, const QString& condition,
                                    const QVariantList& values, bool single, int offset,
-                                   bool reversed) const {
+                                   bool reversed,
+                                   const std::vector<std::optional<Within>>* within) const {
     // Each half's first rows meeting it, over the half's own index; the database orders those
     // few as the union does: the order's values alone, over the tables they, the field's
     // condition and the list's condition name (a row looked up for none of them would be looked
@@ -158,9 +159,18 @@ QVariantList ListQuery::unionFirst(const QString& field, const QString& conditio
         for (size_t i = 0; i < half.terms_.size(); ++i)
             exprs << half.terms_[i].expression + QStringLiteral(" AS Gmo%1").arg(i);
         const QString head = exprs.join(QStringLiteral(", "));
+        // Kept to a range of the half's own index where it has one.
+        const Within* in = within && (*within)[h] ? &*(*within)[h] : nullptr;
         const QString own =
-            field.isEmpty() ? QString() : numberedOn(condition.arg(expression), bound.size());
+            field.isEmpty()
+                ? QString()
+                : numberedOn(
+                      QString(in ? condition + QStringLiteral(" AND ") + in->condition : condition)
+                          .arg(expression),
+                      bound.size());
         bound << values;
+        if (in)
+            bound << in->values;
         // The one row of a key needs no order, which would walk the order's index to it.
         const auto arm = [&](const QString& from) -> QString {
             return QStringLiteral("SELECT Gmilk.*, %1 AS Gmyari FROM (SELECT ").arg(h) + head +
@@ -169,8 +179,9 @@ QVariantList ListQuery::unionFirst(const QString& field, const QString& conditio
                            : QString(QStringLiteral(" ORDER BY ") + half.ordered(reversed, true))) +
                    QStringLiteral(" LIMIT %1) Gmilk").arg(offset + 1);
         };
-        arms << arm(half.fromFor(head + u' ' + own));
-        wholeArms << arm(half.from_);
+        const QString over = in ? in->over : QString();
+        arms << arm(half.fromOver(half.fromFor(head + u' ' + own), over));
+        wholeArms << arm(half.fromOver(half.from_, over));
     }
     if (arms.isEmpty())
         return {};
@@ -254,8 +265,9 @@ int ListQuery::unionPlaceBefore(const QVariantList& found) const {
 
 int ListQuery::unionPlaceWhere(const QString& field, const QString& condition,
                                const QVariantList& values, bool single,
-                               const std::function<bool(const QVariantList&)>& accept) const {
-    const QVariantList found = unionFirst(field, condition, values, single);
+                               const std::function<bool(const QVariantList&)>& accept,
+                               const std::vector<std::optional<Within>>* within) const {
+    const QVariantList found = unionFirst(field, condition, values, single, 0, false, within);
     if (found.isEmpty() || (accept && !accept(found)))
         return -1;
     unionRanges(found);

@@ -578,16 +578,11 @@ int GridModel::findPrefix(const QString& field, const QString& text) const {
         int place = -1;
         if (source_->leads(field)) {
             place = source_->placeOfPrefix(field, text);
-        } else if (source_->mayBegin(field, text)) {
-            // Another field than the order's first: the database walks the order to the first
-            // row that begins with the text, in its Turkish LIKE (a text no row begins with,
-            // seen over the field's index, walks nothing).
-            QString pattern = text;
-            pattern.replace(u'!', QStringLiteral("!!"))
-                .replace(u'%', QStringLiteral("!%"))
-                .replace(u'_', QStringLiteral("!_"));
-            place = source_->placeWhere(field, QStringLiteral("%1 LIKE :Gm1 ESCAPE '!'"),
-                                        {QVariant(QString(pattern + u'%'))});
+        } else {
+            // Another field than the order's first: the database finds the first row in the
+            // order that begins with the text (a text no row begins with, seen over the field's
+            // index, walks nothing).
+            place = source_->placeOfBeginning(field, text);
         }
         return place >= 0 && begins(place) ? place : -1;
     }

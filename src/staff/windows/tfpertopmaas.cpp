@@ -153,11 +153,12 @@ void TFPertopmaas::prepareFields() {
     Egunsaat->setValue(ayar.eof() ? 0 : ayar.asDouble(QStringLiteral("Gcalsaat")));
     Eaygun->setValue(ayar.eof() ? 0 : ayar.asDouble(QStringLiteral("Acalgun")));
     ayar.close();
-    satirlariAc();
+    // The wages of the settings are in the rows before they are read, once.
     if (Eaygun->value() != 0)
-        GunUcretiHesapla();
+        gunUcretleri();
     if (Egunsaat->value() != 0)
-        SaatUcretiHesapla();
+        saatUcretleri();
+    satirlariAc();
 }
 
 void TFPertopmaas::satirlariAc() {
@@ -173,20 +174,33 @@ void TFPertopmaas::satirlariAc() {
 }
 
 void TFPertopmaas::GunUcretiHesapla() {
-    if (Eaygun->value() < 1)
-        return hooks().warn(QStringLiteral("Lütfen Ayda Çalışılan Gün Sayısını Giriniz !.."),
-                            10001);
-    DbPerMaas->postPending();
-    TopluMaasGunUcretiHesapla(hooks().database(), Eaygun->value());
-    satirlariAc();
+    if (gunUcretleri())
+        satirlariAc();
 }
 
 void TFPertopmaas::SaatUcretiHesapla() {
-    if (Egunsaat->value() < 1)
-        return hooks().warn(QStringLiteral("Lütfen Günlük Çalışma Saatini Giriniz !.."), 10001);
+    if (saatUcretleri())
+        satirlariAc();
+}
+
+bool TFPertopmaas::gunUcretleri() {
+    if (Eaygun->value() < 1) {
+        hooks().warn(QStringLiteral("Lütfen Ayda Çalışılan Gün Sayısını Giriniz !.."), 10001);
+        return false;
+    }
+    DbPerMaas->postPending();
+    TopluMaasGunUcretiHesapla(hooks().database(), Eaygun->value());
+    return true;
+}
+
+bool TFPertopmaas::saatUcretleri() {
+    if (Egunsaat->value() < 1) {
+        hooks().warn(QStringLiteral("Lütfen Günlük Çalışma Saatini Giriniz !.."), 10001);
+        return false;
+    }
     DbPerMaas->postPending();
     TopluMaasSaatUcretiHesapla(hooks().database(), Egunsaat->value());
-    satirlariAc();
+    return true;
 }
 
 void TFPertopmaas::satirYaz(int Satir) {

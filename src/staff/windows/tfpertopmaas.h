@@ -44,5 +44,9 @@ protected:
 
 private:
     void satirlariAc();
+    // The day's (the hour's) wage of every row from the days (hours) typed: false, with a
+    // warning, where there are none.
+    bool gunUcretleri();
+    bool saatUcretleri();
     void satirYaz(int Satir);
 };
