@@ -1127,38 +1127,6 @@ TEST_P(PagedListTest, NamesItsFieldsWithoutCountingAndCountsAGroupedOrderInItsDi
     c_->setStatementWatch({});
 }
 
-// The place of a row counted from the list's known count is the one counted over the rows
-// before it, in every order and for every kind of row (a name that is NULL, equal values). On
-// the file engine an ascending order's place is counted over the rows from the row on: no row
-// before it is compared with its value.
-TEST_P(PagedListTest, CountsAPlaceFromTheKnownCountAsOverTheRowsBefore) {
-    QStringList sayilan;
-    for (const char* s : kSiralar) {
-        const QString sira = QString::fromLatin1(s);
-        if (gruplu(sira))
-            continue;
-        SCOPED_TRACE(s);
-        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
-        auto k = kaynak(sira);
-        const int n = k->count();
-        ASSERT_EQ(n, anahtarlar.size());
-        const QString ilk = sira.section(u' ', 0, 0).section(u',', 0, 0);
-        for (int r = 0; r < n; r += 97) {
-            ASSERT_GE(k->placeOf(QStringLiteral("Sirano"), anahtarlar[r]), 0);
-            const QVariantList bulunan = k->lastFound();
-            c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { sayilan << sql; });
-            sayilan.clear();
-            EXPECT_EQ(k->placeBefore(bulunan, n), r);
-            c_->setStatementWatch({});
-            EXPECT_EQ(k->placeBefore(bulunan), r);
-            if (GetParam() == TestBackend::Sqlite && !sira.endsWith(QStringLiteral("DESC"))) {
-                for (const QString& sql : sayilan)
-                    EXPECT_FALSE(sql.contains(ilk + QStringLiteral(" <"))) << sql.toStdString();
-            }
-        }
-    }
-}
-
 // A lookup on two columns (a document's state among the states of its kind) is left out of the
 // counts and places where those columns hold a unique key of the looked-up table, as a lookup on
 // one column is: the count then reads the first table's index alone. Where they hold no unique

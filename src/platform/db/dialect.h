@@ -92,12 +92,6 @@ public:
     // (half a million rows of a box for the hundred before a document), where the index named
     // reads the range; SQLite seeks the range either way.
     bool walksPastARangeAfterAnEquality() const;
-    // Whether a read over a range of an index compares each row it walks with the range's end
-    // through the column's collation, where a range open to the index's end compares none: the
-    // file engine calls the program's Turkish collation for every row of a count of the texts
-    // before a value (about half a second over a million), and walks the rows after it without
-    // a call; a server compares within its own code either way.
-    bool comparesEachRowWithARangesEnd() const;
     // What follows the ORDER BY of a read for its rows from the offset on: `count` of them, or
     // (-1) every one to the end.
     QString rowsFrom(qint64 offset, qint64 count = -1) const;

@@ -2634,18 +2634,12 @@ int ListQuery::anchorAt(const QVariantList& found) const {
 
 void ListQuery::countPlace() const {
     if (!anchor_.counted)
-        takeCountedPlace(estimates_, placeBefore(anchor_.found, countKnown() ? knownCount() : -1));
+        takeCountedPlace(estimates_, placeBefore(anchor_.found));
 }
 
-int ListQuery::placeBefore(const QVariantList& found, int total) const {
+int ListQuery::placeBefore(const QVariantList& found) const {
     if (!halves_.empty())
         return unionPlaceBefore(found);
-    // The rows before an ascending order's value run from the index's start to it, each one
-    // compared with it where the engine compares so; those from the row on run to the end,
-    // compared with nothing, and with the list's count they give the same place.
-    if (grouped_ == 0 && bound_ == 0 && total >= 0 && !terms_.empty() && !terms_[0].descending &&
-        connection_->dialect().comparesEachRowWithARangesEnd())
-        return std::max(0, total - countAfter(found, {}, {}));
     return countRanges(rangesBefore(found, withJoinedRow()), 0);
 }
 

@@ -183,9 +183,8 @@ public:
     // The same count on another connection: a copy of the list (copier()) counts the rows
     // before the found row's values (lastFound()) with placeBefore, and the place is given back
     // with takeCountedPlace, taken only while the estimate `estimate` (estimates()) is the last.
-    // `total`: the list's count where it is known (knownCount()), which the count may start from.
     const QVariantList& lastFound() const { return anchor_.found; }
-    int placeBefore(const QVariantList& found, int total = -1) const;
+    int placeBefore(const QVariantList& found) const;
     void takeCountedPlace(int estimate, int place) const;
     // Places within this many rows of either end are counted at once.
     void setCountedReach(int rows) { countedReach_ = rows; }
