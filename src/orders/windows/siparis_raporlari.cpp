@@ -43,7 +43,7 @@ const QString kSipsatirKaynagi = QStringLiteral(
 // (the fewest rows) and sorts every line of the period for the first page, seconds at a million
 // lines.
 QString satirlardanKaynak(const ormo::db::Dialect& d, const QString& dizin) {
-    return QStringLiteral("FROM Sipsatir") + d.drivenOverIndex(dizin) + u' ' +
+    return QStringLiteral("FROM Sipsatir") + d.overIndexOnServer(dizin) + u' ' +
            d.lookedUpJoin(QStringLiteral("Siparis"), QStringLiteral("Siparis_Sirano")) +
            QStringLiteral(" ON Sipsatir.Ssipsirano = Siparis.Sirano ") +
            d.lookedUpJoin(QStringLiteral("Carikart"), QStringLiteral("Carikart_Crsirano")) +

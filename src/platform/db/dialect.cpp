@@ -154,13 +154,7 @@ QString Dialect::lookedUpJoin(const QString& table, const QString& index) const 
     return QStringLiteral("INNER JOIN ") + table;
 }
 
-QString Dialect::drivenOverIndex(const QString& index) const {
-    if (backend_ == Backend::MariaDb)
-        return lookUpOverIndex(index);
-    return {};
-}
-
-QString Dialect::filledTableOverIndex(const QString& index) const {
+QString Dialect::overIndexOnServer(const QString& index) const {
     if (backend_ == Backend::MariaDb)
         return lookUpOverIndex(index);
     return {};

@@ -124,19 +124,14 @@ public:
     // the tables before it read first and the hint looks the row up by its key. SQLite weighs
     // the order itself and takes the plain join.
     QString lookedUpJoin(const QString& table, const QString& index) const;
-    // What follows the first table of such a FROM so that it is read in the named index of the
-    // page's order: with the joins' order fixed the server may still sort the whole table for
-    // it, where it weighs the table as few rows. Empty on SQLite, which weighs the plain join
-    // as a whole.
-    QString drivenOverIndex(const QString& index) const;
-    // What follows a work table in the FROM of a page with no condition, so that the page is
-    // read over the named index of its order. A work table is filled in bulk
-    // (fillingEmptyTable), and InnoDB counts its statistics again only later, after the build's
-    // transaction (ANALYZE TABLE would commit it): until then MariaDB weighs the table as it
-    // was before the fill, a page or so, and sorts every row for the first and the last page,
-    // a second a page at a million rows. Empty on SQLite, which reads such a page over the
-    // order's index by itself.
-    QString filledTableOverIndex(const QString& index) const;
+    // What follows a table in a FROM so that the server reads it over the named index of the
+    // page's order, where it would weigh the table wrongly: the first table of a FROM of looked-up
+    // joins, which with the joins' order fixed it may still sort whole where it weighs it as few
+    // rows; a work table just filled in bulk (fillingEmptyTable), whose statistics InnoDB counts
+    // again only after the build's transaction (ANALYZE TABLE would commit it), so that until then
+    // MariaDB weighs it as a page or so and sorts every row for the first and the last page, a
+    // second a page at a million rows. Empty on SQLite, which weighs both by itself.
+    QString overIndexOnServer(const QString& index) const;
 
     // What a database already has, for the schema upgrade: rows of (table, column, type) and of
     // (table, index, column, unique 1/0, position of the column in the index) over every table

@@ -1329,7 +1329,7 @@ QString ListQuery::fromInOrder(QString& bound) const {
 
 QString ListQuery::overFilledWorkTable() const {
     const Dialect& d = connection_->dialect();
-    if (!connection_->hasWork() || d.filledTableOverIndex(QStringLiteral("i")).isEmpty() ||
+    if (!connection_->hasWork() || d.overIndexOnServer(QStringLiteral("i")).isEmpty() ||
         !where_.isEmpty() || grouped_ > 0 || terms_.empty())
         return {};
     // The first table as the connection names a work table, and its alias.
@@ -1353,8 +1353,7 @@ QString ListQuery::overFilledWorkTable() const {
         orderIndex(m.captured(2).isEmpty() ? table : table + u' ' + m.captured(2), terms);
     if (index.isEmpty())
         return {};
-    return from_.left(m.capturedEnd(0)) + d.filledTableOverIndex(index) +
-           from_.mid(m.capturedEnd(0));
+    return from_.left(m.capturedEnd(0)) + d.overIndexOnServer(index) + from_.mid(m.capturedEnd(0));
 }
 
 QString ListQuery::withinOrderIndex(const QString& table, const std::vector<Term>& terms,

@@ -461,7 +461,7 @@ private:
     QString fromInOrder(QString& bound) const;
     // The FROM of such a slice of a list without a condition whose first table is a work table,
     // on an engine that weighs a work table filled in bulk by what it held before
-    // (Dialect::filledTableOverIndex): that table read over the index of the order, which is
+    // (Dialect::overIndexOnServer): that table read over the index of the order, which is
     // its columns alone; empty where the list is of no such kind or no index serves the order.
     QString overFilledWorkTable() const;
     // A slice of a list of many rows whose order (a group's, where it is grouped) runs over the

@@ -326,7 +326,7 @@ QueryParts TRPerhar::buildQuery() {
     const QString totalsFrom = q.from;
     if (!hareketDizini.isEmpty()) {
         const ormo::db::Dialect& d = Dm->DBK_Ormodb.dialect();
-        q.from = QStringLiteral("FROM Perhar") + d.drivenOverIndex(hareketDizini) + u' ' +
+        q.from = QStringLiteral("FROM Perhar") + d.overIndexOnServer(hareketDizini) + u' ' +
                  d.lookedUpJoin(QStringLiteral("Phartip"), QStringLiteral("Phartip_Perhartip")) +
                  QStringLiteral(" ON Perhar.Phtur = Phartip.Perhartip ") +
                  d.lookedUpJoin(QStringLiteral("Personel"), QStringLiteral("Personel_Persirano")) +
