@@ -7,6 +7,8 @@
 #include "shell/schema/database_catalogue.h"
 #include "support/db/table_rows.h"
 
+#include <regex>
+
 using ormo::db::DbError;
 
 namespace {
@@ -169,12 +171,17 @@ TEST_P(Bordereau, BankBordereauMovesTheCollectionTotalOnlyWithItsCheques) {
                   b.Sirano),
               0);
     EXPECT_EQ(say(QStringLiteral("SELECT COUNT(*) FROM Heskapat WHERE Tip = 10")), 0);
-    // Saved again unchanged: neither the total nor the history moves.
-    const std::string once = goruntu();
+    // Saved again unchanged: neither the total nor the history moves. Each save stamps the
+    // cheques' change day and minute, which a minute's turn between the two saves would move.
+    const auto degismeden = [this] {
+        static const std::regex damga("Deg(tarih|saat)=[^|\\n]*");
+        return std::regex_replace(goruntu(), damga, "Deg$1=");
+    };
+    const std::string once = degismeden();
     std::vector<BordroSatiri> yeniden = s.BordroSatirlariYukle(b.Sirano);
     ASSERT_EQ(yeniden.size(), 2u);
     s.BordroKaydet(2, b, yeniden);
-    EXPECT_EQ(goruntu(), once);
+    EXPECT_EQ(degismeden(), once);
     // A line taken out takes its amount off and its cheque back to the portfolio.
     yeniden[1].Durum = 9;
     b.Tutar = 100;
