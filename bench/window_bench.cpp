@@ -15,8 +15,9 @@
 // makes them when shown; a window over one record over the record with the most rows):
 //   <window> <engine> open_s=… first_s=… end_s=… whole_s=… turn_s=… rss_mb=…
 // first: "Rapor" to its first rows shown (where they are built or counted off the window's thread,
-// until it is in; an analysis window that prepares its rows off its thread as it opens: from its
-// creation until they are shown); end: Ctrl+End in its grid, once counted, to the last row shown;
+// until it is in; an analysis window that prepares its rows off its thread as it opens, and the
+// bulk salary window that writes them so: from its creation until they are shown); end: Ctrl+End
+// in its grid, once counted, to the last row shown;
 // whole: every value of every row read as "Aktar" reads them into Excel (on SQLite, stderr gives
 // beside it the same statement stepped bare through the engine's C interface and the count the read
 // takes: the floor under whole); turn: the longest turn of the event loop, the rest of the rows
@@ -51,6 +52,7 @@
 #include "shell/core/process_values.h"
 #include "shell/data/tdm.h"
 #include "shell/schema/database_catalogue.h"
+#include "staff/windows/tfpertopmaas.h"
 #include "stock/windows/tfstokekstre.h"
 #include "stock/windows/tfstokkart.h"
 #include "support/db/test_backends.h"
@@ -294,6 +296,13 @@ Olcum pencere(QWidget& w, double acilis, double once) {
     // An analysis window whose rows are prepared off its thread: until they are shown.
     if (auto* analiz = qobject_cast<AnalizPenceresi*>(&w); analiz && analiz->Hazirlaniyor()) {
         bekle([&] { return !analiz->Hazirlaniyor(); });
+        w.repaint();
+        o.first = acilis + saniye(t);
+        t.restart();
+    }
+    // The bulk salary window, whose rows are written off its thread: until they are listed.
+    if (auto* maas = qobject_cast<TFPertopmaas*>(&w); maas && maas->Hazirlaniyor()) {
+        bekle([&] { return !maas->Hazirlaniyor(); });
         w.repaint();
         o.first = acilis + saniye(t);
         t.restart();

@@ -1,10 +1,14 @@
 #include "staff/toplu_maas.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
+#include "platform/db/list_query.h"
+#include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "staff/personel_hareket.h"
+#include "workdb/work_tables.h"
 
 #include <QTime>
 
@@ -24,17 +28,44 @@ QString sayiMetni(double Sayi) {
 
 } // namespace
 
-void TopluMaasDoldur(ormo::db::Connection& c) {
-    c.exec(QStringLiteral("DELETE FROM ") + tablo(c));
-    // One statement from the company's cards into the work table.
-    c.exec(QStringLiteral("INSERT INTO ") + tablo(c) +
-           QStringLiteral(
-               " (Sirano, Perkod, Peradi, Maas, Ekodenek, Onbesucret, Gunucret, Eksikgun, "
-               "Eksikucr, Messaatuc, Mesaisaat, Fazlamesai, Avans, Yemek, Topkesinti, "
-               "Toplam) SELECT Persirano, Perkod, Perissoy, Permaas, Ekodenek, Permaas / 2, "
-               "Pergunucr, 0, 0, Persaatucr, 0, 0, 0, Yemekucreti, 0, "
-               "Permaas + Ekodenek + Yemekucreti FROM Personel WHERE Durum = 0 "
-               "ORDER BY Perissoy"));
+void TopluMaasBosalt(ormo::db::Connection& c) {
+    ormo::db::emptyForFill(c, tablo(c));
+}
+
+void TopluMaasDoldur(ormo::db::Connection& c, double AydaGun, double GundeSaat) {
+    QVariantMap degerler;
+    QString gunluk = QStringLiteral("Pergunucr");
+    if (AydaGun != 0) {
+        gunluk = QStringLiteral("Permaas / :Gun");
+        degerler.insert(QStringLiteral("Gun"), AydaGun);
+    }
+    QString saatlik = QStringLiteral("Persaatucr");
+    if (GundeSaat != 0) {
+        saatlik = QStringLiteral("(") + gunluk + QStringLiteral(") / :Saat");
+        degerler.insert(QStringLiteral("Saat"), GundeSaat);
+    }
+    // One statement from the company's cards into the work table; the list orders it by name
+    // over the index written once after the rows (sorting the rows for the insert cost more).
+    const QString doldur = c.dialect().fillingEmptyTable(
+        QStringLiteral("INSERT INTO ") + tablo(c) +
+        QStringLiteral(" (Sirano, Perkod, Peradi, Maas, Ekodenek, Onbesucret, Gunucret, Eksikgun, "
+                       "Eksikucr, Messaatuc, Mesaisaat, Fazlamesai, Avans, Yemek, Topkesinti, "
+                       "Toplam) SELECT Persirano, Perkod, Perissoy, Permaas, Ekodenek, "
+                       "Permaas / 2, ") +
+        gunluk + QStringLiteral(", 0, 0, ") + saatlik +
+        QStringLiteral(", 0, 0, 0, Yemekucreti, 0, Permaas + Ekodenek + Yemekucreti FROM "
+                       "Personel WHERE Durum = 0"));
+    ormo::db::emptyForFill(c, tablo(c));
+    ormo::db::runSave(c, [&] {
+        ormo::db::fillWithIndexesAfter(c, GeciciTablo(QStringLiteral("PerMaas")),
+                                       [&] { c.exec(doldur, degerler); });
+    });
+}
+
+std::unique_ptr<ormo::db::ListQuery> TopluMaasListesi(ormo::db::Connection& c) {
+    return std::make_unique<ormo::db::ListQuery>(c, QStringLiteral("SELECT * FROM ") + tablo(c),
+                                                 QStringLiteral("Peradi, Sirano"),
+                                                 QStringLiteral("Sirano"));
 }
 
 void TopluMaasGunUcretiHesapla(ormo::db::Connection& c, double AydaGun) {
@@ -49,7 +80,9 @@ void TopluMaasSaatUcretiHesapla(ormo::db::Connection& c, double GundeSaat) {
 }
 
 std::vector<TopluMaasSatiri> TopluMaasSatirlari(ormo::db::Connection& c) {
-    ormo::db::Query q(c, QStringLiteral("SELECT * FROM ") + tablo(c));
+    ormo::db::Query q(c, QStringLiteral("SELECT * FROM ") + tablo(c) +
+                             QStringLiteral(" ORDER BY Peradi, Sirano"));
+    q.setForwardOnly(true);
     q.open();
     std::vector<TopluMaasSatiri> satirlar;
     for (; !q.eof(); q.next())

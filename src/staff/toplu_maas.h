@@ -4,11 +4,13 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace ormo::db {
 class Connection;
-}
+class ListQuery;
+} // namespace ormo::db
 
 // The bulk salary entry: the work table PerMaas holds one row per working employee with the
 // month's salary, allowances, overtime, days not worked and the advance paid now; the save turns
@@ -35,12 +37,19 @@ struct TopluMaasSatiri {
 
 enum class HesapSekli { Aylik = 0, OnbesGunluk = 1 };
 
-// Empties the work table and fills it again from the cards of status "Normal", in name order.
-void TopluMaasDoldur(ormo::db::Connection& Baglanti);
+// Empties the work table at once (outside a transaction; a fill then loads it in bulk).
+void TopluMaasBosalt(ormo::db::Connection& Baglanti);
+// Empties the work table and fills it again from the cards of status "Normal", in one save. With
+// days a month (hours a day) the daily (hourly) wages are those the updates below give, written
+// with the rows.
+void TopluMaasDoldur(ormo::db::Connection& Baglanti, double AydaGun = 0, double GundeSaat = 0);
+// The rows in name order, read on demand (by the index of that order), keyed by Sirano.
+std::unique_ptr<ormo::db::ListQuery> TopluMaasListesi(ormo::db::Connection& Baglanti);
 // Every row's daily wage from its salary, and hourly wage from its daily wage.
 void TopluMaasGunUcretiHesapla(ormo::db::Connection& Baglanti, double AydaGun);
 void TopluMaasSaatUcretiHesapla(ormo::db::Connection& Baglanti, double GundeSaat);
 
+// Every row, in the order the list shows them.
 std::vector<TopluMaasSatiri> TopluMaasSatirlari(ormo::db::Connection& Baglanti);
 // A row from the values of its columns, by name (a query's row, a grid's row).
 TopluMaasSatiri TopluMaasSatiriOku(const std::function<QVariant(const QString&)>& Deger);

@@ -22,7 +22,10 @@ void PersonelRaporlamaCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Avans"))
         .real(QStringLiteral("Yemek"))
         .real(QStringLiteral("Topkesinti"))
-        .real(QStringLiteral("Toplam"));
+        .real(QStringLiteral("Toplam"))
+        // The bulk salary window lists the rows by name and writes a row back by its card.
+        .index(QStringLiteral("Peradi"), {QStringLiteral("Peradi"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")});
 
     schema.table(QStringLiteral("Dplasiyer"))
         .integer(QStringLiteral("Sirano"))

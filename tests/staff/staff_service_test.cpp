@@ -468,6 +468,40 @@ TEST_P(BulkSalary, EachRowAccruesItsTotalAndPaysItsAdvanceOutOfTheBox) {
     }
 }
 
+// The wages of the settings written with the rows are those the updates give after a plain
+// fill: days alone, hours alone (over the card's daily wage), both, neither; over rows left by
+// an earlier fill.
+TEST_P(BulkSalary, TheFillWritesTheWagesOfTheSettingsAsTheUpdatesWould) {
+    const int p = calisan(QStringLiteral("A"), 3000, 0, 0);
+    db().exec(QStringLiteral("UPDATE Personel SET Pergunucr = 90, Persaatucr = 11"));
+    calisan(QStringLiteral("B"), 4500, 0, 0);
+    const struct {
+        double Gun, Saat;
+        double Gunucret, Messaatuc; // of card A
+    } durumlar[] = {{0, 0, 90, 11}, {30, 0, 100, 11}, {0, 9, 90, 10}, {30, 8, 100, 12.5}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(QStringLiteral("%1 gün, %2 saat").arg(d.Gun).arg(d.Saat).toStdString());
+        TopluMaasDoldur(db());
+        if (d.Gun != 0)
+            TopluMaasGunUcretiHesapla(db(), d.Gun);
+        if (d.Saat != 0)
+            TopluMaasSaatUcretiHesapla(db(), d.Saat);
+        const std::vector<TopluMaasSatiri> sonra = TopluMaasSatirlari(db());
+        TopluMaasDoldur(db(), d.Gun, d.Saat);
+        const std::vector<TopluMaasSatiri> birlikte = TopluMaasSatirlari(db());
+        ASSERT_EQ(birlikte.size(), 2u);
+        ASSERT_EQ(sonra.size(), 2u);
+        EXPECT_EQ(birlikte[0].Sirano, p);
+        EXPECT_DOUBLE_EQ(birlikte[0].Gunucret, d.Gunucret);
+        EXPECT_DOUBLE_EQ(birlikte[0].Messaatuc, d.Messaatuc);
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_DOUBLE_EQ(birlikte[i].Gunucret, sonra[i].Gunucret) << i;
+            EXPECT_DOUBLE_EQ(birlikte[i].Messaatuc, sonra[i].Messaatuc) << i;
+            EXPECT_DOUBLE_EQ(birlikte[i].Toplam, sonra[i].Toplam) << i;
+        }
+    }
+}
+
 TEST_P(BulkSalary, AFailureAtTheLastEmployeeLeavesNothing) {
     for (const char* kod : {"A", "B", "C"})
         calisan(QString::fromLatin1(kod), 1000, 0, 0);

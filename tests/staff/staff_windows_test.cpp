@@ -43,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <atomic>
 
 namespace {
 
@@ -468,9 +469,9 @@ TEST_P(StaffMovementList, WithoutTheEditRightNeitherPostingNorItsCancelActs) {
               5);
 }
 
-// The bulk salary window: the wages from the settings (in the rows before they are read, once),
-// a row computed as it is left, the refusal without a box, and the save of the accrual with its
-// advance.
+// The bulk salary window: the wages from the settings (written with the rows, no pass over them
+// after), a row computed as its cells are typed, the refusal without a box, and the save of the
+// accrual with its advance.
 TEST_P(StaffWindows, TheBulkSalaryWindowComputesARowAndSavesItsAccrualAndAdvance) {
     db().attachWork(company_->workLocation());
     createTables(GeciciVeritabaniSemasi(QStringLiteral("Ormo")), {"PerMaas"}, true);
@@ -481,16 +482,18 @@ TEST_P(StaffWindows, TheBulkSalaryWindowComputesARowAndSavesItsAccrualAndAdvance
     const int yok = kart(QStringLiteral("K2"), 9000);
     db().exec(QStringLiteral("UPDATE Personel SET Durum = 1 WHERE Persirano = %1").arg(yok));
     ScriptedMessages m;
-    int okunan = 0;
+    std::atomic<int> guncellenen = 0; // the fill's statements come from its own thread
     db().setStatementWatch([&](const QString& sql, const QVariantMap&) {
-        okunan += sql.startsWith(QLatin1String("SELECT * FROM")) && sql.contains(u"PerMaas");
+        guncellenen += sql.startsWith(QLatin1String("UPDATE")) && sql.contains(u"PerMaas");
     });
     driveNextModal([&](QDialog* d) {
-        db().setStatementWatch({});
-        EXPECT_EQ(okunan, 1) << "the rows are read once as the window opens";
         auto* F = qobject_cast<TFPertopmaas*>(d);
         ASSERT_NE(F, nullptr);
+        QTRY_VERIFY(!F->Hazirlaniyor());
+        db().setStatementWatch({});
+        EXPECT_EQ(guncellenen, 0) << "the wages of the settings are written with the rows";
         ormo::ui::GridModel& g = F->DbPerMaas->gridModel();
+        EXPECT_TRUE(g.onDemand());
         ASSERT_EQ(g.rowCount(), 1);
         EXPECT_EQ(g.value(0, QStringLiteral("Gunucret")).toDouble(), 100);
         EXPECT_EQ(g.value(0, QStringLiteral("Messaatuc")).toDouble(), 12.5);
@@ -547,6 +550,64 @@ TEST_P(StaffWindows, TheBulkSalaryWindowComputesARowAndSavesItsAccrualAndAdvance
     EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Cikan) FROM Kasahar WHERE Kasasira = 1")), 500);
     EXPECT_EQ(toplamlar(p), std::make_pair(500.0, 3425.0));
     EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Perhar WHERE Persirano = %1").arg(yok)), 0);
+}
+
+// Over more rows than a slice: the rows are listed by name (not by card), read as shown; a cell
+// typed far down writes that employee's row alone, with its totals, and the save writes every
+// accrual in name order with the one advance.
+TEST_P(StaffWindows, TheBulkSalaryWindowListsByNameOnDemandAndWritesATypedRowByItsCard) {
+    db().attachWork(company_->workLocation());
+    createTables(GeciciVeritabaniSemasi(QStringLiteral("Ormo")), {"PerMaas"}, true);
+    db().exec(QStringLiteral("DELETE FROM Params"));
+    constexpr int kKisi = 150;
+    // Cards made in the reverse of their names' order.
+    for (int n = kKisi - 1; n >= 0; --n)
+        kart(QStringLiteral("P%1").arg(n, 3, 10, QLatin1Char('0')), 1000 + n);
+    const auto kod = [](int n) { return QStringLiteral("P%1").arg(n, 3, 10, QLatin1Char('0')); };
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFPertopmaas*>(d);
+        ASSERT_NE(F, nullptr);
+        QTRY_VERIFY(!F->Hazirlaniyor());
+        ormo::ui::GridModel& g = F->DbPerMaas->gridModel();
+        ASSERT_TRUE(g.onDemand());
+        QTRY_VERIFY(!g.countPending());
+        ASSERT_EQ(g.rowCount(), kKisi);
+        EXPECT_LT(g.rowsRead(), kKisi) << "only the rows shown are read";
+        for (const int n : {0, 99, 100, 120, kKisi - 1})
+            EXPECT_EQ(g.value(n, QStringLiteral("Perkod")).toString(), kod(n)) << n;
+        const QModelIndex avans = g.index(120, g.columnOf(QStringLiteral("Avans")));
+        F->DbPerMaas->setCurrentIndex(avans);
+        ASSERT_TRUE(g.setData(avans, 50.0));
+        EXPECT_EQ(g.value(120, QStringLiteral("Toplam")).toDouble(), 1120 - 50);
+        EXPECT_EQ(g.value(120, QStringLiteral("Topkesinti")).toDouble(), 50);
+        const auto toplam = [&](int n) {
+            return scalar(QStringLiteral("SELECT Toplam FROM ") +
+                              db().work(QStringLiteral("PerMaas")) +
+                              QStringLiteral(" WHERE Perkod = :K"),
+                          {{QStringLiteral("K"), kod(n)}})
+                .toDouble();
+        };
+        EXPECT_EQ(toplam(120), 1070);
+        EXPECT_EQ(toplam(119), 1119);
+        EXPECT_EQ(toplam(121), 1121);
+        anahtarKutusuSec(F->EKasakod, 1);
+        F->DbPerMaas->setFocus();
+        pressKey(Qt::Key_F9);
+    });
+    TFPertopmaas F;
+    EXPECT_EQ(F.exec(), 1);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Perhar WHERE Phtur = 1")), kKisi);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Personel.Perkod FROM Perhar JOIN Personel ON "
+                                    "Personel.Persirano = Perhar.Persirano WHERE Perhar.Perharkod "
+                                    "= (SELECT MIN(Perharkod) FROM Perhar)"))
+                  .toString(),
+              kod(0))
+        << "the accruals are written in the order of the names";
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Cikan) FROM Kasahar WHERE Kasasira = 1")), 50);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT Perhar.Phmiktar FROM Perhar JOIN Personel ON "
+                                  "Personel.Persirano = Perhar.Persirano WHERE Perhar.Phtur = 1 "
+                                  "AND Personel.Perkod = 'P120'")),
+              1120);
 }
 
 // The staff reports: status and inclusive text bounds of the card report, the period report's

@@ -1,6 +1,7 @@
 #include "staff/windows/tfpertopmaas.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/form.h"
@@ -111,14 +112,11 @@ TFPertopmaas::TFPertopmaas(QWidget* parent) : EntryDialog(ormo::ui::shellHooks()
     for (const Sutun& s : kSutunlar)
         if (!s.Degisir)
             DbPerMaas->setItemDelegateForColumn(m.columnOf(QLatin1String(s.Alan)), salt);
-    DbPerMaas->setRowWriter([this](int satir) { satirYaz(satir); });
-    DbPerMaas->setErrorHandler([this](const QString& metin) { hooks().showError(metin); });
-    // Leaving a column of a row computes the row, as leaving the row does.
-    connect(DbPerMaas->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& yeni, const QModelIndex& eski) {
-                if (eski.isValid() && yeni.row() == eski.row() && yeni.column() != eski.column())
-                    DbPerMaas->postRow(eski.row());
-            });
+    // Each typed cell goes to the work table with its row's totals; no row is kept to be written.
+    DbPerMaas->setRowWriter([](int) {});
+    m.setCellWriter([this](int satir, const QString& alan, const QVariant& deger) {
+        return hucreYaz(satir, alan, deger);
+    });
 
     DbPerMaas->installEventFilter(this);
 
@@ -147,72 +145,93 @@ void TFPertopmaas::prepareFields() {
     anahtarKutusuDoldur(EKasakod, kasalar, QStringLiteral("Sirano"), QStringLiteral("Kasaadi"));
     anahtarKutusuSec(EKasakod, ProgramAyarlari.Defkasa);
     EMaastar->setDate(QDate::currentDate());
-    TopluMaasDoldur(c);
     ormo::db::Query ayar(c, QStringLiteral("SELECT Gcalsaat, Acalgun FROM Params"));
     ayar.open();
     Egunsaat->setValue(ayar.eof() ? 0 : ayar.asDouble(QStringLiteral("Gcalsaat")));
     Eaygun->setValue(ayar.eof() ? 0 : ayar.asDouble(QStringLiteral("Acalgun")));
     ayar.close();
-    // The wages of the settings are in the rows before they are read, once.
-    if (Eaygun->value() != 0)
-        gunUcretleri();
-    if (Egunsaat->value() != 0)
-        saatUcretleri();
-    satirlariAc();
+    // The wages of the settings are written with the rows.
+    const double gun = Eaygun->value() != 0 && gunGecerli() ? Eaygun->value() : 0;
+    const double saat = Egunsaat->value() != 0 && saatGecerli() ? Egunsaat->value() : 0;
+    if (!ormo::db::BackgroundWork::possible(c)) {
+        TopluMaasDoldur(c, gun, saat);
+        satirlariAc();
+        return;
+    }
+    dolduran_.start(
+        c,
+        [gun, saat](ormo::db::Connection& on) {
+            TopluMaasDoldur(on, gun, saat);
+            return true;
+        },
+        this,
+        [this](const QString& hata) {
+            if (!hata.isEmpty())
+                hooks().showError(hata);
+            satirlariAc();
+        },
+        TopluMaasBosalt);
 }
 
 void TFPertopmaas::satirlariAc() {
-    ormo::db::Connection& c = hooks().database();
     const QModelIndex yer = DbPerMaas->currentIndex();
-    ormo::db::Query q(c, QStringLiteral("SELECT * FROM ") + c.work(QStringLiteral("PerMaas")));
-    q.open();
     ormo::ui::GridModel& m = DbPerMaas->gridModel();
-    m.load(q);
-    if (!m.isEmpty())
-        DbPerMaas->setCurrentIndex(m.index(qBound(0, yer.row(), m.rowCount() - 1),
-                                           qMax(yer.column(), m.columnOf(QStringLiteral("Maas")))));
+    m.open(TopluMaasListesi(hooks().database()));
+    const int sutun = qMax(yer.column(), m.columnOf(QStringLiteral("Maas")));
+    const int satir = qMax(yer.row(), 0);
+    if (satir < m.rowCount())
+        DbPerMaas->setCurrentIndex(m.index(satir, sutun));
+    else
+        DbPerMaas->standOnRow(satir); // the last, or the one asked for once counted
 }
 
 void TFPertopmaas::GunUcretiHesapla() {
-    if (gunUcretleri())
-        satirlariAc();
+    if (gunGecerli())
+        ucretleriYaz(
+            [this](ormo::db::Connection& c) { TopluMaasGunUcretiHesapla(c, Eaygun->value()); });
 }
 
 void TFPertopmaas::SaatUcretiHesapla() {
-    if (saatUcretleri())
-        satirlariAc();
+    if (saatGecerli())
+        ucretleriYaz(
+            [this](ormo::db::Connection& c) { TopluMaasSaatUcretiHesapla(c, Egunsaat->value()); });
 }
 
-bool TFPertopmaas::gunUcretleri() {
-    if (Eaygun->value() < 1) {
-        hooks().warn(QStringLiteral("Lütfen Ayda Çalışılan Gün Sayısını Giriniz !.."), 10001);
-        return false;
-    }
+void TFPertopmaas::ucretleriYaz(const std::function<void(ormo::db::Connection&)>& Yaz) {
+    dolduran_.finish();
     DbPerMaas->postPending();
-    TopluMaasGunUcretiHesapla(hooks().database(), Eaygun->value());
-    return true;
+    Yaz(hooks().database());
+    satirlariAc();
 }
 
-bool TFPertopmaas::saatUcretleri() {
-    if (Egunsaat->value() < 1) {
-        hooks().warn(QStringLiteral("Lütfen Günlük Çalışma Saatini Giriniz !.."), 10001);
-        return false;
-    }
-    DbPerMaas->postPending();
-    TopluMaasSaatUcretiHesapla(hooks().database(), Egunsaat->value());
-    return true;
+bool TFPertopmaas::gunGecerli() {
+    return sayiGirilmis(Eaygun, QStringLiteral("Lütfen Ayda Çalışılan Gün Sayısını Giriniz !.."));
 }
 
-void TFPertopmaas::satirYaz(int Satir) {
-    ormo::ui::GridModel& m = DbPerMaas->gridModel();
-    TopluMaasSatiri s =
-        TopluMaasSatiriOku([&](const QString& alan) { return m.value(Satir, alan); });
+bool TFPertopmaas::saatGecerli() {
+    return sayiGirilmis(Egunsaat, QStringLiteral("Lütfen Günlük Çalışma Saatini Giriniz !.."));
+}
+
+bool TFPertopmaas::sayiGirilmis(const ormo::ui::NumberEdit* Alan, const QString& Uyari) {
+    if (Alan->value() >= 1)
+        return true;
+    hooks().warn(Uyari, 10001);
+    return false;
+}
+
+bool TFPertopmaas::hucreYaz(int Satir, const QString& Alan, const QVariant& Deger) {
+    const ormo::ui::GridModel& m = DbPerMaas->gridModel();
+    TopluMaasSatiri s = TopluMaasSatiriOku([&](const QString& alan) {
+        return alan.compare(Alan, Qt::CaseInsensitive) == 0 ? Deger : m.value(Satir, alan);
+    });
     TopluMaasSatirHesapla(s, Sekil());
-    TopluMaasSatiriYaz(hooks().database(), s);
-    m.setValue(Satir, QStringLiteral("Fazlamesai"), s.Fazlamesai);
-    m.setValue(Satir, QStringLiteral("Eksikucr"), s.Eksikucr);
-    m.setValue(Satir, QStringLiteral("Topkesinti"), s.Topkesinti);
-    m.setValue(Satir, QStringLiteral("Toplam"), s.Toplam);
+    try {
+        TopluMaasSatiriYaz(hooks().database(), s);
+    } catch (const ormo::db::DbError& e) {
+        hooks().showError(e.message());
+        return false;
+    }
+    return true;
 }
 
 bool TFPertopmaas::eventFilter(QObject* watched, QEvent* event) {
@@ -236,6 +255,7 @@ bool TFPertopmaas::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TFPertopmaas::write() {
+    dolduran_.finish();
     DbPerMaas->postPending();
     const int kasa = anahtarKutusuSecili(EKasakod);
     if (kasa == 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/background_work.h"
 #include "platform/ui/entry_dialog.h"
 #include "staff/toplu_maas.h"
 
@@ -14,8 +15,10 @@ class NumberEdit;
 } // namespace ormo::ui
 
 // "Personel Maaş Taahhukları": the month's salary of every working employee at once. Showing
-// fills the work table from the cards; each row's total follows its edits; "Kaydet - F9" writes
-// every accrual and advance in one save and closes with 1. "Çıkış - ESC" writes nothing.
+// fills the work table from the cards, off the window's thread where a second connection reaches
+// it, and lists its rows on demand once they are in; each typed cell is written back with its
+// row's totals; "Kaydet - F9" writes every accrual and advance in one save and closes with 1.
+// "Çıkış - ESC" writes nothing.
 class TFPertopmaas : public ormo::ui::EntryDialog {
     Q_OBJECT
 public:
@@ -36,6 +39,8 @@ public:
     HesapSekli Sekil() const;
     void GunUcretiHesapla();
     void SaatUcretiHesapla();
+    // The rows are still being written into the work table; the grid lists them once they are.
+    bool Hazirlaniyor() const { return dolduran_.running(); }
 
 protected:
     void prepareFields() override;
@@ -44,9 +49,14 @@ protected:
 
 private:
     void satirlariAc();
-    // The day's (the hour's) wage of every row from the days (hours) typed: false, with a
-    // warning, where there are none.
-    bool gunUcretleri();
-    bool saatUcretleri();
-    void satirYaz(int Satir);
+    // Whether days a month (hours a day) are typed: false, with a warning, where there are none.
+    bool gunGecerli();
+    bool saatGecerli();
+    bool sayiGirilmis(const ormo::ui::NumberEdit* Alan, const QString& Uyari);
+    // The wages of every row written by `Yaz` once the rows are in, and the rows listed again.
+    void ucretleriYaz(const std::function<void(ormo::db::Connection&)>& Yaz);
+    // The typed cell and the totals of its row, computed from it, written to the work table.
+    bool hucreYaz(int Satir, const QString& Alan, const QVariant& Deger);
+
+    ormo::db::BackgroundWork dolduran_;
 };
