@@ -66,6 +66,12 @@ void PersonelTablosuTanimla(ormo::db::Schema& schema) {
     kartlar.index(
         QStringLiteral("Planlama"),
         {QStringLiteral("Planlama"), QStringLiteral("Perissoy"), QStringLiteral("Persirano")});
+    // So too the sales representatives the van windows offer, and those the representatives'
+    // report offers (the sales window's opening walked every card by name for them).
+    for (const char* isaret : {"Plasiyer", "Percalbol"})
+        kartlar.index(
+            QString::fromLatin1(isaret),
+            {QString::fromLatin1(isaret), QStringLiteral("Perissoy"), QStringLiteral("Persirano")});
     // The statement reads an employee's movements by date; the cash window finds a movement by
     // its shared key value, the entry dialog by its document number.
     ormo::db::TableDef& hareketler = PerharTablosunuTanimla(schema);

@@ -8,6 +8,7 @@
 #include "staff/plasiyer/plasiyer_raporu.h"
 #include "staff/plasiyer/plasiyer_servisi.h"
 #include "support/db/failing_write.h"
+#include "support/db/query_plan.h"
 
 #include <functional>
 
@@ -337,6 +338,48 @@ TEST_P(PlasiyerServisleri, TheReportPairsEachSettlementWithItsDaysInvoices) {
     for (q.open(); !q.eof(); q.next())
         listelenen += q.asInt(QStringLiteral("Persirano")) == ikinci;
     EXPECT_EQ(listelenen, 0);
+}
+
+// The representatives each picker offers come in name order over the staff index of its mark,
+// unsorted: among many cards none or a few are marked, and the name's index walked every card.
+TEST_P(PlasiyerServisleri, ThePickersReadTheirRepresentativesOverTheirMarksIndex) {
+    const int rapordaDegil = plasiyer(QStringLiteral("Ayşe"), 2);
+    db().exec(
+        QStringLiteral("UPDATE Personel SET Percalbol = 0 WHERE Persirano = %1").arg(rapordaDegil));
+    const int satisYok = plasiyer(QStringLiteral("Cem"), 3);
+    db().exec(
+        QStringLiteral("UPDATE Personel SET Plasiyer = 0 WHERE Persirano = %1").arg(satisYok));
+    db().exec(QStringLiteral("INSERT INTO Personel (Persirano, Perkod, Perissoy, Plasiyer, "
+                             "Percalbol) SELECT Persirano + 1000, Perkod, Perissoy, 0, 0 FROM "
+                             "Personel"));
+    for (int i = 0; i < 6; ++i)
+        db().exec(QStringLiteral("INSERT INTO Personel (Persirano, Perkod, Perissoy, Plasiyer, "
+                                 "Percalbol) SELECT Persirano + :Fark, Perkod, Perissoy, 0, 0 FROM "
+                                 "Personel"),
+                  {{QStringLiteral("Fark"), 2000 << i}});
+    const struct {
+        QString sql;
+        const char* dizin;
+        QList<int> kisiler;
+    } secimler[] = {{PlasiyerSecimi(), "Plasiyer", {Plasiyer, rapordaDegil}},
+                    {RaporPlasiyerSecimi(), "Percalbol", {Plasiyer, satisYok}}};
+    for (const auto& s : secimler) {
+        SCOPED_TRACE(s.dizin);
+        ormo::db::Query q(db(), s.sql);
+        QList<int> kisiler;
+        for (q.open(); !q.eof(); q.next())
+            kisiler << q.asInt(QStringLiteral("Persirano"));
+        EXPECT_EQ(kisiler, s.kisiler);
+        const QueryPlan plan = explainStatement(db(), s.sql, {});
+        EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+        EXPECT_FALSE(plan.scanned.contains(QStringLiteral("Personel")) ||
+                     plan.walked.contains(QStringLiteral("Personel")))
+            << plan.text.toStdString();
+        const QStringList adimlar = tableSteps(db(), s.sql, {}, QStringLiteral("Personel"));
+        ASSERT_EQ(adimlar.size(), 1) << plan.text.toStdString();
+        EXPECT_TRUE(adimlar[0].contains(QStringLiteral("Personel_") + QLatin1String(s.dizin)))
+            << adimlar[0].toStdString();
+    }
 }
 
 } // namespace
