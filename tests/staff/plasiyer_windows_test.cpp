@@ -15,6 +15,7 @@
 #include "staff/windows/plasiyer/tfplasyukle.h"
 #include "staff/windows/plasiyer/trplashesap.h"
 #include "support/gui/gui_driver.h"
+#include "support/gui/report_window_checks.h"
 #include "support/gui/window_checks.h"
 #include "support/scripted_messages.h"
 
@@ -275,8 +276,7 @@ TEST_P(PlasiyerWindows, TheReportGivesASaleAndAReturnOfOneDayTwoRows) {
     EXPECT_FALSE(R->Baktar->isVisible()) << "no export of its own";
     // Only staff offered to the report are listed.
     EXPECT_EQ(R->EPlasbas->findText(QStringLiteral("Ahmet")) >= 0, true);
-    R->EPlasbas->setFocus();
-    pressKey(Qt::Key_F9);
+    buildByF9(*R, true);
     EXPECT_EQ(R->resultRowCount(), 2);
     EXPECT_EQ(R->Gridgrup->title(), QStringLiteral(" Plasiyer Satış Kayıtları (2 Kayıt) "));
     R->close();

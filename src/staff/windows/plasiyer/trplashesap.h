@@ -25,4 +25,7 @@ protected:
     void clearFilters() override;
     void firstShown() override;
     void resultShown() override;
+    // Its query joins every invoice of the period to the settlements: read off the window's
+    // thread, as a build is.
+    bool firstPageOffThread() const override { return true; }
 };
