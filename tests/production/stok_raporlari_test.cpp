@@ -997,6 +997,15 @@ TEST_P(StokRaporlari, TheWorkOrderReportListsTodaysOrdersTheirLinesAndTheExpense
          {"UE1"},
          2,
          140},
+        {"the recipe, its box read off the window's thread",
+         [&] {
+             EXPECT_TRUE(QTest::qWaitFor([&] { return w->Erecete->count() == 2; }));
+             EXPECT_EQ(w->Erecete->itemText(1), QStringLiteral("Vida seti"));
+             w->Erecete->setCurrentIndex(1);
+         },
+         {"UE1"},
+         2,
+         140},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);

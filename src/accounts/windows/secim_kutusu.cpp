@@ -63,25 +63,26 @@ public:
     }
 };
 
-// The empty entry, then the staff by name.
-KutuSatirlari PersonelOku(ormo::db::Connection& Baglanti) {
+// The empty entry, then one entry a row of the select.
+KutuSatirlari SatirlariOku(ormo::db::Connection& Baglanti, const QString& Sql,
+                           const QString& Anahtar, const QString& Gosterilen) {
     KutuSatirlari k;
     k.Metinler << QString();
     k.Anahtarlar << 0;
-    ormo::db::Query personel(
-        Baglanti, QStringLiteral("SELECT Persirano, Perissoy FROM Personel ORDER BY Perissoy"));
-    personel.setForwardOnly(true);
-    for (personel.open(); !personel.eof(); personel.next()) {
-        k.Metinler << personel.asText(QStringLiteral("Perissoy"));
-        k.Anahtarlar << personel.asInt(QStringLiteral("Persirano"));
+    ormo::db::Query q(Baglanti, Sql);
+    q.setForwardOnly(true);
+    for (q.open(); !q.eof(); q.next()) {
+        k.Metinler << q.asText(Gosterilen);
+        k.Anahtarlar << q.asInt(Anahtar);
     }
     return k;
 }
 
 } // namespace
 
-void PersonelKutusuDoldur(QComboBox* Kutu, ormo::db::Connection& Baglanti) {
-    if (!Baglanti.tableExists(QStringLiteral("Personel"))) {
+void KutuArkadaDoldur(QComboBox* Kutu, ormo::db::Connection& Baglanti, const QString& Tablo,
+                      const QString& Sql, const QString& Anahtar, const QString& Gosterilen) {
+    if (!Baglanti.tableExists(Tablo)) {
         Kutu->clear();
         Kutu->addItem(QString(), 0);
         return;
@@ -89,17 +90,21 @@ void PersonelKutusuDoldur(QComboBox* Kutu, ormo::db::Connection& Baglanti) {
     // The box's model before is the box's own: setModel frees it (and leaves its read unheard).
     auto* model = new KutuModeli(Kutu);
     if (!ormo::db::BackgroundWork::possible(Baglanti)) {
-        model->Al(PersonelOku(Baglanti));
+        model->Al(SatirlariOku(Baglanti, Sql, Anahtar, Gosterilen));
         Kutu->setModel(model);
         return;
     }
-    // Read off the window's thread: the box holds its empty entry until the staff come.
+    // Read off the window's thread: the box holds its empty entry until the rows come.
     model->Satirlar.Metinler << QString();
     model->Satirlar.Anahtarlar << 0;
     Kutu->setModel(model);
     auto okunan = std::make_shared<KutuSatirlari>();
     model->Okuma.startReading(
-        Baglanti, [okunan](ormo::db::Connection& c) { *okunan = PersonelOku(c); }, model,
+        Baglanti,
+        [okunan, Sql, Anahtar, Gosterilen](ormo::db::Connection& c) {
+            *okunan = SatirlariOku(c, Sql, Anahtar, Gosterilen);
+        },
+        model,
         [model, okunan](const QString& hata) {
             if (!hata.isEmpty()) {
                 qWarning("%s", qPrintable(hata));
@@ -107,6 +112,12 @@ void PersonelKutusuDoldur(QComboBox* Kutu, ormo::db::Connection& Baglanti) {
             }
             model->Al(std::move(*okunan));
         });
+}
+
+void PersonelKutusuDoldur(QComboBox* Kutu, ormo::db::Connection& Baglanti) {
+    KutuArkadaDoldur(Kutu, Baglanti, QStringLiteral("Personel"),
+                     QStringLiteral("SELECT Persirano, Perissoy FROM Personel ORDER BY Perissoy"),
+                     QStringLiteral("Persirano"), QStringLiteral("Perissoy"));
 }
 
 void KutuSec(QComboBox* Kutu, int Anahtar) {

@@ -18,10 +18,14 @@ void KutuDoldur(QComboBox* Kutu, ormo::db::Query& Sorgu, const QString& Anahtar,
 // is not built yet leaves only the empty entry.
 void KutuTablodanDoldur(QComboBox* Kutu, ormo::db::Query& Sorgu, const QString& Tablo,
                         const QString& Anahtar, const QString& Gosterilen);
+// A box over many rows (a hundred thousand recipes): the empty entry, then one entry a row of
+// the select (no value bound), read off the window's thread where a second connection reaches
+// the company (the box holds only its empty entry until they come) and held as read, not as an
+// item each. A company without the table leaves only the empty entry.
+void KutuArkadaDoldur(QComboBox* Kutu, ormo::db::Connection& Baglanti, const QString& Tablo,
+                      const QString& Sql, const QString& Anahtar, const QString& Gosterilen);
 // The staff box of the card reports (" Personel "): the staff by name, each entry the name and
-// its key; a company of many staff fills it without reading every column of every card, off the
-// window's thread where a second connection reaches the company (the box holds only its empty
-// entry until they come).
+// its key, so; a company of many staff fills it without reading every column of every card.
 void PersonelKutusuDoldur(QComboBox* Kutu, ormo::db::Connection& Baglanti);
 void KutuSec(QComboBox* Kutu, int Anahtar); // the empty entry when absent
 int KutuSecili(const QComboBox* Kutu);

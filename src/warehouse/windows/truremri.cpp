@@ -88,10 +88,9 @@ TRUremri::TRUremri(QWidget* parent)
 }
 
 void TRUremri::firstShown() {
-    ormo::db::Query recete(Dm->DBK_Ormodb,
-                           QStringLiteral("SELECT Sirano, Aciklama FROM Uretbas ORDER BY Kod"));
-    KutuTablodanDoldur(Erecete, recete, QStringLiteral("Uretbas"), QStringLiteral("Sirano"),
-                       QStringLiteral("Aciklama"));
+    KutuArkadaDoldur(Erecete, Dm->DBK_Ormodb, QStringLiteral("Uretbas"),
+                     QStringLiteral("SELECT Sirano, Aciklama FROM Uretbas ORDER BY Kod"),
+                     QStringLiteral("Sirano"), QStringLiteral("Aciklama"));
     DepoKutusuDoldur(Dm->DBK_Ormodb, EDepogir, QStringLiteral("Depokod"));
     DepoKutusuDoldur(Dm->DBK_Ormodb, EDepocik, QStringLiteral("Depokod"));
     clearFilters();
