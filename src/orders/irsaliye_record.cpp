@@ -278,6 +278,11 @@ void IrsaliyeKayitTablolariTanimla(ormo::db::Schema& schema) {
                  {QStringLiteral("Crsirano"), QStringLiteral("Itarih"), QStringLiteral("Sirano")});
     baslik.index(QStringLiteral("IturTarih"),
                  {QStringLiteral("Itur"), QStringLiteral("Itarih"), QStringLiteral("Ibelgeno")});
+    // An account's open notes of a type by date, which an invoice's note picker counts and lists:
+    // the invoice number alone (0 on most notes) was the index a count without it took.
+    baslik.index(QStringLiteral("AcikTarih"),
+                 {QStringLiteral("Crsirano"), QStringLiteral("Itur"), QStringLiteral("Iirsdurum"),
+                  QStringLiteral("Ifatno"), QStringLiteral("Itarih"), QStringLiteral("Sirano")});
     // The orders of the template list.
     ormo::db::TableDef& sablon = irssabbas().declare(schema);
     sablon.index(QStringLiteral("ItarihSira"),

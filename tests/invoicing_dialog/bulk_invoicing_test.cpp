@@ -13,6 +13,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "shell/util/numbers_text_dates.h"
 #include "support/company_fixture.h"
+#include "support/db/query_plan.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
@@ -138,6 +139,48 @@ TEST_P(TopluFaturaPenceresi, ThePagesLeadToTheRunOfOneInvoicePerCustomer) {
     EXPECT_EQ(secilebilir(1), 0);
     EXPECT_EQ(secilebilir(2), 0);
     EXPECT_TRUE(m.allAnswered()) << m.shownTexts().join(u'|').toStdString();
+}
+
+// The note picker counts an account's open sales notes within the index of open notes alone,
+// and lists them in date order over it: among many notes most are open (no invoice number),
+// and the invoice number's index made the count walk them all.
+TEST_P(TopluFaturaPenceresi, TheNotePickerCountsAndListsAnAccountsOpenNotesOverTheirIndex) {
+    for (const char* no : {"A1", "A2", "A3"})
+        irsaliye(1, QString::fromLatin1(no), 1);
+    irsaliye(2, QStringLiteral("B1"), 1);
+    db().exec(QStringLiteral("UPDATE Irsaliye SET Itarih = Itarih - Sirano"));
+    db().exec(QStringLiteral("UPDATE Irsaliye SET Ifatno = 9 WHERE Ibelgeno = 'A2'"));
+    QStringList okunan;
+    db().setStatementWatch([&](const QString& sql, const QVariantMap&) {
+        if (sql.contains(QLatin1String("Iirsdurum")))
+            okunan << sql;
+    });
+    TFirssec P;
+    P.CariSirano = QStringLiteral("1");
+    P.IrsaliyeTuru = 2;
+    ASSERT_TRUE(showActive(&P));
+    db().setStatementWatch({});
+    QStringList belgeler;
+    for (int i = 0; i < P.grid()->gridModel().rowCount(); ++i)
+        belgeler << P.grid()->gridModel().value(i, QStringLiteral("Ibelgeno")).toString();
+    EXPECT_EQ(belgeler, (QStringList{QStringLiteral("A3"), QStringLiteral("A1")}));
+    const QVariantMap degerler = {{QStringLiteral("Cari"), 1}, {QStringLiteral("Tur"), 2}};
+    int sayim = 0;
+    for (const QString& sql : okunan) {
+        SCOPED_TRACE(sql.toStdString());
+        const QueryPlan plan = explainStatement(db(), sql, degerler);
+        EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+        const QStringList adimlar = tableSteps(db(), sql, degerler, QStringLiteral("Irsaliye"));
+        ASSERT_EQ(adimlar.size(), 1) << plan.text.toStdString();
+        EXPECT_TRUE(adimlar[0].contains(QLatin1String("Irsaliye_AcikTarih")))
+            << adimlar[0].toStdString();
+        if (sql.contains(QLatin1String("COUNT("))) {
+            ++sayim;
+            EXPECT_TRUE(readsIndexAlone(adimlar[0], QStringLiteral("Irsaliye_AcikTarih")))
+                << adimlar[0].toStdString();
+        }
+    }
+    EXPECT_GE(sayim, 1);
 }
 
 TEST_P(TopluFaturaPenceresi, APurchaseTypeADateOutOfRangeAndNoRightMakeNothing) {
