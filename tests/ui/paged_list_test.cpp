@@ -334,6 +334,61 @@ TEST_P(PagedListTest, CountsAFarPlaceLaterAndMovesItsRowsThere) {
     }
 }
 
+// Where the counted reach leaves room beyond the rows read around an estimated place, the rows
+// near either end are read from that end, with no count of the place: the first and last rows a
+// view shows after a row was found deep in the list (Ctrl+End, Ctrl+Home) hold the window no
+// longer than a slice. The rows around the found row stay those of its estimate until it is
+// counted, and then every row is where the whole read has it.
+TEST_P(PagedListTest, ReadsTheEndsApartFromAnEstimatedPlaceWithoutCountingIt) {
+    for (const char* s : kSiralar) {
+        const QString sira = QString::fromLatin1(s);
+        if (gruplu(sira))
+            continue;
+        SCOPED_TRACE(s);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+        const int n = static_cast<int>(anahtarlar.size());
+        const int bul = n / 2 + 137;
+        ormo::ui::GridView g;
+        ASSERT_TRUE(gosterildi(g));
+        auto k = kaynak(sira);
+        k->setCountedReach(1200);
+        g.open(std::move(k), QStringLiteral("Sirano"), anahtarlar[bul], 0);
+        g.viewport()->repaint();
+        const ormo::ui::GridModel& m = g.gridModel();
+        ASSERT_FALSE(m.source()->placeCounted());
+        const int yer = g.currentRow();
+        QStringList sayan;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) {
+            if (sql.contains(QStringLiteral("COUNT(")))
+                sayan << sql;
+        });
+        g.setFocus();
+        QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+        g.viewport()->repaint();
+        EXPECT_EQ(g.currentRow(), n - 1);
+        for (const int r : {n - 1, (n - 1) / 100 * 100})
+            EXPECT_EQ(m.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
+        QTest::keyClick(&g, Qt::Key_Home, Qt::ControlModifier);
+        g.viewport()->repaint();
+        EXPECT_EQ(g.currentRow(), 0);
+        for (const int r : {0, 99})
+            EXPECT_EQ(m.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
+        for (int r = yer - 250; r < yer + 250; ++r)
+            ASSERT_EQ(m.value(r, QStringLiteral("Sirano")).toInt(),
+                      anahtarlar[bul + r - yer].toInt())
+                << r;
+        c_->setStatementWatch({});
+        EXPECT_FALSE(m.source()->placeCounted());
+        EXPECT_EQ(sayan, QStringList());
+
+        m.source()->countPlace();
+        for (const int r : {0, n - 1})
+            EXPECT_EQ(m.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
+        for (int r = bul - 250; r < bul + 250; ++r)
+            ASSERT_EQ(m.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
+    }
+}
+
 // In a view: taking the scroll bar counts the estimated place and the current row moves with
 // it, unless the user has left that row meanwhile; Ctrl+End and Ctrl+Home from an estimated
 // place reach the true last and first rows.

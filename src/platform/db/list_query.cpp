@@ -974,12 +974,17 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
         total_ = total;
     std::vector<Part> parts;
     if (grouped_ == 0) {
+        // Rows near an end are read from that end, by the count the list has, while a found
+        // row's place is only estimated.
+        const bool apart = apartFromEstimate(first, limit);
+        if (apart && total < 0)
+            total = knownCount();
         const bool reversed = total >= 0 && total - (first + limit) < first;
         const int offset = reversed ? qMax(total - (first + limit), 0) : first;
         // An estimated place holds only for the rows read from its row. A counted one serves
         // only the rows near it: the rows between are skipped here, one by one, where an
         // offset has the database skip them.
-        if (anchor_.place >= 0 &&
+        if (anchor_.place >= 0 && !apart &&
             (!anchor_.counted || anchorCost(first, limit) < std::min(offset + limit, kAnchorReach)))
             return fromAnchor(first, limit);
         if (offset >= seekFrom_ && !joins_.empty()) {
@@ -2629,6 +2634,21 @@ int ListQuery::anchorAt(const QVariantList& found) const {
         ++estimates_;
     }
     return anchor_.place;
+}
+
+bool ListQuery::apartFromEstimate(int first, int limit) const {
+    if (anchor_.counted || anchor_.place < 0 || grouped_ > 0 || !halves_.empty() ||
+        estimateReach_ <= 0)
+        return false;
+    // The found row has at least the counted reach of rows on either side (anchorAt), and the
+    // rows read from it lie within the estimate's reach of it.
+    const int apart = countedReach_ - estimateReach_;
+    if (apart <= 0)
+        return false;
+    if (first + limit <= apart)
+        return true;
+    const int total = knownCount();
+    return total >= 0 && first >= total - apart;
 }
 
 void ListQuery::countPlace() const {

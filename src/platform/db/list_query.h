@@ -188,6 +188,14 @@ public:
     void takeCountedPlace(int estimate, int place) const;
     // Places within this many rows of either end are counted at once.
     void setCountedReach(int rows) { countedReach_ = rows; }
+    // A reader of the list reads the rows around an estimated place from it no further than
+    // this many rows from it (0: it may read any row from it).
+    void setEstimateReach(int rows) { estimateReach_ = rows; }
+    // Whether the rows [first, first + limit) are read from the nearer end of a list of one
+    // select while a found row's place is only estimated: a row placed so is farther than the
+    // counted reach from both ends, so the rows this near an end are none of those read from
+    // it, and their reading needs no count of its place.
+    bool apartFromEstimate(int first, int limit) const;
     // From which offset a plain slice over joined tables is read from its first row's values.
     void setSeekFrom(int rows) { seekFrom_ = rows; }
     // A search for a beginning reads the rows that may begin with it over the field's index
@@ -579,6 +587,7 @@ private:
     mutable int estimates_ = 0;
     int hint_ = -1;
     int countedReach_ = 20000;
+    int estimateReach_ = 0;
     int seekFrom_ = 1000;
     int fewBeginning_ = 64000;
     int countedAtOnce_ = 20000;

@@ -27,11 +27,14 @@ constexpr int kEstimatedReach = 1000;
 constexpr int kCountAfterMs = 500;
 
 // Whether the rows of a slice lie beyond the reach of the list's estimated place: they are read
-// only once it is counted.
+// only once it is counted, but for those the list reads from an end apart from it.
 bool farFromEstimate(const ormo::db::ListQuery& source, int slice, int sliceRows) {
     const int estimate = source.lastPlace();
-    return !source.placeCounted() && (slice * sliceRows + sliceRows <= estimate - kEstimatedReach ||
-                                      slice * sliceRows > estimate + kEstimatedReach);
+    const int first = slice * sliceRows;
+    return !source.placeCounted() &&
+           (first + sliceRows <= estimate - kEstimatedReach ||
+            first > estimate + kEstimatedReach) &&
+           !source.apartFromEstimate(first, sliceRows);
 }
 
 bool sameValue(const QVariant& v, const QVariant& wanted) {
@@ -245,6 +248,7 @@ void GridModel::open(std::unique_ptr<ormo::db::ListQuery> source, FirstPage firs
 GridModel::Opening GridModel::readOpening(ormo::db::ListQuery& list, const QString& field,
                                           const QVariant& value, int fallbackRow) {
     Opening o;
+    list.setEstimateReach(kEstimatedReach + kSliceRows);
     if (!list.canSlice()) {
         ormo::db::Query q(list.connection());
         list.openWhole(q);
@@ -349,6 +353,7 @@ void GridModel::openCounted(std::unique_ptr<ormo::db::ListQuery> source, int atF
     beginResetModel();
     resetRows();
     source_ = std::move(source);
+    source_->setEstimateReach(kEstimatedReach + kSliceRows);
     count_ = count;
     countPending_ = later;
     const int job = ++countJob_;
