@@ -1646,6 +1646,20 @@ QVariantList alanDegerleri(const ormo::db::ListQuery::Rows& r, const QString& al
     return out;
 }
 
+// Of the statements read, none reads a grouped order's directory whole, and none counts the rows
+// of a joined row (a warehouse's lines) past `gereken`, one more at most.
+void kisaSayildi(const QStringList& okunan, int gereken) {
+    static const QRegularExpression sinir(QStringLiteral("LIMIT (\\d+)\\) Gmsinir"));
+    for (const QString& sql : okunan) {
+        EXPECT_FALSE(sql.contains(QStringLiteral("Gmsayim.Gmsayi"))) << sql.toStdString();
+        if (!sql.contains(QStringLiteral("Gmanahtar")))
+            continue;
+        const QRegularExpressionMatch m = sinir.match(sql);
+        ASSERT_TRUE(m.hasMatch()) << sql.toStdString();
+        EXPECT_LE(m.captured(1).toInt(), gereken + 1) << sql.toStdString();
+    }
+}
+
 // The walk past the first joined rows asks of each whether it holds rows in one seek where it
 // can: the file engine reads the first table over its index that leads with the joining column
 // and then with a column the condition bounds by a range, not over a wider one whose second
@@ -2138,17 +2152,6 @@ TEST_P(PagedListTest, ShowsAPageOfAFewLargeGroupsBeforeTheirDirectoryIsKnown) {
     c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
     // Every count of a warehouse's lines stops at the rows the slice needs, one more at most:
     // none counts a warehouse whole, nor is the directory read.
-    const auto kisaSayildi = [&](int gereken) {
-        static const QRegularExpression sinir(QStringLiteral("LIMIT (\\d+)\\) Gmsinir"));
-        for (const QString& sql : okunan) {
-            EXPECT_FALSE(sql.contains(QStringLiteral("Gmsayim.Gmsayi"))) << sql.toStdString();
-            if (!sql.contains(QStringLiteral("Gmanahtar")))
-                continue;
-            const QRegularExpressionMatch m = sinir.match(sql);
-            ASSERT_TRUE(m.hasMatch()) << sql.toStdString();
-            EXPECT_LE(m.captured(1).toInt(), gereken + 1) << sql.toStdString();
-        }
-    };
     for (const char* kosul : {"", " WHERE Belge.Tarih >= 45030"}) {
         const QString liste = secim + QString::fromLatin1(kosul);
         SCOPED_TRACE(kosul);
@@ -2170,7 +2173,7 @@ TEST_P(PagedListTest, ShowsAPageOfAFewLargeGroupsBeforeTheirDirectoryIsKnown) {
                 okunan.clear();
                 EXPECT_EQ(siranolar(l->readRows(ilk, 100, -1)), hepsi.mid(ilk, 100));
                 EXPECT_FALSE(l->countKnown());
-                kisaSayildi(ilk + 100);
+                kisaSayildi(okunan, ilk + 100);
             }
             const std::unique_ptr<ormo::db::ListQuery> sayan = k.copier()(*c_);
             sayan->countWhole();
@@ -2205,7 +2208,7 @@ TEST_P(PagedListTest, ShowsAPageOfAFewLargeGroupsBeforeTheirDirectoryIsKnown) {
     QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(g.currentRow(), 50);
     EXPECT_TRUE(g.gridModel().countPending());
-    kisaSayildi(100);
+    kisaSayildi(okunan, 100);
     ASSERT_TRUE(sayildi.wait(10000));
     c_->setStatementWatch({});
     ASSERT_EQ(g.gridModel().rowCount(), n);
@@ -2215,6 +2218,98 @@ TEST_P(PagedListTest, ShowsAPageOfAFewLargeGroupsBeforeTheirDirectoryIsKnown) {
     for (const int r : {0, n / 2, n - 1})
         EXPECT_EQ(g.gridModel().value(r, QStringLiteral("Satirsirano")).toInt(), hepsi[r].toInt())
             << r;
+}
+
+// Once counted, a list by a warehouse's code of two warehouses holding nearly every movement
+// walks a stretch of its directory: each warehouse's movements are counted only as far as the
+// slices read so far need, down from the start or up from the end, and so are those after a row
+// found in one (a search, a key deep in it), however far the rows go on; every slice, as the view
+// reads it along the list, and every place have what the whole read has there.
+TEST_P(PagedListTest, CountsTheLargeGroupsOfAStretchOnlyAsFarAsItsSlicesNeed) {
+    const char* const kodlar[] = {"MRK", "SUB", "ANA", "DIS"};
+    kartlarVeHareketler(
+        4, [&](int i) { return QVariant(QString::fromLatin1(kodlar[i - 1])); },
+        [](int i) { return i % 150 == 0 ? 3 : 1 + i % 2; });
+    const QString secim =
+        QStringLiteral("SELECT Hareket.Sirano, Hareket.Tutar, Kart.Kod FROM Hareket LEFT JOIN "
+                       "Kart ON Hareket.Kart = Kart.Sirano");
+    QVariantList hepsi;
+    QVariantList kodu;
+    {
+        ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY Kart.Kod, Kart.Sirano, "
+                                                      "Hareket.Sirano"));
+        for (q.open(); !q.eof(); q.next()) {
+            hepsi << q.value(QStringLiteral("Sirano"));
+            kodu << q.value(QStringLiteral("Kod"));
+        }
+    }
+    const int n = static_cast<int>(hepsi.size());
+    const int sub = static_cast<int>(kodu.indexOf(QStringLiteral("SUB")));
+    ASSERT_GT(sub, 1000);
+    ASSERT_GT(n - sub, 1000);
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    // Counted as a window counts a list before a title is clicked: in another order.
+    const auto sayili = [&] {
+        ormo::db::ListQuery duz(*c_, secim, QStringLiteral("Hareket.Sirano"),
+                                QStringLiteral("Sirano"));
+        duz.count();
+        auto k = std::make_unique<ormo::db::ListQuery>(*c_, secim, QStringLiteral("Kart.Kod"),
+                                                       QStringLiteral("Sirano"));
+        k->setCountedAtOnce(300);
+        k->setCountedReach(300);
+        k->keepCounts(duz);
+        okunan.clear();
+        return k;
+    };
+    // No directory is read, and no warehouse's movements are counted past `gereken` rows.
+    const auto sinirli = [&](int gereken) {
+        kisaSayildi(okunan, gereken);
+        okunan.clear();
+    };
+    const auto siranolar = [&](const ormo::db::ListQuery& k, int ilk, int kac) {
+        return alanDegerleri(k.readRows(ilk, kac, n), QStringLiteral("Sirano"));
+    };
+    {
+        SCOPED_TRACE("down from the start");
+        const std::unique_ptr<ormo::db::ListQuery> k = sayili();
+        for (const int ilk : {0, 100, 250, 600, sub - 50, sub + 200, sub + 500}) {
+            EXPECT_EQ(siranolar(*k, ilk, 100), hepsi.mid(ilk, 100)) << ilk;
+            sinirli(ilk + 100);
+        }
+    }
+    {
+        SCOPED_TRACE("up from the end");
+        const std::unique_ptr<ormo::db::ListQuery> k = sayili();
+        for (const int ilk : {n - 100, n - 180, n - 500, sub + 50, sub - 50, sub - 400, 150}) {
+            EXPECT_EQ(siranolar(*k, ilk, 100), hepsi.mid(ilk, 100)) << ilk;
+            sinirli(n - ilk);
+        }
+    }
+    // A search for the second warehouse, and a key deep in it: the rows after it are counted
+    // as far as are counted at once, and the rows down to the end as the slices go on.
+    const struct {
+        const char* Ne;
+        int Bul;
+    } bulunanlar[] = {{"the warehouse searched", sub}, {"a key deep in it", sub + 700}};
+    for (const auto& b : bulunanlar) {
+        SCOPED_TRACE(b.Ne);
+        const std::unique_ptr<ormo::db::ListQuery> k = sayili();
+        const int yer = b.Bul == sub ? k->placeOfPrefix(QStringLiteral("Kod"), QStringLiteral("SU"))
+                                     : k->placeOf(QStringLiteral("Sirano"), hepsi[b.Bul]);
+        ASSERT_GE(yer, 0);
+        EXPECT_EQ(siranolar(*k, yer, 100), hepsi.mid(b.Bul, 100));
+        sinirli(b.Bul - sub + 300);
+        k->countPlace();
+        EXPECT_EQ(k->lastPlace(), b.Bul);
+        for (const int ilk : {b.Bul + 300, n - 100}) {
+            EXPECT_EQ(siranolar(*k, ilk, 100), hepsi.mid(ilk, 100)) << ilk;
+            sinirli(ilk + 100 - sub);
+        }
+        // Back over the first warehouse, walked from the found one.
+        EXPECT_EQ(siranolar(*k, b.Bul - 50, 100), hepsi.mid(b.Bul - 50, 100));
+    }
+    c_->setStatementWatch({});
 }
 
 // A box's movements in document order, a row found far from both ends: the rows before and after

@@ -1015,7 +1015,8 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
         const int end = total_ >= 0 ? std::min(first + limit, total_) : first + limit;
         if (stretchOver(first, end)) {
             const Stretch& s = stretch_;
-            groupParts(parts, s.groups, s.atStart && !s.estimated ? s.low : 0, first, end, false);
+            groupParts(parts, s.groups, s.atStart && !s.estimated ? s.low : 0, first, end,
+                       s.shortLast, s.shortFirst);
             return parts;
         }
     }
@@ -1029,7 +1030,7 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
 }
 
 void ListQuery::groupParts(std::vector<Part>& parts, const std::vector<Group>& all, int orphan,
-                           int first, int end, bool shortLast) const {
+                           int first, int end, bool shortLast, bool shortFirst) const {
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
     int at = first;
     if (at < orphan) {
@@ -1062,10 +1063,12 @@ void ListQuery::groupParts(std::vector<Part>& parts, const std::vector<Group>& a
         if (at >= g->start + g->size)
             continue;
         const int n = std::min(end, g->start + g->size) - at;
-        // A group counted short is read from its start, as one of no end.
+        // A group counted short is read from its start, as one of no end; one counted short
+        // from its end, from there.
         const bool counted = !(shortLast && g + 1 == all.end());
+        const bool fromEnd = shortFirst && g == all.begin();
         const QVariant& value = g->values.last();
-        if (together && counted && at == g->start && n == g->size &&
+        if (together && counted && !fromEnd && at == g->start && n == g->size &&
             !(groupAnchor_.place >= 0 && groupAnchor_.values == QVariantList{value})) {
             whole << value;
             wholeRows += n;
@@ -1076,7 +1079,7 @@ void ListQuery::groupParts(std::vector<Part>& parts, const std::vector<Group>& a
         }
         readWhole();
         inGroup(parts, join.column + QStringLiteral(" = :Gm1"), {value}, at - g->start, n,
-                counted ? g->size : kUncounted);
+                counted ? g->size : kUncounted, fromEnd);
         at += n;
     }
     readWhole();
@@ -1687,7 +1690,8 @@ QString ListQuery::innerOrder(bool reversed) const {
 }
 
 void ListQuery::inGroup(std::vector<Part>& parts, const QString& condition,
-                        const QVariantList& values, int offset, int limit, int size) const {
+                        const QVariantList& values, int offset, int limit, int size,
+                        bool fromEnd) const {
     const auto slice = [&](const QString& where, bool reversed, const QString& cut) -> QString {
         const QString order = innerOrder(reversed);
         return QStringLiteral("SELECT ") + columns_ + u' ' + from_ + this->where(where) +
@@ -1705,7 +1709,7 @@ void ListQuery::inGroup(std::vector<Part>& parts, const QString& condition,
     // The rows near a row whose place was counted are read from it, range by range.
     const GroupAnchor& anchor = groupAnchor_;
     if (anchor.place >= 0 && anchor.condition == condition && anchor.values == values &&
-        grouped_ < terms_.size()) {
+        grouped_ < terms_.size() && !fromEnd) {
         const int a = anchor.place - anchor.start;
         const int cost = (offset < a ? a - offset : 0) + (end > a ? end - a : 0);
         if (cost < std::min(std::min(offset, size - end) + limit, kAnchorReach)) {
@@ -1724,7 +1728,7 @@ void ListQuery::inGroup(std::vector<Part>& parts, const QString& condition,
         }
     }
     // Near the group's end its rows are read from there.
-    const bool reversed = size - end < offset;
+    const bool reversed = fromEnd || size - end < offset;
     const int skip = reversed ? size - end : offset;
     if (skip < seekFrom_ || grouped_ >= terms_.size()) {
         if (skip < seekFrom_ && overFirstRows(parts, condition, values, skip, limit, reversed))
@@ -2144,37 +2148,13 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
         }
         // The list's rows of each of them, counted no further than the rows still wanted: a
         // joined row may hold most of the list (a warehouse of two), and the slice needs only
-        // its first rows. The walked rows are taken by halves, each counted whole only where
-        // it holds no more rows than are wanted, down to the one joined row that holds more:
-        // the last group, counted short. The joined rows past it are walked again later.
-        size_t taken = 0;
-        const std::function<void(size_t, size_t)> take = [&](size_t from, size_t to) {
-            const int wanted = rows - walkedRows_;
-            QVariantList keys;
-            for (size_t i = from; i < to; ++i)
-                keys << walked[i].last();
-            const QHash<QString, int> sizes = rowsOfKeys(keys, wanted + 1);
-            int sum = 0;
-            for (const int size : sizes)
-                sum += size;
-            if (sum <= wanted || to - from == 1) {
-                for (size_t i = from; i < to; ++i) {
-                    const int size = sizes.value(walked[i].last().toString());
-                    if (size > 0) {
-                        firstGroups_.push_back({walked[i], walkedRows_, size});
-                        walkedRows_ += size;
-                    }
-                }
-                lastCountedShort_ = sum > wanted;
-                taken = to;
-                return;
-            }
-            const size_t half = from + (to - from) / 2;
-            take(from, half);
-            if (walkedRows_ < rows)
-                take(half, to);
-        };
-        take(0, walked.size());
+        // its first rows.
+        std::vector<Sized> sized;
+        const size_t taken = sizedUpTo(walked, rows - walkedRows_, sized, lastCountedShort_);
+        for (const Sized& g : sized) {
+            firstGroups_.push_back({walked[g.walked], walkedRows_, g.size});
+            walkedRows_ += g.size;
+        }
         ended = static_cast<int>(walked.size()) < part && taken == walked.size();
         walked_ += static_cast<int>(taken);
         lastWalked_ = walked[taken - 1];
@@ -2194,6 +2174,39 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
         total_ = walkedRows_;
     haveGroups_ = true;
     return groups_;
+}
+
+size_t ListQuery::sizedUpTo(const std::vector<QVariantList>& walked, int wanted,
+                            std::vector<Sized>& sized, bool& countedShort) const {
+    size_t taken = 0;
+    int rows = 0;
+    const std::function<void(size_t, size_t)> take = [&](size_t from, size_t to) {
+        const int left = wanted - rows;
+        QVariantList keys;
+        for (size_t i = from; i < to; ++i)
+            keys << walked[i].last();
+        const QHash<QString, int> sizes = rowsOfKeys(keys, left + 1);
+        int sum = 0;
+        for (const int size : sizes)
+            sum += size;
+        if (sum <= left || to - from == 1) {
+            for (size_t i = from; i < to; ++i)
+                if (const int size = sizes.value(walked[i].last().toString()); size > 0) {
+                    sized.push_back({i, size});
+                    rows += size;
+                }
+            countedShort = sum > left;
+            taken = to;
+            return;
+        }
+        const size_t half = from + (to - from) / 2;
+        take(from, half);
+        if (rows < wanted)
+            take(half, to);
+    };
+    if (!walked.empty())
+        take(0, walked.size());
+    return taken;
 }
 
 bool ListQuery::stretches() const {
@@ -2274,13 +2287,37 @@ bool ListQuery::stretchOver(int first, int end) const {
     Stretch& s = stretch_;
     const int reach = countedAtOnce_;
     const int total = total_;
+    // A group counted short at an edge is counted on first, as far as the slice, unless the
+    // slice is read from the nearer end of the list instead.
+    const bool nearStart = end <= reach;
+    const bool nearEnd = total >= 0 && total - first <= reach;
+    if (s.made && s.shortLast && end > s.high && first >= s.low - reach &&
+        !(nearEnd && end > s.high + reach)) {
+        Group& last = s.groups.back();
+        const int wanted = end - last.start;
+        last.size =
+            rowsOfKeys({last.values.last()}, wanted + 1).value(last.values.last().toString());
+        s.shortLast = last.size > wanted;
+        s.high = last.start + last.size;
+    }
+    if (s.made && s.shortFirst && first < s.low && end <= s.high + reach &&
+        !(nearStart && first < s.low - reach)) {
+        Group& head = s.groups.front();
+        const int groupEnd = head.start + head.size;
+        const int wanted = groupEnd - first;
+        head.size =
+            rowsOfKeys({head.values.last()}, wanted + 1).value(head.values.last().toString());
+        s.shortFirst = head.size > wanted;
+        head.start = groupEnd - head.size;
+        s.low = head.start;
+    }
     if (!s.made || first < s.low - reach || end > s.high + reach) {
         // Rows read at an estimated place are no rows of another stretch.
         if (s.estimated)
             groupAnchor_ = {};
-        if (end <= reach)
+        if (nearStart)
             s = Stretch{true, {}, 0, 0, true, false, false, {}, {}};
-        else if (total >= 0 && total - first <= reach)
+        else if (nearEnd)
             s = Stretch{true, {}, total, total, false, true, false, {}, {}};
         else
             return false;
@@ -2295,44 +2332,40 @@ bool ListQuery::stretchOver(int first, int end) const {
                 1,
             8, 4096));
     };
-    const auto sizesOf = [&](const std::vector<QVariantList>& walked) {
-        QVariantList keys;
-        for (const QVariantList& v : walked)
-            keys << v.last();
-        return rowsOfKeys(keys, kUncounted);
-    };
     try {
         while (end > s.high && !s.atEnd) {
             const int limit = part(end - s.high);
             const std::vector<QVariantList> walked = walkHolding(s.last, false, limit);
-            const QHash<QString, int> sizes = sizesOf(walked);
-            for (const QVariantList& v : walked)
-                if (const int size = sizes.value(v.last().toString()); size > 0) {
-                    s.groups.push_back({v, s.high, size});
-                    s.high += size;
-                }
-            if (!walked.empty())
-                s.last = walked.back();
+            // Counted no further than the slice: the last group may hold most of the list.
+            std::vector<Sized> sized;
+            const size_t taken = sizedUpTo(walked, end - s.high, sized, s.shortLast);
+            for (const Sized& g : sized) {
+                s.groups.push_back({walked[g.walked], s.high, g.size});
+                s.high += g.size;
+            }
+            if (taken > 0)
+                s.last = walked[taken - 1];
             if (s.first.isEmpty() && !s.groups.empty())
                 s.first = s.groups.front().values;
-            s.atEnd = static_cast<int>(walked.size()) < limit;
+            s.atEnd = static_cast<int>(walked.size()) < limit && taken == walked.size();
         }
         while (first < s.low && !s.atStart) {
             const int limit = part(s.low - first);
             const std::vector<QVariantList> walked = walkHolding(s.first, true, limit);
-            const QHash<QString, int> sizes = sizesOf(walked);
+            // Counted no further than the slice: the first group may hold most of the list.
+            std::vector<Sized> sized;
+            const size_t taken = sizedUpTo(walked, s.low - first, sized, s.shortFirst);
             std::vector<Group> earlier;
-            for (const QVariantList& v : walked)
-                if (const int size = sizes.value(v.last().toString()); size > 0) {
-                    s.low -= size;
-                    earlier.push_back({v, s.low, size});
-                }
+            for (const Sized& g : sized) {
+                s.low -= g.size;
+                earlier.push_back({walked[g.walked], s.low, g.size});
+            }
             s.groups.insert(s.groups.begin(), earlier.rbegin(), earlier.rend());
-            if (!walked.empty())
-                s.first = walked.back();
+            if (taken > 0)
+                s.first = walked[taken - 1];
             if (s.last.isEmpty() && !s.groups.empty())
                 s.last = s.groups.back().values;
-            s.atStart = static_cast<int>(walked.size()) < limit;
+            s.atStart = static_cast<int>(walked.size()) < limit && taken == walked.size();
         }
     } catch (const DbError&) {
         // A walk no engine takes (a condition naming another table's column without its
@@ -2349,14 +2382,15 @@ int ListQuery::stretchAt(const QVariantList& found) const {
     const QVariant key = found[static_cast<qsizetype>(grouped_) - 1];
     const QString in = join.column + QStringLiteral(" = :Gm1");
     const int place = anchorAt(found);
-    // Its group: the rows before it in it, and all of them, counted over the first table's
-    // index of the joining column.
+    // Its group: the rows before it in it, and those after it as far as are counted at once,
+    // over the first table's index of the joining column (a group may hold most of the list).
     const int before = countRanges(rangesBefore(found, in, {key}, grouped_), 0);
-    const int size = rowsOfKeys({key}, kUncounted).value(key.toString());
+    const int wanted = before + countedAtOnce_;
+    const int size = rowsOfKeys({key}, wanted + 1).value(key.toString());
     const QVariantList values = found.mid(0, static_cast<qsizetype>(grouped_));
     const int start = place - before;
     stretch_ = Stretch{true,  {{values, start, size}}, start,  start + size, false,
-                       false, !anchor_.counted,        values, values};
+                       false, !anchor_.counted,        values, values,       size > wanted};
     groupAnchor_ = {place, start, in, {key}, found};
     return place;
 }

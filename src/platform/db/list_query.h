@@ -359,6 +359,17 @@ private:
     // The list's rows of each of the keys (of the joining column), counted over its index, but
     // no more than `limit` of them in all; the keys with none are not in it.
     QHash<QString, int> rowsOfKeys(const QVariantList& keys, int limit) const;
+    // Of the walked joined rows (in the walk's order), those that hold rows with their sizes,
+    // counted no further than `wanted` rows in all: taken by halves, each counted whole only
+    // where it holds no more rows than are still wanted, down to the one joined row that holds
+    // more, counted short (`countedShort`; its size is then a lower bound). Gives how many of the
+    // walked rows were taken: those after the one counted short are walked again later.
+    struct Sized {
+        size_t walked = 0; // its place among the walked rows
+        int size = 0;
+    };
+    size_t sizedUpTo(const std::vector<QVariantList>& walked, int wanted, std::vector<Sized>& sized,
+                     bool& countedShort) const;
     // The condition on a walked joined row that it holds some of the list's rows, asked within
     // the database; empty where it cannot be asked over the first table alone.
     QString holdsRows() const;
@@ -373,8 +384,10 @@ private:
     int orphans() const;
     QString innerOrder(bool reversed) const;
     // The parts that read `limit` rows of a group from its `offset` on (`size` rows in all).
+    // `fromEnd`: the group was counted short from its end, so `offset` and `size` hold only as
+    // far as their difference: its rows are read from its end.
     void inGroup(std::vector<Part>& parts, const QString& condition, const QVariantList& values,
-                 int offset, int limit, int size) const;
+                 int offset, int limit, int size, bool fromEnd = false) const;
     // The part that reads every row of the groups of `values` of the joining `column` (`rows`
     // in all) in one statement.
     void wholeGroups(std::vector<Part>& parts, const QString& column, const QVariantList& values,
@@ -403,9 +416,10 @@ private:
     // empty): the rows without one are counted with none of its places.
     QString withJoinedRow() const;
     // The parts of the rows [first, end) over the groups, after `orphan` rows without a
-    // joined row; `shortLast`: the last group is counted short.
+    // joined row; `shortLast`: the last group is counted short; `shortFirst`: the first one is,
+    // from its end (its start is then only an upper bound).
     void groupParts(std::vector<Part>& parts, const std::vector<Group>& all, int orphan, int first,
-                    int end, bool shortLast) const;
+                    int end, bool shortLast, bool shortFirst = false) const;
     int groupPlaceOf(const QString& condition, const QVariantList& values,
                      bool single = false) const;
     int countAfter(const QVariantList& found, const QString& condition,
@@ -631,6 +645,11 @@ private:
         // The joined rows walked at either edge (none: that end of the joined table).
         QVariantList first;
         QVariantList last;
+        // The last group was counted no further than the slices so far needed (a warehouse of
+        // two): its size is a lower bound, counted on as a slice needs it. The first group
+        // likewise, walked to from the end: its start is then an upper bound.
+        bool shortLast = false;
+        bool shortFirst = false;
     };
     mutable Stretch stretch_;
     mutable int stretches_ = -1; // stretches(): -1 not asked yet
