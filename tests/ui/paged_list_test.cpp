@@ -30,6 +30,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -165,6 +166,42 @@ protected:
         for (q.open(); !q.eof(); q.next())
             out << q.value(alan);
         return out;
+    }
+
+    // The keys of `secim` read whole in the order `tam`, its values bound by `bind`.
+    QVariantList anahtarlari(const QString& secim, const QString& tam,
+                             const ormo::db::ListQuery::Binder& bind) const {
+        ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY ") + tam);
+        bind(q);
+        QVariantList out;
+        for (q.open(); !q.eof(); q.next())
+            out << q.value(QStringLiteral("Sirano"));
+        return out;
+    }
+
+    // The report of `secim` in the order `sira` read whole, in ranges where it holds over 100
+    // rows: its keys are `anahtarlar`, the one walk's, in turn. True where the list's own
+    // connection walked the select itself (a statement of `secim`'s columns), and so read it in
+    // one walk.
+    bool tekYuruyusteOkundu(const QString& secim, const QString& sira,
+                            const ormo::db::ListQuery::Binder& bind,
+                            const QVariantList& anahtarlar) const {
+        const QString sutunlar = secim.left(secim.indexOf(QLatin1StringView(" FROM ")));
+        QStringList okunan;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+        auto k =
+            std::make_unique<ormo::db::ListQuery>(*c_, secim, sira, QStringLiteral("Sirano"), bind);
+        k->setRangesFrom(100);
+        const ormo::report::DataSet d = ormo::report::DataSet::fromList(std::move(k));
+        c_->setStatementWatch({});
+        EXPECT_EQ(d.rowCount(), anahtarlar.size());
+        for (int r = 0; r < d.rowCount() && r < anahtarlar.size(); ++r)
+            if (d.value(r, QStringLiteral("Sirano")).toInt() != anahtarlar[r].toInt()) {
+                ADD_FAILURE() << "row " << r;
+                break;
+            }
+        return std::any_of(okunan.begin(), okunan.end(),
+                           [&](const QString& sql) { return sql.startsWith(sutunlar); });
     }
 
     // Ctrl+End in the view stands on the last row, and its first, middle and last rows are
@@ -634,7 +671,9 @@ TEST_P(PagedListTest, ADocumentSavedWhileTheReportIsReadIsInItWholeOrNotAtAll) {
 // list's connection reads no row of the whole read itself, nor where the first term is a column
 // of a joined table of a few rows (a range to each of its values, its NULLs the first). Where the
 // engine would read such a range from the list's first table (SQLite's outer joins: the section
-// the joined group looks up), each range would read all of that table again: one walk reads it.
+// the joined group looks up), or read that table whole for each range's joined rows (SQLite's
+// groups: the first table has no index of the joining column), each range would read all of
+// that table again: one walk reads it.
 // The first table has an index of the first term of its own orders, as every window's order
 // has one, but the group's (over one SQLite would read the first table first for the joined
 // groups' orders): each range of that order would scan the table and sort it, which SQLite's
@@ -663,7 +702,8 @@ TEST_P(PagedListTest, ReadsALongReportInRangesAsTheOneWalkReadsIt) {
         const ormo::report::DataSet d =
             ormo::report::DataSet::fromList(std::move(k), {QStringLiteral("Tarih")});
         const bool tekYuruyus =
-            (sira == QStringLiteral("Bolumadi") || sira == QStringLiteral("Kalem.Grup")) &&
+            (sira == QStringLiteral("Bolumadi") || sira == QStringLiteral("Grupadi") ||
+             sira == QStringLiteral("Kalem.Grup")) &&
             GetParam() == TestBackend::Sqlite;
         EXPECT_EQ(std::any_of(okunan.begin(), okunan.end(),
                               [](const QString& sql) {
@@ -752,29 +792,99 @@ TEST_P(PagedListTest, AReportWhoseRangesWouldReadTheConditionsRowsIsReadInOneWal
         *c_, kalem, {QStringLiteral("Tutar"), {QStringLiteral("Tutar"), QStringLiteral("Sirano")}});
     const QString secim = QStringLiteral("SELECT Kalem.* FROM Kalem WHERE Kalem.Grup = :Grup");
     const auto grup = [](ormo::db::Query& q) { q.bind(QStringLiteral("Grup"), 2); };
-    QVariantList anahtarlar;
-    {
-        ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY Kalem.Tutar, Kalem.Sirano"));
-        grup(q);
-        for (q.open(); !q.eof(); q.next())
-            anahtarlar << q.value(QStringLiteral("Sirano"));
-    }
+    const QVariantList anahtarlar =
+        anahtarlari(secim, QStringLiteral("Kalem.Tutar, Kalem.Sirano"), grup);
     ASSERT_GT(anahtarlar.size(), 600);
-    QStringList okunan;
-    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
-    auto k = std::make_unique<ormo::db::ListQuery>(*c_, secim, QStringLiteral("Tutar"),
-                                                   QStringLiteral("Sirano"), grup);
-    k->setRangesFrom(100);
-    const ormo::report::DataSet d = ormo::report::DataSet::fromList(std::move(k));
-    c_->setStatementWatch({});
+    const bool tek = tekYuruyusteOkundu(secim, QStringLiteral("Tutar"), grup, anahtarlar);
     if (GetParam() == TestBackend::Sqlite) {
-        EXPECT_TRUE(std::any_of(okunan.begin(), okunan.end(), [](const QString& sql) {
-            return sql.startsWith(QLatin1StringView("SELECT Kalem.*"));
-        })) << okunan.join(u'\n').toStdString();
+        EXPECT_TRUE(tek);
     }
-    ASSERT_EQ(d.rowCount(), anahtarlar.size());
-    for (int r = 0; r < d.rowCount(); ++r)
-        ASSERT_EQ(d.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
+}
+
+// A long report led by a card's code over a period of the movements, which the movements' index
+// of the date serves as well: each range of codes is read from its cards, each card's movements
+// over the index of the card (on SQLite, which would otherwise read the period for every range,
+// and so read the list in one walk), and its rows are exactly the one walk's, in its order: the
+// movements of the cards without a code first, and of a left join those of no card with them.
+TEST_P(PagedListTest, AReportLedByAJoinedColumnOverAPeriodIsReadInRangesOfItsCards) {
+    ormo::db::TableDef kart;
+    kart.name = QStringLiteral("Kart");
+    kart.integer(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Kod"), 10)
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
+        .index(QStringLiteral("KodSirano"), {QStringLiteral("Kod"), QStringLiteral("Sirano")});
+    ormo::db::TableDef hareket;
+    hareket.name = QStringLiteral("Hareket");
+    hareket.integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Kart"))
+        .real(QStringLiteral("Tarih"))
+        .index(QStringLiteral("TarihSirano"), {QStringLiteral("Tarih"), QStringLiteral("Sirano")})
+        .index(QStringLiteral("Kart"), {QStringLiteral("Kart")});
+    ormo::db::createTable(*c_, kart);
+    ormo::db::createTable(*c_, hareket);
+    {
+        ormo::db::Transaction t(*c_);
+        ormo::db::Query k(*c_, QStringLiteral("INSERT INTO Kart (Sirano, Kod) VALUES (:S, :K)"));
+        for (int i = 1; i <= 300; ++i)
+            k.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("K"),
+                      i % 71 == 0 ? QVariant()
+                                  : QVariant(QStringLiteral("K%1").arg(i * 37 % 300, 3, 10,
+                                                                       QLatin1Char('0'))))
+                .execSql();
+        // Cards 0 and 301 to 309 are none.
+        ormo::db::Query h(*c_, QStringLiteral("INSERT INTO Hareket (Sirano, Kart, Tarih) VALUES "
+                                              "(:S, :K, :T)"));
+        for (int i = 1; i <= 4000; ++i)
+            h.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("K"), i % 310)
+                .bind(QStringLiteral("T"), i * 7 % 60)
+                .execSql();
+        t.commit();
+    }
+    const auto donem = [](ormo::db::Query& q) {
+        q.bind(QStringLiteral("Bas"), 10);
+        q.bind(QStringLiteral("Bit"), 50);
+    };
+    for (const char* katilim : {"INNER JOIN", "LEFT JOIN"}) {
+        SCOPED_TRACE(katilim);
+        const QString secim = QStringLiteral("SELECT Hareket.*, Kart.Kod FROM Hareket ") +
+                              QString::fromLatin1(katilim) +
+                              QStringLiteral(" Kart ON Kart.Sirano = Hareket.Kart WHERE "
+                                             "Hareket.Tarih >= :Bas AND Hareket.Tarih < :Bit");
+        const QVariantList anahtarlar =
+            anahtarlari(secim, QStringLiteral("Kart.Kod, Kart.Sirano, Hareket.Sirano"), donem);
+        ASSERT_GT(anahtarlar.size(), 2000);
+        const bool tek = tekYuruyusteOkundu(secim, QStringLiteral("Kart.Kod"), donem, anahtarlar);
+        if (GetParam() == TestBackend::Sqlite) {
+            EXPECT_FALSE(tek);
+        }
+    }
+}
+
+// A whole read in ranges holds back the writers of every table its select reads while its
+// readers open their reads: the first table too where the FROM opens with a parenthesis, and no
+// sub-select taken for a table.
+TEST_P(PagedListTest, AWholeReadInRangesNamesEveryTableItsSelectReads) {
+    const struct {
+        const char* Secim;
+        QStringList Tablolar;
+    } cases[] = {
+        {"SELECT Kalem.*, Grup.Adi AS Grupadi FROM (Kalem INNER JOIN Grup ON Kalem.Grup = "
+         "Grup.Sirano) LEFT JOIN Bolum ON Bolum.Sirano = Grup.Bolum",
+         {QStringLiteral("Kalem"), QStringLiteral("Grup"), QStringLiteral("Bolum")}},
+        {"SELECT Kalem.*, B.Adi AS Bolumadi FROM Kalem LEFT JOIN Grup ON Kalem.Grup = "
+         "Grup.Sirano LEFT JOIN (SELECT Sirano, Adi FROM Bolum) B ON B.Sirano = Grup.Bolum",
+         {QStringLiteral("Kalem"), QStringLiteral("Grup"), QStringLiteral("Bolum")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Secim);
+        const ormo::db::ListQuery k(*c_, QString::fromLatin1(c.Secim), QStringLiteral("Kalem.Ad"),
+                                    QStringLiteral("Sirano"));
+        const std::optional<ormo::db::ListQuery::Leading> l = k.leading();
+        ASSERT_TRUE(l.has_value());
+        EXPECT_EQ(l->tables, c.Tablolar) << l->tables.join(u' ').toStdString();
+    }
 }
 
 // Documents another user saves and rows another user deletes while a long report is read in

@@ -160,6 +160,12 @@ QString Dialect::overIndexOnServer(const QString& index) const {
     return {};
 }
 
+QString Dialect::narrowBound(const QString& bound) const {
+    if (backend_ == Backend::MariaDb)
+        return bound;
+    return QStringLiteral("likelihood(") + bound + QStringLiteral(", 0.0001)");
+}
+
 bool Dialect::groupedPassBeatsCorrelatedSums() const {
     return backend_ == Backend::MariaDb;
 }
@@ -568,6 +574,14 @@ bool Dialect::explainedWholeSort(const QVariantList& row) const {
     if (backend_ == Backend::MariaDb)
         return false;
     return row.size() > 3 && row[3].toString() == QLatin1String("USE TEMP B-TREE FOR ORDER BY");
+}
+
+bool Dialect::explainedWholeRead(const QVariantList& row) const {
+    if (backend_ == Backend::MariaDb)
+        return false;
+    const QString detail = row.size() > 3 ? row[3].toString() : QString();
+    return detail.startsWith(QLatin1String("SCAN ")) ||
+           detail.contains(QLatin1String(" USING AUTOMATIC "));
 }
 
 QString Dialect::statementTimeLimitSql(int seconds) const {

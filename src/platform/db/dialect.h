@@ -132,6 +132,13 @@ public:
     // MariaDB weighs it as a page or so and sorts every row for the first and the last page, a
     // second a page at a million rows. Empty on SQLite, which weighs both by itself.
     QString overIndexOnServer(const QString& index) const;
+    // A bound of one range of a whole read cut by a joined table's column, as the engine is to
+    // weigh it: a range holds a small part of the column's values. SQLite, which without
+    // statistics weighs a range of the joined table's index as a quarter of its rows, would
+    // otherwise read the first table over the index of the list's own condition (a period) and
+    // look each row's joined row up: every range would read the whole period again. MariaDB
+    // weighs the range from its index; the bound as it is.
+    QString narrowBound(const QString& bound) const;
 
     // What a database already has, for the schema upgrade: rows of (table, column, type) and of
     // (table, index, column, unique 1/0, position of the column in the index) over every table
@@ -298,6 +305,10 @@ public:
     // not for its right part). False on MariaDB: its filesort of a range's own rows by a term
     // its index lacks reads as one of more rows.
     bool explainedWholeSort(const QVariantList& row) const;
+    // Whether a row of that statement's result reads its table whole (SQLite's SCAN of the
+    // table or of one of its indexes, or an index it makes for the statement from every row).
+    // False on MariaDB, whose EXPLAIN is not judged so.
+    bool explainedWholeRead(const QVariantList& row) const;
     // The statement that limits each later statement of the session to Seconds (0 lifts the
     // limit); empty on SQLite, whose connection watches the time itself.
     QString statementTimeLimitSql(int seconds) const;

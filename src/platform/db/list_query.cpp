@@ -904,7 +904,7 @@ std::optional<ListQuery::Leading> ListQuery::leading() const {
     if (!m.hasMatch())
         return std::nullopt;
     const QString table = m.captured(1).isEmpty() ? mainTable_ : m.captured(1);
-    Leading out{{t.expression, t.descending}, {}, {}, {}};
+    Leading out{{t.expression, t.descending}, {}, {}, {}, mainTable_};
     if (table.compare(mainTable_, Qt::CaseInsensitive) == 0)
         out.table = firstTable_ == mainTable_ ? firstTable_ : firstTable_ + u' ' + mainTable_;
     for (const Join& j : joins_)
@@ -915,7 +915,7 @@ std::optional<ListQuery::Leading> ListQuery::leading() const {
     if (out.table.isEmpty())
         return std::nullopt;
     static const QRegularExpression named(
-        QStringLiteral("\\b(?:FROM|JOIN|STRAIGHT_JOIN)\\s+([A-Za-z_`][\\w`.]*)"),
+        QStringLiteral("\\b(?:FROM|JOIN|STRAIGHT_JOIN)[\\s(]+(?!SELECT\\b)([A-Za-z_`][\\w`.]*)"),
         QRegularExpression::CaseInsensitiveOption);
     for (auto it = named.globalMatch(select_); it.hasNext();) {
         const QString name = it.next().captured(1);

@@ -142,6 +142,8 @@ public:
         QStringList tables;
         // The name the term's table has in the select where it is a joined one, else empty.
         QString joined;
+        // The name the list's first table has in the select.
+        QString first;
     };
     std::optional<Leading> leading() const;
     // Opens the rows meeting the condition (its values named :Gm1...) in the order: one range

@@ -113,31 +113,39 @@ QVariantList boundariesOf(Connection& c, const ListQuery::Leading& leading) {
 
 // The ranges of the first term, in the order: NULLs and those before the first boundary, then
 // one from each boundary to the next, then from the last on; turned round for a descending
-// term. Empty where the table has too few rows to be cut.
+// term. Empty where the table has too few rows to be cut. The bounds of a joined table's term
+// are weighed as narrow (Dialect::narrowBound), so that a range is read from that table's rows.
 std::vector<Range> rangesOf(Connection& c, const ListQuery::Leading& leading) {
     const QString& e = leading.term.expression;
     const QVariantList bounds = boundariesOf(c, leading);
     std::vector<Range> ranges;
     if (bounds.isEmpty())
         return ranges;
-    ranges.push_back({u'(' + e + QStringLiteral(" IS NULL OR ") + e + QStringLiteral(" < :Gm1)"),
+    const auto bound = [&](const QString& test) {
+        return leading.joined.isEmpty() ? e + test : c.dialect().narrowBound(e + test);
+    };
+    ranges.push_back({u'(' + bound(QStringLiteral(" IS NULL")) + QStringLiteral(" OR ") +
+                          bound(QStringLiteral(" < :Gm1")) + u')',
                       {bounds.front()}});
     for (qsizetype i = 1; i < bounds.size(); ++i)
-        ranges.push_back({e + QStringLiteral(" >= :Gm1 AND ") + e + QStringLiteral(" < :Gm2"),
+        ranges.push_back({bound(QStringLiteral(" >= :Gm1")) + QStringLiteral(" AND ") +
+                              bound(QStringLiteral(" < :Gm2")),
                           {bounds[i - 1], bounds[i]}});
-    ranges.push_back({e + QStringLiteral(" >= :Gm1"), {bounds.back()}});
+    ranges.push_back({bound(QStringLiteral(" >= :Gm1")), {bounds.back()}});
     if (leading.term.descending)
         std::reverse(ranges.begin(), ranges.end());
     return ranges;
 }
 
 // Whether a range is read from its own rows alone. A range of a joined table's term is read
-// from that table: an engine that reads the list's first table first instead (over the index
-// of the list's own condition, a period) reads all of that table's rows again for each range,
-// and the ranges of a table of a thousand rows would read the period a thousand times, where
-// one walk reads it once. A range of the first table's term is read over the term's index: an
-// engine that reads it over the index of the list's condition instead (an account's movements
-// by a key, a period by number) and sorts what it read reads all of those rows for each range.
+// from that table, and the list's first table then sought for each of its rows: an engine that
+// reads the list's first table first instead (over the index of the list's own condition, a
+// period), or reads it whole for each joined row (no index of the joining column), reads all of
+// that table's rows again for each range, and the ranges of a table of a thousand rows would
+// read the period a thousand times, where one walk reads it once. A range of the first table's
+// term is read over the term's index: an engine that reads it over the index of the list's
+// condition instead (an account's movements by a key, a period by number) and sorts what it
+// read reads all of those rows for each range.
 bool rangeSeeksItsTerm(const ListQuery& list, const ListQuery::Leading& leading,
                        const std::vector<Range>& ranges) {
     const Range& middle = ranges[ranges.size() / 2];
@@ -150,10 +158,20 @@ bool rangeSeeksItsTerm(const ListQuery& list, const ListQuery::Leading& leading,
                 return false;
         return true;
     }
-    for (; !plan.eof(); plan.next())
-        if (const QString table = dialect.explainedTable(plan.rowValues()); !table.isEmpty())
-            return table.compare(leading.joined, Qt::CaseInsensitive) == 0;
-    return false;
+    bool led = false;
+    for (; !plan.eof(); plan.next()) {
+        const QVariantList row = plan.rowValues();
+        const QString table = dialect.explainedTable(row);
+        if (table.isEmpty())
+            continue;
+        if (!led && table.compare(leading.joined, Qt::CaseInsensitive) != 0)
+            return false;
+        if (led && table.compare(leading.first, Qt::CaseInsensitive) == 0 &&
+            dialect.explainedWholeRead(row))
+            return false;
+        led = true;
+    }
+    return led;
 }
 
 } // namespace
