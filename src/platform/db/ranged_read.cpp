@@ -111,7 +111,7 @@ QVariantList boundariesOf(Connection& c, const ListQuery::Leading& leading) {
     return bounds;
 }
 
-// The ranges of the first term, in the order: NULLs and those before the first boundary, then
+// The ranges of the first term, in the order: NULLs, those before the first boundary, then
 // one from each boundary to the next, then from the last on; turned round for a descending
 // term. Empty where the table has too few rows to be cut. The bounds of a joined table's term
 // are weighed as narrow (Dialect::narrowBound), so that a range is read from that table's rows.
@@ -124,9 +124,10 @@ std::vector<Range> rangesOf(Connection& c, const ListQuery::Leading& leading) {
     const auto bound = [&](const QString& test) {
         return leading.joined.isEmpty() ? e + test : c.dialect().narrowBound(e + test);
     };
-    ranges.push_back({u'(' + bound(QStringLiteral(" IS NULL")) + QStringLiteral(" OR ") +
-                          bound(QStringLiteral(" < :Gm1")) + u')',
-                      {bounds.front()}});
+    // The NULLs apart from the values before the first boundary: for "IS NULL OR <" SQLite
+    // steps through the whole index of the term, on the range the caller reads first.
+    ranges.push_back({bound(QStringLiteral(" IS NULL")), {}});
+    ranges.push_back({bound(QStringLiteral(" < :Gm1")), {bounds.front()}});
     for (qsizetype i = 1; i < bounds.size(); ++i)
         ranges.push_back({bound(QStringLiteral(" >= :Gm1")) + QStringLiteral(" AND ") +
                               bound(QStringLiteral(" < :Gm2")),
