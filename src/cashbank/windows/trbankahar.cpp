@@ -1,5 +1,6 @@
 #include "cashbank/windows/trbankahar.h"
 
+#include "accounts/windows/secim_kutusu.h"
 #include "cashbank/windows/rapor_filtreleri.h"
 #include "cashbank/windows/tfbansec.h"
 #include "platform/db/query.h"
@@ -87,11 +88,9 @@ void TRBankahar::firstShown() {
                                     "ORDER BY Bhartip")
                          .arg(kProgramTipi),
                      QStringLiteral("Bhartip"), QStringLiteral("Tipprompt"));
-    ormo::db::Query personel(
-        Dm->DBK_Ormodb,
-        QStringLiteral("SELECT PerSirano, Perissoy FROM Personel ORDER BY Perissoy"));
-    anahtarKutusuTablodan(RPersonel, personel, QStringLiteral("Personel"),
-                          QStringLiteral("PerSirano"), QStringLiteral("Perissoy"));
+    // The staff, who may be many, come off the window's thread: the box holds its empty entry
+    // (every employee) until they are read.
+    PersonelKutusuDoldur(RPersonel, Dm->DBK_Ormodb);
     EKodbas->setFocus();
 }
 
