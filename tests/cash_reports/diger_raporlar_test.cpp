@@ -305,6 +305,38 @@ TEST_P(OtherReports, BankMovementsTakeTheTransfersOfOneAccountOrOfACodeRange) {
     k->close();
 }
 
+// The bank report's staff box fills once the staff are read off the window's thread (a company
+// of a hundred thousand staff held the opening a quarter of a second filling it); a chosen
+// employee keeps the movements to theirs.
+TEST_P(OtherReports, BankMovementsOfOneEmployeeChosenOnceTheStaffAreRead) {
+    createTables(SirketVeritabaniSemasi(), {"Personel"});
+    db().exec(QStringLiteral("INSERT INTO Personel (Persirano, Perkod, Perissoy) VALUES (4, "
+                             "'P4', 'Zeki Can'), (9, 'P9', 'Ayla Su')"));
+    const int a = banka(QStringLiteral("AKB"), QStringLiteral("Akbank"));
+    bankaHareketi(a, 4, 1, 1000, QDate(2026, 3, 1), 0, 4);
+    bankaHareketi(a, 5, 2, 200, QDate(2026, 3, 2), 0, 9);
+    bankaHareketi(a, 5, 2, 50, QDate(2026, 3, 3));
+    ScriptedMessages m;
+    auto* w = new TRBankahar;
+    ASSERT_TRUE(showActive(w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->RPersonel->count() == 3; }));
+    EXPECT_EQ(w->RPersonel->itemText(1), QStringLiteral("Ayla Su"));
+    w->EKodbas->setFocus();
+    pressKey(Qt::Key_F9);
+    EXPECT_EQ(w->result().rowCount(), 3) << "the empty entry: every employee";
+    w->Sayfalar->setCurrentIndex(0);
+    w->RPersonel->setFocus();
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(w->RPersonel->currentText(), QStringLiteral("Zeki Can"));
+    pressKey(Qt::Key_F9);
+    ASSERT_EQ(w->result().rowCount(), 1);
+    EXPECT_DOUBLE_EQ(w->result().value(0, QStringLiteral("Miktar")).toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(w->Girtop, 1000);
+    EXPECT_TRUE(m.shown().empty());
+    w->close();
+}
+
 TEST_P(OtherReports, ACashCountSumsInWholeKurusAndIsOnlyShownAfterwards) {
     ScriptedMessages m;
     TFParahesabi L;

@@ -353,6 +353,39 @@ TEST_P(CashReport, EveryPartOfTheKeyAndDocumentOrdersOfOneBoxReadsOverTheirIndex
     }
 }
 
+// The rest of one box's date and document orders written at once after a part (printing or an
+// export waits for it) reads the box's movements over the index of box and key, the range of
+// dates checked inside it, on either engine: over the order's index, with the dates scattered
+// against the keys, every movement was a seek of its own. The work table's index lists them.
+TEST_P(CashReport, TheRestAtOnceOfOneBoxReadsItsMovementsInTheirKeysOrder) {
+    for (int i = 0; i < 60; ++i)
+        hareket(1 + i % 7 / 6, kBas.addDays(i % 6), i % 3 == 0 ? 6 : 5, i % 2 == 0 ? 10 + i : -i, 0,
+                QStringLiteral("B%1").arg(i % 9));
+    for (const int secim : {0, 2}) {
+        SCOPED_TRACE(secim);
+        KasaharRaporYazici y;
+        y.basla(db(), {.Kasa = 1, .Bastar = kBas, .Bittar = kBit}, secim, 4);
+        std::vector<std::pair<QString, QVariantMap>> okunan;
+        db().setStatementWatch([&](const QString& sql, const QVariantMap& values) {
+            if (sql.startsWith(QStringLiteral("INSERT INTO")) &&
+                sql.contains(QStringLiteral("Kasahar_KasaAnahtar")))
+                okunan.emplace_back(sql.mid(sql.indexOf(QStringLiteral("SELECT "))), values);
+        });
+        y.devam(db(), 0);
+        db().setStatementWatch({});
+        EXPECT_TRUE(y.bitti());
+        ASSERT_EQ(okunan.size(), 1u);
+        const QueryPlan plan = explainStatement(db(), okunan[0].first, okunan[0].second);
+        EXPECT_TRUE(plan.text.contains(QLatin1String("Kasahar_KasaAnahtar")))
+            << plan.text.toStdString();
+        EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+        ormo::db::Query q(db(), QStringLiteral("SELECT COUNT(*) AS N FROM ") +
+                                    db().work(QStringLiteral("Kasaharrap")));
+        q.open();
+        EXPECT_EQ(q.asInt(QStringLiteral("N")), 52) << "every movement of box 1 once";
+    }
+}
+
 TEST_P(CashReport, TheWindowBuildsPrintsAndExportsTheBoxReport) {
     hareket(1, QDate(2026, 2, 10), 5, -300);
     hareket(1, QDate(2026, 3, 5), 6, 1000);

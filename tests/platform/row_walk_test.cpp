@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/db/row_block.h"
 #include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
 #include "platform/report_data/data_set.h"
 #include "support/db/test_backends.h"
 
@@ -298,6 +299,36 @@ TEST_P(RowWalk, AListReadWholeGivesEveryRowOnce) {
     }
     // A slice behind the walk is read again alone, the same values.
     EXPECT_EQ(rows.rawValue(3, 1).toString(), QStringLiteral("Ad 0103"));
+}
+
+// A data set left part-read (a preview looked at, a report window left open) keeps its own
+// moment and leaves the connection it was read over to see what others commit: the program's
+// next reads over it find another seat's rows, and its next save goes through. Over the
+// connection the walk used to hold, SQLite read the set's moment until the set was gone, and a
+// save found that moment stale.
+TEST_P(RowWalk, ASetLeftPartReadLeavesItsConnectionSeeingWhatOthersCommit) {
+    c_->beginTransaction();
+    for (int i = 0; i < 1200; ++i)
+        insert(QStringLiteral("Ad %1").arg(i), i, 1.0, 45000, QVariant());
+    c_->commitTransaction();
+    const ormo::report::DataSet rows = ormo::report::DataSet::fromList(
+        std::make_unique<ListQuery>(*c_, QStringLiteral("SELECT Sirano, Adi, Adet FROM Degerler"),
+                                    QStringLiteral("Sirano"), QStringLiteral("Sirano")));
+    ASSERT_EQ(rows.rawValue(0, 2).toInt(), 0); // the first slice read, the rest not yet
+    std::unique_ptr<Connection> other = db_->connect();
+    other->exec(QStringLiteral("INSERT INTO Degerler (Adi, Adet) VALUES ('Koltuk', 5000)"));
+    EXPECT_EQ(c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Degerler")).toInt(), 1201);
+    EXPECT_NO_THROW({
+        Transaction t(*c_);
+        c_->exec(QStringLiteral("UPDATE Degerler SET Adet = 6000 WHERE Adet = 5000"));
+        t.commit();
+    });
+    EXPECT_EQ(
+        other->scalar(QStringLiteral("SELECT COUNT(*) FROM Degerler WHERE Adet = 6000")).toInt(),
+        1);
+    // The set reads on in its own moment.
+    ASSERT_EQ(rows.rowCount(), 1200);
+    EXPECT_EQ(rows.rawValue(1199, 2).toInt(), 1199);
 }
 
 // A report in an order led by a joined table's column (movements by their account's code),

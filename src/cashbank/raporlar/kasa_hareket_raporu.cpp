@@ -254,6 +254,9 @@ HareketSecimi hareketSecimi(ormo::db::Connection& c) {
 // An order the movements' indexes serve for the filter: its columns, the key last (the work
 // table's rows carry the movements' values, so its order is theirs), and the index; no columns
 // for an order they do not serve.
+// The index of one box's movements by key, with their date.
+const QString kAnahtarDizini = QStringLiteral("Kasahar_KasaAnahtar");
+
 struct Siralama {
     QStringList terimler;
     QString dizin;
@@ -264,7 +267,7 @@ Siralama siralamasi(int Secim, const KasaharRaporFiltresi& f) {
     switch (Secim) {
     case 1:
         return {{QStringLiteral("Sirano")},
-                kasa ? QStringLiteral("Kasahar_KasaAnahtar") : QStringLiteral("Kasahar_Sirano")};
+                kasa ? kAnahtarDizini : QStringLiteral("Kasahar_Sirano")};
     case 2:
         return {{QStringLiteral("Belgeno"), QStringLiteral("Sirano")},
                 kasa ? QStringLiteral("Kasahar_KasaBelge")
@@ -350,13 +353,18 @@ void KasaharRaporYazici::basla(ormo::db::Connection& c, const KasaharRaporFiltre
         QStringList terimler;
         for (const QString& t : s.terimler)
             terimler << QStringLiteral("Kasahar.") + t;
-        kaynaklar.push_back({.select = secim.uzerinden(d, s.dizin) + kosul,
-                             .values = p,
-                             .terms = terimler,
-                             .whole = secim.uzerinden(d, {}) + kosul,
-                             .withinFirst = s.terimler.value(0) == QStringLiteral("Tarih")
-                                                ? secim.uzerinden(d, s.dizin) + kasaKosulu
-                                                : QString()});
+        // The rest at once of one box, in an order other than the key's: over the index of box,
+        // key and date, in the order the movements are kept, the date checked inside the index.
+        const bool anahtarDisi = f.Kasa != 0 && s.terimler.value(0) != QStringLiteral("Sirano");
+        kaynaklar.push_back(
+            {.select = secim.uzerinden(d, s.dizin) + kosul,
+             .values = p,
+             .terms = terimler,
+             .whole = secim.uzerinden(d, {}) + kosul,
+             .withinFirst = s.terimler.value(0) == QStringLiteral("Tarih")
+                                ? secim.uzerinden(d, s.dizin) + kasaKosulu
+                                : QString(),
+             .rest = anahtarDisi ? secim.uzerinden(d, kAnahtarDizini) + kosul : QString()});
         sira.columns = s.terimler;
         // A movement without a date is out of a range, without a key none.
         sira.firstNeverEmpty = s.terimler.value(0) == QStringLiteral("Sirano") ||

@@ -1,5 +1,6 @@
 #include "cashbank/windows/trbankahar.h"
 
+#include "accounts/windows/secim_kutusu.h"
 #include "cashbank/windows/rapor_filtreleri.h"
 #include "cashbank/windows/tfbansec.h"
 #include "platform/db/query.h"
@@ -87,11 +88,9 @@ void TRBankahar::firstShown() {
                                     "ORDER BY Bhartip")
                          .arg(kProgramTipi),
                      QStringLiteral("Bhartip"), QStringLiteral("Tipprompt"));
-    ormo::db::Query personel(
-        Dm->DBK_Ormodb,
-        QStringLiteral("SELECT PerSirano, Perissoy FROM Personel ORDER BY Perissoy"));
-    anahtarKutusuTablodan(RPersonel, personel, QStringLiteral("Personel"),
-                          QStringLiteral("PerSirano"), QStringLiteral("Perissoy"));
+    // The staff, who may be many, come off the window's thread: the box holds its empty entry
+    // (every employee) until they are read.
+    PersonelKutusuDoldur(RPersonel, Dm->DBK_Ormodb);
     EKodbas->setFocus();
 }
 
@@ -126,9 +125,9 @@ BankaharRaporFiltresi TRBankahar::filtre() const {
 std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRBankahar::offThreadBuild() {
     // The filters are read here; the first part is written on the build's connection.
     return firstPartOffThread(Dm->DBK_Ormodb.work(QStringLiteral("Bankaharrap")),
-                              [this, f = filtre(), secim = chosenOrderIndex()](
+                              [y = yazici_, f = filtre(), secim = chosenOrderIndex()](
                                   ormo::db::Connection& c, ormo::report::DataSet&) {
-                                  yazici_.basla(c, f, secim, ormo::db::OrderedParts::firstRows);
+                                  y->basla(c, f, secim, ormo::db::OrderedParts::firstRows);
                                   return false;
                               });
 }
@@ -140,18 +139,26 @@ void TRBankahar::resultShown() {
 }
 
 void TRBankahar::moreRows() {
-    yazici_.devam(Dm->DBK_Ormodb, ormo::db::OrderedParts::partRows);
+    yazici_->devam(Dm->DBK_Ormodb, ormo::db::OrderedParts::partRows);
     toplamlar();
 }
 
+ormo::reporting::ReportWindow::RestStep TRBankahar::restStep() {
+    // Off the window's thread each part may be the shared size.
+    return [y = yazici_](ormo::db::Connection& c, bool hepsi) {
+        y->devam(c, hepsi ? 0 : ormo::db::OrderedParts::partRows);
+        return y->bitti();
+    };
+}
+
 void TRBankahar::restOfRows() {
-    yazici_.devam(Dm->DBK_Ormodb, 0);
+    yazici_->devam(Dm->DBK_Ormodb, 0);
     toplamlar();
 }
 
 void TRBankahar::toplamlar() {
-    Girtop = yazici_.Girtop();
-    Ciktop = yazici_.Ciktop();
+    Girtop = yazici_->Girtop();
+    Ciktop = yazici_->Ciktop();
 }
 
 ormo::reporting::ReportWindow::QueryParts TRBankahar::satirlar(const QString& kosul) const {
@@ -163,7 +170,7 @@ ormo::reporting::ReportWindow::QueryParts TRBankahar::satirlar(const QString& ko
     if (!kosul.isEmpty())
         q.conditions << kosul;
     // While the rest is written, the rows of the first part.
-    if (const QString ilk = yazici_.ilkParca(q.parameters); !ilk.isEmpty())
+    if (const QString ilk = yazici_->ilkParca(q.parameters); !ilk.isEmpty())
         q.conditions << ilk;
     // The rows were written in the order chosen.
     q.orderBy = QStringLiteral("ORDER BY R.Satir");

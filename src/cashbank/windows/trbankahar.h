@@ -3,6 +3,8 @@
 #include "cashbank/raporlar/banka_hareket_raporu.h"
 #include "reporting/windows/report_window.h"
 
+#include <memory>
+
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -16,7 +18,7 @@ class DateEdit;
 // money in and out of the listed accounts for the layout. The rows are written to the work
 // table Bankaharrap in the order chosen and listed a page at a time as the grid shows them; the
 // first part is written off the window's thread, and a long report lists its first rows from it
-// and writes the rest while the window answers.
+// and writes the rest off the window's thread too while the window answers.
 class TRBankahar : public ormo::reporting::ReportWindow {
     Q_OBJECT
 public:
@@ -47,8 +49,9 @@ protected:
     void setVariables(ormo::report::Report& Rapor) override;
     void firstShown() override;
     void pickFor(QWidget* field) override;
-    bool rowsComplete() const override { return yazici_.bitti(); }
+    bool rowsComplete() const override { return yazici_->bitti(); }
     void moreRows() override;
+    RestStep restStep() override;
     void restOfRows() override;
 
 private:
@@ -56,7 +59,9 @@ private:
     void toplamlar();
     // The work table's rows under a condition, in their order.
     QueryParts satirlar(const QString& kosul) const;
-    BankaharRaporYazici yazici_;
+    // Shared with the build and the rest written off the window's thread, which may outlive
+    // this part of the window where it is deleted without being closed.
+    std::shared_ptr<BankaharRaporYazici> yazici_ = std::make_shared<BankaharRaporYazici>();
 };
 
 // "Banka Kartları Raporu": the bank account cards of a code range; kind 26.

@@ -23,7 +23,8 @@
 
 namespace {
 
-// The rows of each later part, one a turn of the window's event loop. Each row is joined with its
+// The rows of each later part where the rest is written on the window's thread (no second
+// connection reaches the company), one a turn of its event loop. Each row is joined with its
 // box and account as it is written, which on the server took a tenth of a second and more for
 // the shared part of 2,000 rows: a smaller part keeps the window answering within that.
 constexpr int kSonrakiParca = 600;
@@ -120,20 +121,28 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRKasahar::offThrea
                                  .Bittar = Tarbit->date(),
                                  .Devir = RDevirGoster->isChecked(),
                                  .Dovizli = DovizliCalisma};
-    return firstPartOffThread(
-        Dm->DBK_Ormodb.work(QStringLiteral("Kasaharrap")),
-        [this, f, secim = chosenOrderIndex()](ormo::db::Connection& c, ormo::report::DataSet&) {
-            yazici_.basla(c, f, secim, ormo::db::OrderedParts::firstRows);
-            return false;
-        });
+    return firstPartOffThread(Dm->DBK_Ormodb.work(QStringLiteral("Kasaharrap")),
+                              [y = yazici_, f, secim = chosenOrderIndex()](ormo::db::Connection& c,
+                                                                           ormo::report::DataSet&) {
+                                  y->basla(c, f, secim, ormo::db::OrderedParts::firstRows);
+                                  return false;
+                              });
 }
 
 void TRKasahar::moreRows() {
-    yazici_.devam(Dm->DBK_Ormodb, kSonrakiParca);
+    yazici_->devam(Dm->DBK_Ormodb, kSonrakiParca);
+}
+
+ormo::reporting::ReportWindow::RestStep TRKasahar::restStep() {
+    // Off the window's thread each part may be the shared size.
+    return [y = yazici_](ormo::db::Connection& c, bool hepsi) {
+        y->devam(c, hepsi ? 0 : ormo::db::OrderedParts::partRows);
+        return y->bitti();
+    };
 }
 
 void TRKasahar::restOfRows() {
-    yazici_.devam(Dm->DBK_Ormodb, 0);
+    yazici_->devam(Dm->DBK_Ormodb, 0);
 }
 
 void TRKasahar::resultShown() {
@@ -154,7 +163,7 @@ ormo::reporting::ReportWindow::QueryParts TRKasahar::satirlar(const QString& kos
     if (!kosul.isEmpty())
         q.conditions << kosul;
     // While the rest is written, the rows of the first part.
-    if (const QString ilk = yazici_.ilkParca(q.parameters); !ilk.isEmpty())
+    if (const QString ilk = yazici_->ilkParca(q.parameters); !ilk.isEmpty())
         q.conditions << ilk;
     q.key = QStringLiteral("Sirano");
     return q;

@@ -3,6 +3,8 @@
 #include "cashbank/raporlar/kasa_hareket_raporu.h"
 #include "reporting/windows/report_window.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -18,8 +20,8 @@ class DateEdit;
 // counterparty; the rows are written to the work table Kasaharrap and listed a page at a time
 // as the grids show them, all of them, money in and money out. Layouts of kind 15 print them
 // with their running balance. The carry-over and the first part are written off the window's
-// thread; a long report lists its first rows from them and writes the rest while the window
-// answers.
+// thread; a long report lists its first rows from them and writes the rest off the window's
+// thread too while the window answers.
 class TRKasahar : public ormo::reporting::ReportWindow {
     Q_OBJECT
 public:
@@ -51,8 +53,9 @@ protected:
     void prepareReport(ormo::report::Report& Rapor) override;
     void firstShown() override;
     void resultShown() override;
-    bool rowsComplete() const override { return yazici_.bitti(); }
+    bool rowsComplete() const override { return yazici_->bitti(); }
     void moreRows() override;
+    RestStep restStep() override;
     void restOfRows() override;
     QString captionFor(const QString& field) const override;
 
@@ -61,5 +64,7 @@ private:
     QString secim() const;
     // The work table's rows under a condition, by the record key.
     QueryParts satirlar(const QString& kosul) const;
-    KasaharRaporYazici yazici_;
+    // Shared with the build and the rest written off the window's thread, which may outlive
+    // this part of the window where it is deleted without being closed.
+    std::shared_ptr<KasaharRaporYazici> yazici_ = std::make_shared<KasaharRaporYazici>();
 };

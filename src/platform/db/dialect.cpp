@@ -174,6 +174,10 @@ bool Dialect::statementsRunInProcess() const {
     return backend_ == Backend::Sqlite;
 }
 
+bool Dialect::openReadHoldsItsConnectionsMoment() const {
+    return backend_ == Backend::Sqlite;
+}
+
 bool Dialect::filtersWithinIndexOnlyOverRange() const {
     return backend_ == Backend::MariaDb;
 }

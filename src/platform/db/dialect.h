@@ -69,6 +69,11 @@ public:
     // about what the same rows cost in a bulk load, where on a server each run's trip costs
     // many times more than a work table loaded with them and one statement joined over it.
     bool statementsRunInProcess() const;
+    // Whether a statement with rows left to step keeps its connection reading the moment it
+    // began: every other read over that connection sees that moment too, and its next save
+    // finds the moment stale once another connection has committed (SQLite, until the statement
+    // ends). A server's rows are held on the client once read, the session reading on.
+    bool openReadHoldsItsConnectionsMoment() const;
     // Whether a condition on a later column of an index is checked within the index only where
     // the index is read over a range of its leading column (MariaDB's index condition pushdown),
     // so that an index read whole in its order looks up every row the condition then leaves

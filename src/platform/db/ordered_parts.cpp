@@ -207,6 +207,8 @@ int OrderedParts::writeRange(Connection& c, qsizetype n, const QVariantList& fro
     const int fromSource =
         several && !order_.source.isEmpty() && n == order_.columns.size() ? from.back().toInt() : 0;
     const QString limit = rows > 0 ? QStringLiteral(" LIMIT %1").arg(rows) : QString();
+    // Every row after the last on the first term, in no order: the work table's index keeps it.
+    bool unordered = false;
     QStringList selects;
     QVariantMap values;
     for (size_t i = first; i < end; ++i) {
@@ -219,9 +221,16 @@ int OrderedParts::writeRange(Connection& c, qsizetype n, const QVariantList& fro
         const Range r =
             n < 0 ? Range() : after(s.terms.mid(0, terms - fixed), from.mid(fixed), n - fixed);
         const bool equalOnFirst = n > fixed && !s.withinFirst.isEmpty();
-        selects << (equalOnFirst ? s.withinFirst : s.select) +
+        const bool atOnce =
+            rows <= 0 && n == fixed && order_.sequence.isEmpty() && !s.rest.isEmpty();
+        unordered = unordered || atOnce;
+        selects << (atOnce         ? s.rest
+                    : equalOnFirst ? s.withinFirst
+                                   : s.select) +
                        (r.condition.isEmpty() ? QString() : QStringLiteral(" AND ") + r.condition) +
-                       QStringLiteral(" ORDER BY ") + s.terms.join(QStringLiteral(", ")) + limit;
+                       (atOnce ? QString()
+                               : QStringLiteral(" ORDER BY ") + s.terms.join(QStringLiteral(", ")) +
+                                     limit);
         values.insert(s.values);
         values.insert(r.values);
     }
@@ -237,8 +246,10 @@ int OrderedParts::writeRange(Connection& c, qsizetype n, const QVariantList& fro
         for (qsizetype i = 0; i < selects.size(); ++i)
             parts << QStringLiteral("SELECT * FROM (") + selects[i] + QStringLiteral(") P") +
                          QString::number(i + 1);
-        sql += parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY ") +
-               order.join(QStringLiteral(", ")) + limit;
+        sql +=
+            parts.join(QStringLiteral(" UNION ALL ")) +
+            (unordered ? QString()
+                       : QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")) + limit);
     }
     Query q(c, sql);
     bindAll(q, values);

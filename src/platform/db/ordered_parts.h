@@ -70,6 +70,13 @@ public:
         // equality an engine may seek the range, reading and sorting the whole period for
         // every part. Empty: `select`.
         QString withinFirst = {};
+        // The select as the rest is written at once after a part, for the rows after the last
+        // one on the order's first term: read in the order its table keeps its rows (over an
+        // index of its key that holds the filter's columns), where over the order's index each
+        // row is a seek of its own (dates entered late or back-dated lie scattered against the
+        // keys). The work table's index gives the order. Only where no counter numbers the rows
+        // as they are written (Order::sequence); empty: `select`.
+        QString rest = {};
     };
     struct Order {
         // The work table's columns that hold the terms, in their order (or an expression of

@@ -1,5 +1,7 @@
 #include "platform/report_data/data_set.h"
 
+#include "platform/db/background_count.h"
+#include "platform/db/background_work.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/dialect.h"
@@ -58,9 +60,27 @@ bool declaredAsNumber(const db::Schema& schema, const QString& column) {
 // Rows a slice holds, and the slices held at once.
 constexpr int kSliceRows = 500;
 constexpr size_t kSlicesHeld = 6;
+
+// A connection of its own for the walk of a list read over `of`, where a walk part-read holds
+// its connection at the moment it began and another connection reads what `of` reads: a set
+// lives on part-read for as long as its report is looked at, and over the caller's connection
+// (the program's own) every later read would see that moment too, the rows another seat or a
+// build on another thread wrote since unseen, and its next save would find the moment stale.
+// Null: the walk reads over `of` (a database in memory, or `of` in a transaction whose rows
+// the walk must see).
+std::unique_ptr<db::Connection> walkConnection(const db::Connection& of) {
+    if (!of.dialect().openReadHoldsItsConnectionsMoment() || !db::BackgroundCount::possible(of))
+        return nullptr;
+    auto c = std::make_unique<db::Connection>(QStringLiteral("rapor okuma"));
+    c->setStatementWatch(of.statementWatch());
+    if (!db::connectLike(*c, of.target(), of.workTarget(), nullptr))
+        return nullptr;
+    return c;
+}
 } // namespace
 
 struct DataSet::Slices {
+    std::unique_ptr<db::Connection> own; // the walk's, where it has one (walkConnection)
     std::unique_ptr<db::ListQuery> list;
     int count = -1;     // -1 while a ranged read has not counted its rows
     QStringList fields; // the set's columns, as the whole read names them
@@ -272,6 +292,8 @@ DataSet DataSet::fromList(std::unique_ptr<db::ListQuery> rows, const QStringList
         if (slices->ranged) {
             slices->fields = slices->ranged->fields();
         } else {
+            if ((slices->own = walkConnection(rows->connection())))
+                rows->moveTo(*slices->own);
             db::SnapshotRead read(rows->connection());
             slices->walk = std::make_unique<db::Query>(rows->connection());
             slices->walk->setForwardOnly(true);

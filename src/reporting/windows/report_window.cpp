@@ -204,6 +204,7 @@ void ReportWindow::buildLivePreview(const QString& previewCaption) {
 }
 
 ReportWindow::~ReportWindow() {
+    resting_.stop();
     building_.stop();
     R_Rapor.close();
 }
@@ -321,7 +322,7 @@ void ReportWindow::showEvent(QShowEvent* event) {
             // The window's first layout has given the preview its size only now.
             QTimer::singleShot(0, pages_, &ormo::report::PreviewPages::toFirstPage);
         }
-        if (!rowsComplete())
+        if (!allRowsIn())
             restOfRows_->start(kRestOfRowsMs);
         return;
     }
@@ -348,8 +349,7 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
 
 void ReportWindow::done(int result) {
     building_.stop(); // closed: the rows are listed for nobody
-    if (restOfRows_)
-        restOfRows_->stop(); // a closed window brings in nothing more; showing it again does
+    stopRest();       // a closed window brings in nothing more; showing it again does
     if (!placement_.isEmpty()) {
         ormo::ui::savePlacement(this, ormo::ui::placementIniFile(), placement_);
         saveGridState();
@@ -416,6 +416,7 @@ void ReportWindow::BSonraClick() {
         return;
     // A build still running is of the filters before: it stops, and nothing of it is listed.
     building_.stop();
+    stopRest();
     if (!live_)
         if (std::optional<OffThreadBuild> build = offThreadBuild()) {
             startBuild(std::move(*build));
@@ -472,7 +473,7 @@ void ReportWindow::resultListed() {
     built_ = true;
     showReportPage();
     // The rest of the rows once the window has painted the first page.
-    if (!rowsComplete() && isVisible())
+    if (!allRowsIn() && isVisible())
         restOfRows_->start(kRestOfRowsMs);
 }
 
@@ -661,7 +662,7 @@ void ReportWindow::startBuild(OffThreadBuild build, bool slicedOnly) {
     plan->sql = selectOf(plan->parts) + (order.isEmpty() ? QString() : u' ' + order);
     forgetResult();
     // The rows of the build before bring in nothing more: their writer is the new build's.
-    restOfRows_->stop();
+    stopRest();
     if (slicedOnly && plan->whole) {
         {
             const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
@@ -982,12 +983,23 @@ const ormo::report::PageSource& ReportWindow::shownPages() const {
 }
 
 bool ReportWindow::laidOut() const {
-    return rowsComplete() && pages_->laidOut();
+    return allRowsIn() && pages_->laidOut();
+}
+
+void ReportWindow::stopRest() {
+    resting_.stop();
+    if (restOfRows_)
+        restOfRows_->stop();
 }
 
 void ReportWindow::finishRows() {
     finishBuild(); // the rest follows the build's first rows
-    if (rowsComplete())
+    // The parts being written off the window's thread: the rest in one go, then listed.
+    if (resting_.running()) {
+        restAtOnce_->store(true);
+        resting_.finish();
+    }
+    if (allRowsIn())
         return;
     restOfRows_->stop();
     try {
@@ -1000,8 +1012,22 @@ void ReportWindow::finishRows() {
 }
 
 void ReportWindow::continueRows() {
-    if (rowsComplete())
+    if (resting_.running() || rowsComplete())
         return;
+    if (RestStep step = restStep(); step && ormo::db::BackgroundWork::possible(Dm->DBK_Ormodb)) {
+        auto atOnce = std::make_shared<std::atomic<bool>>(false);
+        restAtOnce_ = atOnce;
+        auto part = [step = std::move(step), atOnce](ormo::db::Connection& c) {
+            return step(c, atOnce->load());
+        };
+        resting_.start(Dm->DBK_Ormodb, std::move(part), this, [this](const QString& error) {
+            // The parts committed before it stay listed.
+            if (!error.isEmpty())
+                HataMesaj(error, 10001);
+            rowsBroughtIn();
+        });
+        return;
+    }
     // One part a turn: the part's size, not the machine's speed, decides how long the window
     // does not answer.
     try {
@@ -1010,7 +1036,7 @@ void ReportWindow::continueRows() {
     } catch (const ormo::db::DbError& e) {
         HataMesaj(e.message(), 10001);
     }
-    if (!rowsComplete()) {
+    if (!allRowsIn()) {
         restOfRows_->start(0);
         return;
     }
@@ -1049,7 +1075,7 @@ void ReportWindow::showReport() {
     RaporDegiskenAta();
     try {
         // The first page shows at once; the rest is laid out while the window is open.
-        if (rowsComplete() || FrRapor.layout().bands.empty()) {
+        if (allRowsIn() || FrRapor.layout().bands.empty()) {
             pages_->setReport(FrRapor);
         } else if (!pages_->setFirstPage(FrRapor)) {
             finishRows();
@@ -1057,7 +1083,7 @@ void ReportWindow::showReport() {
         }
         // The rest of the rows once the window has painted the first page (a window not
         // shown yet starts on them when it shows).
-        if (!rowsComplete() && isVisible())
+        if (!allRowsIn() && isVisible())
             restOfRows_->start(kRestOfRowsMs);
     } catch (const ormo::report::ReportError& e) {
         pages_->clear();

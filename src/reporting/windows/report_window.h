@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QVariantMap>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -224,6 +225,15 @@ protected:
     // once the last part is in, and after a part that failed.
     virtual bool rowsComplete() const { return true; }
     virtual void moreRows() {}
+    // A step that writes the next part of the rest over the connection given, on a thread and a
+    // connection of its own while the window answers, and says whether every row is in; the
+    // window lists them once the last part is committed. `all`: every row left in one go, as
+    // restOfRows() (printing or an export waits for them). The step may touch only what the
+    // window leaves alone meanwhile: the window reads rowsComplete() and the rows again only
+    // once the step has stopped. Empty (the default), or where no second connection reaches the
+    // company: moreRows() brings the rest in on the window's thread, a part a turn.
+    using RestStep = std::function<bool(ormo::db::Connection&, bool all)>;
+    virtual RestStep restStep() { return {}; }
     // The rest at once, when printing, an export or a preview of every page needs every row:
     // part after part unless the window can bring it in faster in one go.
     virtual void restOfRows() {
@@ -297,6 +307,11 @@ protected:
     void done(int result) override;
 
 private:
+    // Every row is in: no part is being written off the window's thread, and the window's own
+    // say (rowsComplete()).
+    bool allRowsIn() const { return !resting_.running() && rowsComplete(); }
+    // The rest of the rows stopped, off the window's thread and on it.
+    void stopRest();
     void buildFilterPages();
     void buildLivePreview(const QString& previewCaption);
     void buildResult();
@@ -372,6 +387,11 @@ private:
     ResultGridModel* grid_ = nullptr;
     // The build off the window's thread (stopped by a new build and when the window closes).
     mutable ormo::db::BackgroundWork building_;
+    // The rest of a build's rows written off the window's thread (restStep()), stopped as the
+    // build is.
+    mutable ormo::db::BackgroundWork resting_;
+    // Set when someone waits for every row: the step then writes them all in one go.
+    std::shared_ptr<std::atomic<bool>> restAtOnce_;
     // The first pages of further grids being read off the window's thread, by grid.
     std::map<const QTableView*, std::unique_ptr<ormo::db::BackgroundWork>> furtherReads_;
     // The rows of further grids that had to be read whole, by grid.
