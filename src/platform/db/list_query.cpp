@@ -2052,16 +2052,24 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
             firstGroups_.pop_back(); // its rows were taken away meanwhile
     }
     bool ended = walkedToEnd_;
+    // Whether the list is known to hold more rows than are counted at once.
+    const auto knownLong = [&] { return many_ || std::max(total_, known_) > countedAtOnce_; };
     while (walkedRows_ < rows && !ended) {
         if (walked_ >= walkReach_ && sparseWalk_.isEmpty()) {
             // The question leaves the terms over the walked rows to the walk: where the walk could
             // not keep them, it is not asked.
             sparseWalk_ = walkConditions_ == ownConditions(join.table) ? holdsRows() : QString();
-            if (sparseWalk_.isEmpty() ||
-                (!many_ && countUpTo(countedAtOnce_ + 1) <= countedAtOnce_))
+            if (sparseWalk_.isEmpty())
                 return groups();
             part = nextPart();
         }
+        // Until the list is known to be long, a sparse part walks no further than a span of as
+        // many joined rows as a count at once reads rows (spanEnd: the last joined row's leading
+        // term): over a short list the walk would ask every joined row, where the directory
+        // costs no more than the count. A span holding too few rows has the list counted, as a
+        // short list's directory is read whole; the count no longer comes before the first rows
+        // of a long list whose rows a span holds.
+        std::optional<QVariant> spanEnd;
         // The next joined rows in the order of the leading terms, over the joined table's
         // index of them: after the last one walked, range by range; walking sparse rows, those
         // that hold rows.
@@ -2107,12 +2115,21 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
             // After the last one walked, range by range: by an offset, each part would pass
             // again over every joined row before it that the walk's own condition leaves out.
             const std::vector<OrderTerm> terms = orderTermsOf(terms_);
+            spanEnd.reset();
+            if (!sparseWalk_.isEmpty() && !knownLong() && !terms.front().descending)
+                spanEnd = walkSpanEnd(own, lastWalked_);
             for (qsizetype t = n; t-- > 0 && static_cast<int>(walked.size()) < part;) {
                 QVariantList values;
                 std::optional<QStringList> after =
                     afterOn(terms, lastWalked_, 0, t, numberedInto(values));
                 if (!after)
                     continue;
+                // The rows equal on the leading term are the ties of the last one walked.
+                if (t == 0 && spanEnd && !spanEnd->isNull()) {
+                    values << *spanEnd;
+                    *after << terms.front().expression +
+                                  QStringLiteral(" <= :Gm%1").arg(values.size());
+                }
                 if (!sparseWalk_.isEmpty())
                     *after << sparseWalk_;
                 walk(own, after->join(QStringLiteral(" AND ")), values,
@@ -2142,9 +2159,22 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
             // The rows of a joined row asked as no engine takes them: the directory is read.
             return groups();
         }
+        // The span walked to its end short of the part asked: where it held too few rows, the list
+        // is counted.
+        const bool spanShort =
+            spanEnd && !spanEnd->isNull() && static_cast<int>(walked.size()) < part;
+        const auto shortList = [&] {
+            return spanShort && walkedRows_ < rows &&
+                   countUpTo(countedAtOnce_ + 1) <= countedAtOnce_;
+        };
         if (walked.empty()) {
-            ended = true;
-            break;
+            if (!spanShort) {
+                ended = true;
+                break;
+            }
+            if (shortList())
+                return groups();
+            continue;
         }
         // The list's rows of each of them, counted no further than the rows still wanted: a
         // joined row may hold most of the list (a warehouse of two), and the slice needs only
@@ -2155,10 +2185,12 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
             firstGroups_.push_back({walked[g.walked], walkedRows_, g.size});
             walkedRows_ += g.size;
         }
-        ended = static_cast<int>(walked.size()) < part && taken == walked.size();
+        ended = !spanShort && static_cast<int>(walked.size()) < part && taken == walked.size();
         walked_ += static_cast<int>(taken);
         lastWalked_ = walked[taken - 1];
         part = nextPart();
+        if (shortList())
+            return groups();
     }
     // Walked to the end: the directory is whole. Of a left join, only the directory read whole
     // tells whether rows name keys no longer there: the count reads it.
@@ -2207,6 +2239,39 @@ size_t ListQuery::sizedUpTo(const std::vector<QVariantList>& walked, int wanted,
     if (!walked.empty())
         take(0, walked.size());
     return taken;
+}
+
+std::optional<QVariant> ListQuery::walkSpanEnd(const QString& own, const QVariantList& from) const {
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    QStringList exprs;
+    for (size_t i = 0; i < grouped_; ++i)
+        exprs << terms_[i].expression;
+    QStringList conditions;
+    if (!own.isEmpty())
+        conditions << u'(' + own + u')';
+    QVariantList values;
+    if (!from.isEmpty()) {
+        const std::optional<QStringList> after =
+            afterOn(orderTermsOf(terms_), from, 0, 0, numberedInto(values));
+        if (!after)
+            return std::nullopt;
+        conditions << *after;
+    }
+    // The span's joined rows over the order's index, read no further than it reaches.
+    Query q(*connection_,
+            QStringLiteral("SELECT COUNT(*), MAX(Gmuc) FROM (SELECT ") + exprs.front() +
+                QStringLiteral(" AS Gmuc FROM ") + join.source +
+                (conditions.isEmpty()
+                     ? QString()
+                     : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "))) +
+                QStringLiteral(" ORDER BY ") + exprs.join(QStringLiteral(", ")) +
+                QStringLiteral(" LIMIT %1) Gmaralik").arg(countedAtOnce_));
+    q.setPreparedEachRun(true);
+    bindAll(q, values);
+    q.open();
+    if (q.eof() || q.value(0).toInt() < countedAtOnce_)
+        return std::nullopt;
+    return q.value(1);
 }
 
 bool ListQuery::stretches() const {
