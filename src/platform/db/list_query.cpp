@@ -2028,17 +2028,31 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
     // A joined row may hold many of the list's rows (an account's invoice lines): the first part
     // is small, the next sized by the rows a joined row held so far.
     int part = 8;
+    // Whether the walk past the joined rows walked one by one asks each within the database.
+    std::optional<bool> asksPastReach;
     const auto nextPart = [&] {
         // Walking sparse rows, every joined row walked holds one at least: a part asks for no
         // more of them than rows are wanted.
         const qint64 wanted = rows - walkedRows_;
         const qint64 holding =
             sparseWalk_.isEmpty() ? walked_ : static_cast<qint64>(firstGroups_.size());
+        int next = 0;
         if (walkedRows_ > 0)
-            return static_cast<int>(
-                std::clamp<qint64>(wanted * holding / walkedRows_ + 1, 8, 4096));
-        return sparseWalk_.isEmpty() ? std::min(part * 4, 4096)
-                                     : static_cast<int>(std::clamp<qint64>(wanted, 8, 4096));
+            next =
+                static_cast<int>(std::clamp<qint64>(wanted * holding / walkedRows_ + 1, 8, 4096));
+        else
+            next = sparseWalk_.isEmpty() ? std::min(part * 4, 4096)
+                                         : static_cast<int>(std::clamp<qint64>(wanted, 8, 4096));
+        // One by one no further than their reach, where the walk past it asks the joined rows
+        // within the database: each one walked on its own is read here and its rows counted.
+        if (sparseWalk_.isEmpty() && walked_ < walkReach_) {
+            if (!asksPastReach)
+                asksPastReach =
+                    walkConditions_ == ownConditions(join.table) && !holdsRows().isEmpty();
+            if (*asksPastReach)
+                next = std::min(next, walkReach_ - walked_);
+        }
+        return next;
     };
     // The group counted short is counted on first, as far as the rows now wanted.
     if (lastCountedShort_ && walkedRows_ < rows) {
@@ -2144,6 +2158,7 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
                     // A condition naming a column of another table without its table: the
                     // joined rows are walked unfiltered from the start.
                     walkConditions_.clear();
+                    asksPastReach.reset();
                     firstGroups_.clear();
                     sparseWalk_.clear();
                     walked_ = walkedRows_ = 0;
