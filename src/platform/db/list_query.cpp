@@ -2179,8 +2179,12 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
         const bool spanShort =
             spanEnd && !spanEnd->isNull() && static_cast<int>(walked.size()) < part;
         const auto shortList = [&] {
-            return spanShort && walkedRows_ < rows &&
-                   countUpTo(countedAtOnce_ + 1) <= countedAtOnce_;
+            if (!spanShort || walkedRows_ >= rows)
+                return false;
+            if (countUpTo(countedAtOnce_ + 1) <= countedAtOnce_)
+                return true;
+            many_ = true; // walked on past the span, unbounded
+            return false;
         };
         if (walked.empty()) {
             if (!spanShort) {
