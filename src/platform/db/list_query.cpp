@@ -2084,6 +2084,7 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
         // short list's directory is read whole; the count no longer comes before the first rows
         // of a long list whose rows a span holds.
         std::optional<QVariant> spanEnd;
+        bool countFirst = false;
         // The next joined rows in the order of the leading terms, over the joined table's
         // index of them: after the last one walked, range by range; walking sparse rows, those
         // that hold rows.
@@ -2130,8 +2131,15 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
             // again over every joined row before it that the walk's own condition leaves out.
             const std::vector<OrderTerm> terms = orderTermsOf(terms_);
             spanEnd.reset();
-            if (!sparseWalk_.isEmpty() && !knownLong() && !terms.front().descending)
-                spanEnd = walkSpanEnd(own, lastWalked_);
+            if (!sparseWalk_.isEmpty() && !knownLong()) {
+                if (!terms.front().descending)
+                    spanEnd = walkSpanEnd(own, lastWalked_);
+                // No span to bound it by: the list is counted first.
+                if (terms.front().descending || (spanEnd && spanEnd->isNull())) {
+                    countFirst = true;
+                    return;
+                }
+            }
             for (qsizetype t = n; t-- > 0 && static_cast<int>(walked.size()) < part;) {
                 QVariantList values;
                 std::optional<QStringList> after =
@@ -2174,18 +2182,23 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
             // The rows of a joined row asked as no engine takes them: the directory is read.
             return groups();
         }
-        // The span walked to its end short of the part asked: where it held too few rows, the list
-        // is counted.
-        const bool spanShort =
-            spanEnd && !spanEnd->isNull() && static_cast<int>(walked.size()) < part;
-        const auto shortList = [&] {
-            if (!spanShort || walkedRows_ >= rows)
-                return false;
+        // The list counted no further than a short list's rows; one found longer is walked on
+        // unbounded.
+        const auto countedShort = [&] {
             if (countUpTo(countedAtOnce_ + 1) <= countedAtOnce_)
                 return true;
-            many_ = true; // walked on past the span, unbounded
+            many_ = true;
             return false;
         };
+        if (countFirst) {
+            if (countedShort())
+                return groups();
+            continue;
+        }
+        // The span walked to its end short of the part asked: where it held too few rows, the list
+        // is counted.
+        const bool spanShort = spanEnd && static_cast<int>(walked.size()) < part;
+        const auto shortList = [&] { return spanShort && walkedRows_ < rows && countedShort(); };
         if (walked.empty()) {
             if (!spanShort) {
                 ended = true;
