@@ -107,6 +107,16 @@ protected:
             .index(QStringLiteral("Kod"), {QStringLiteral("Kod"), QStringLiteral("Sirano")});
         return kart;
     }
+    // The cards' movements by date, read card by card over their index.
+    static ormo::db::TableDef kartHareketleri() {
+        ormo::db::TableDef har;
+        har.name = QStringLiteral("Har");
+        har.integer(QStringLiteral("Sirano"))
+            .integer(QStringLiteral("Kart"))
+            .integer(QStringLiteral("Tarih"))
+            .index(QStringLiteral("Kart"), {QStringLiteral("Kart"), QStringLiteral("Tarih")});
+        return har;
+    }
 
     // The table `t` (Sirano and Tarih among its columns) made and filled with 300 rows, their
     // dates 0 to 6 over the keys.
@@ -1618,15 +1628,8 @@ TEST_P(PagedListTest, ReadsAnInnerJoinsFirstGroupsBeforeTheCount) {
 // those of the whole read, in their places, the directory not read. A list of few rows reads its
 // directory whole, as does one whose condition names the joined table in a term with another.
 TEST_P(PagedListTest, WalksOnlyTheJoinedRowsThatHoldRowsPastTheFirstOnesAlone) {
-    const ormo::db::TableDef kart = kodluKartlar();
-    ormo::db::TableDef har;
-    har.name = QStringLiteral("Har");
-    har.integer(QStringLiteral("Sirano"))
-        .integer(QStringLiteral("Kart"))
-        .integer(QStringLiteral("Tarih"))
-        .index(QStringLiteral("Kart"), {QStringLiteral("Kart"), QStringLiteral("Tarih")});
-    ormo::db::createTable(*c_, kart);
-    ormo::db::createTable(*c_, har);
+    ormo::db::createTable(*c_, kodluKartlar());
+    ormo::db::createTable(*c_, kartHareketleri());
     {
         ormo::db::Transaction t(*c_);
         ormo::db::Query k(*c_, QStringLiteral("INSERT INTO Kart (Sirano, Kod) VALUES (:S, :K)"));
@@ -1721,7 +1724,16 @@ TEST_P(PagedListTest, WalksOnlyTheJoinedRowsThatHoldRowsPastTheFirstOnesAlone) {
             QStringLiteral("(EXISTS )?\\(SELECT 1 FROM Har( INDEXED BY \\S+)? +WHERE")));
         EXPECT_EQ(okunan.filter(QStringLiteral("Gmsayim LEFT JOIN")).isEmpty(), c.Seyrek)
             << okunan.join(u'\n').toStdString();
-        EXPECT_EQ(seyrek.isEmpty(), !c.Seyrek) << okunan.join(u'\n').toStdString();
+        // A list of few rows is asked of no more cards than a span holds (or the ties of the
+        // last card walked) before it is counted.
+        if (c.Seyrek) {
+            EXPECT_FALSE(seyrek.isEmpty()) << okunan.join(u'\n').toStdString();
+        } else {
+            for (const QString& sql : seyrek)
+                EXPECT_TRUE(sql.contains(QStringLiteral("Kart.Kod <= :Gm")) ||
+                            sql.contains(QStringLiteral("Kart.Kod = :Gm")))
+                    << sql.toStdString();
+        }
         // Each part of the walk goes on after the last card walked: none passes again over the
         // cards before it, those its condition left out among them.
         EXPECT_TRUE(okunan.filter(QRegularExpression(QStringLiteral("FROM Kart\\b.* OFFSET [1-9]")))
@@ -1767,6 +1779,94 @@ void kisaSayildi(const QStringList& okunan, int gereken) {
         const QRegularExpressionMatch m = sinir.match(sql);
         ASSERT_TRUE(m.hasMatch()) << sql.toStdString();
         EXPECT_LE(m.captured(1).toInt(), gereken + 1) << sql.toStdString();
+    }
+}
+
+// Past the cards walked one by one, a list not yet counted walks on over the cards that hold rows
+// a span of cards at a time, as many as are counted at once: a first slice the span holds comes
+// before any count (a long report's first rows), one it does not hold has the list counted, a
+// long list then walked on past the span and a short one read from its directory whole. The rows
+// are those of the whole read in each case.
+TEST_P(PagedListTest, WalksASpanOfTheJoinedRowsBeforeItCountsTheList) {
+    const struct {
+        const char* Durum;
+        int Bos;       // the first cards in code order that hold no row of the period
+        int Aralik;    // past them, one card in so many holds rows
+        int Ilk;       // the slice's first row
+        bool Sayilir;  // counted before the slice's rows
+        bool Dizinden; // read from the directory whole
+    } cases[] = {
+        {"a long list the span holds", 40, 1, 0, false, false},
+        {"a long list the span holds, a later slice", 40, 1, 40, false, false},
+        {"a long list whose span holds too few", 300, 1, 0, true, false},
+        {"a short list", 40, 25, 0, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Durum);
+        c_->exec(QStringLiteral("DROP TABLE IF EXISTS Kart"));
+        c_->exec(QStringLiteral("DROP TABLE IF EXISTS Har"));
+        ormo::db::createTable(*c_, kodluKartlar());
+        ormo::db::createTable(*c_, kartHareketleri());
+        {
+            ormo::db::Transaction t(*c_);
+            ormo::db::Query k(*c_,
+                              QStringLiteral("INSERT INTO Kart (Sirano, Kod) VALUES (:S, :K)"));
+            ormo::db::Query h(*c_, QStringLiteral("INSERT INTO Har (Sirano, Kart, Tarih) VALUES "
+                                                  "(:S, :K, :T)"));
+            int sirano = 0;
+            for (int i = 1; i <= 600; ++i) {
+                // The codes against the keys.
+                const int kod = i * 7 % 600;
+                k.bind(QStringLiteral("S"), i)
+                    .bind(QStringLiteral("K"),
+                          QStringLiteral("K%1").arg(kod, 3, 10, QLatin1Char('0')))
+                    .execSql();
+                const bool donemde = kod >= c.Bos && (kod - c.Bos) % c.Aralik == 0;
+                for (int n = 0; n < 1 + i % 3; ++n)
+                    h.bind(QStringLiteral("S"), ++sirano)
+                        .bind(QStringLiteral("K"), i)
+                        .bind(QStringLiteral("T"), donemde ? 100 + n : 50)
+                        .execSql();
+            }
+            t.commit();
+        }
+        const QString liste =
+            QStringLiteral("SELECT Har.Sirano, Har.Tarih, Kart.Kod FROM Har INNER JOIN Kart ON "
+                           "Har.Kart = Kart.Sirano WHERE Har.Tarih >= :Alt");
+        ormo::db::Query q(*c_, liste + QStringLiteral(" ORDER BY Kart.Kod, Har.Sirano"));
+        bagla(q);
+        QVariantList hepsi;
+        for (q.open(); !q.eof(); q.next())
+            hepsi << q.value(QStringLiteral("Sirano"));
+        q.close();
+        ASSERT_EQ(hepsi.size() > 100, !c.Dizinden);
+        QStringList okunan;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+        ormo::db::ListQuery k(*c_, liste, QStringLiteral("Kart.Kod"), QStringLiteral("Sirano"),
+                              bagla);
+        k.setWalkReach(20);
+        k.setCountedAtOnce(100);
+        const ormo::db::ListQuery::Rows r = k.readRows(c.Ilk, 100, -1);
+        c_->setStatementWatch({});
+        EXPECT_EQ(alanDegerleri(r, QStringLiteral("Sirano")), hepsi.mid(c.Ilk, 100));
+        const QString okunanlar = okunan.join(u'\n');
+        EXPECT_EQ(!okunan.filter(QStringLiteral("Gmsayim")).isEmpty(), c.Sayilir)
+            << okunanlar.toStdString();
+        EXPECT_EQ(!okunan.filter(QStringLiteral("Gmsayim LEFT JOIN")).isEmpty(), c.Dizinden)
+            << okunanlar.toStdString();
+        if (c.Dizinden) {
+            EXPECT_TRUE(k.countKnown());
+        }
+        // Before the count, each card walked over is asked within a span.
+        const qsizetype sayim = okunan.indexOf(QRegularExpression(QStringLiteral(".*Gmsayim.*")));
+        for (qsizetype i = 0; i < (sayim < 0 ? okunan.size() : sayim); ++i)
+            if (okunan[i].contains(QStringLiteral("(SELECT 1 FROM Har"))) {
+                EXPECT_TRUE(okunan[i].contains(QStringLiteral("Kart.Kod <= :Gm")) ||
+                            okunan[i].contains(QStringLiteral("Kart.Kod = :Gm")))
+                    << okunan[i].toStdString();
+            }
+        k.countWhole();
+        EXPECT_EQ(k.knownCount(), hepsi.size());
     }
 }
 

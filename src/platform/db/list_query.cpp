@@ -2028,17 +2028,31 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
     // A joined row may hold many of the list's rows (an account's invoice lines): the first part
     // is small, the next sized by the rows a joined row held so far.
     int part = 8;
+    // Whether the walk past the joined rows walked one by one asks each within the database.
+    std::optional<bool> asksPastReach;
     const auto nextPart = [&] {
         // Walking sparse rows, every joined row walked holds one at least: a part asks for no
         // more of them than rows are wanted.
         const qint64 wanted = rows - walkedRows_;
         const qint64 holding =
             sparseWalk_.isEmpty() ? walked_ : static_cast<qint64>(firstGroups_.size());
+        int next = 0;
         if (walkedRows_ > 0)
-            return static_cast<int>(
-                std::clamp<qint64>(wanted * holding / walkedRows_ + 1, 8, 4096));
-        return sparseWalk_.isEmpty() ? std::min(part * 4, 4096)
-                                     : static_cast<int>(std::clamp<qint64>(wanted, 8, 4096));
+            next =
+                static_cast<int>(std::clamp<qint64>(wanted * holding / walkedRows_ + 1, 8, 4096));
+        else
+            next = sparseWalk_.isEmpty() ? std::min(part * 4, 4096)
+                                         : static_cast<int>(std::clamp<qint64>(wanted, 8, 4096));
+        // One by one no further than their reach, where the walk past it asks the joined rows
+        // within the database: each one walked on its own is read here and its rows counted.
+        if (sparseWalk_.isEmpty() && walked_ < walkReach_) {
+            if (!asksPastReach)
+                asksPastReach =
+                    walkConditions_ == ownConditions(join.table) && !holdsRows().isEmpty();
+            if (*asksPastReach)
+                next = std::min(next, walkReach_ - walked_);
+        }
+        return next;
     };
     // The group counted short is counted on first, as far as the rows now wanted.
     if (lastCountedShort_ && walkedRows_ < rows) {
@@ -2052,16 +2066,25 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
             firstGroups_.pop_back(); // its rows were taken away meanwhile
     }
     bool ended = walkedToEnd_;
+    // Whether the list is known to hold more rows than are counted at once.
+    const auto knownLong = [&] { return many_ || std::max(total_, known_) > countedAtOnce_; };
     while (walkedRows_ < rows && !ended) {
         if (walked_ >= walkReach_ && sparseWalk_.isEmpty()) {
             // The question leaves the terms over the walked rows to the walk: where the walk could
             // not keep them, it is not asked.
             sparseWalk_ = walkConditions_ == ownConditions(join.table) ? holdsRows() : QString();
-            if (sparseWalk_.isEmpty() ||
-                (!many_ && countUpTo(countedAtOnce_ + 1) <= countedAtOnce_))
+            if (sparseWalk_.isEmpty())
                 return groups();
             part = nextPart();
         }
+        // Until the list is known to be long, a sparse part walks no further than a span of as
+        // many joined rows as a count at once reads rows (spanEnd: the last joined row's leading
+        // term): over a short list the walk would ask every joined row, where the directory
+        // costs no more than the count. A span holding too few rows has the list counted, as a
+        // short list's directory is read whole; the count no longer comes before the first rows
+        // of a long list whose rows a span holds.
+        std::optional<QVariant> spanEnd;
+        bool countFirst = false;
         // The next joined rows in the order of the leading terms, over the joined table's
         // index of them: after the last one walked, range by range; walking sparse rows, those
         // that hold rows.
@@ -2107,12 +2130,28 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
             // After the last one walked, range by range: by an offset, each part would pass
             // again over every joined row before it that the walk's own condition leaves out.
             const std::vector<OrderTerm> terms = orderTermsOf(terms_);
+            spanEnd.reset();
+            if (!sparseWalk_.isEmpty() && !knownLong()) {
+                if (!terms.front().descending)
+                    spanEnd = walkSpanEnd(own, lastWalked_);
+                // No span to bound it by: the list is counted first.
+                if (terms.front().descending || (spanEnd && spanEnd->isNull())) {
+                    countFirst = true;
+                    return;
+                }
+            }
             for (qsizetype t = n; t-- > 0 && static_cast<int>(walked.size()) < part;) {
                 QVariantList values;
                 std::optional<QStringList> after =
                     afterOn(terms, lastWalked_, 0, t, numberedInto(values));
                 if (!after)
                     continue;
+                // The rows equal on the leading term are the ties of the last one walked.
+                if (t == 0 && spanEnd && !spanEnd->isNull()) {
+                    values << *spanEnd;
+                    *after << terms.front().expression +
+                                  QStringLiteral(" <= :Gm%1").arg(values.size());
+                }
                 if (!sparseWalk_.isEmpty())
                     *after << sparseWalk_;
                 walk(own, after->join(QStringLiteral(" AND ")), values,
@@ -2127,6 +2166,7 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
                     // A condition naming a column of another table without its table: the
                     // joined rows are walked unfiltered from the start.
                     walkConditions_.clear();
+                    asksPastReach.reset();
                     firstGroups_.clear();
                     sparseWalk_.clear();
                     walked_ = walkedRows_ = 0;
@@ -2142,9 +2182,31 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
             // The rows of a joined row asked as no engine takes them: the directory is read.
             return groups();
         }
+        // The list counted no further than a short list's rows; one found longer is walked on
+        // unbounded.
+        const auto countedShort = [&] {
+            if (countUpTo(countedAtOnce_ + 1) <= countedAtOnce_)
+                return true;
+            many_ = true;
+            return false;
+        };
+        if (countFirst) {
+            if (countedShort())
+                return groups();
+            continue;
+        }
+        // The span walked to its end short of the part asked: where it held too few rows, the list
+        // is counted.
+        const bool spanShort = spanEnd && static_cast<int>(walked.size()) < part;
+        const auto shortList = [&] { return spanShort && walkedRows_ < rows && countedShort(); };
         if (walked.empty()) {
-            ended = true;
-            break;
+            if (!spanShort) {
+                ended = true;
+                break;
+            }
+            if (shortList())
+                return groups();
+            continue;
         }
         // The list's rows of each of them, counted no further than the rows still wanted: a
         // joined row may hold most of the list (a warehouse of two), and the slice needs only
@@ -2155,10 +2217,12 @@ const std::vector<ListQuery::Group>& ListQuery::groupsUpTo(int rows) const {
             firstGroups_.push_back({walked[g.walked], walkedRows_, g.size});
             walkedRows_ += g.size;
         }
-        ended = static_cast<int>(walked.size()) < part && taken == walked.size();
+        ended = !spanShort && static_cast<int>(walked.size()) < part && taken == walked.size();
         walked_ += static_cast<int>(taken);
         lastWalked_ = walked[taken - 1];
         part = nextPart();
+        if (shortList())
+            return groups();
     }
     // Walked to the end: the directory is whole. Of a left join, only the directory read whole
     // tells whether rows name keys no longer there: the count reads it.
@@ -2207,6 +2271,39 @@ size_t ListQuery::sizedUpTo(const std::vector<QVariantList>& walked, int wanted,
     if (!walked.empty())
         take(0, walked.size());
     return taken;
+}
+
+std::optional<QVariant> ListQuery::walkSpanEnd(const QString& own, const QVariantList& from) const {
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    QStringList exprs;
+    for (size_t i = 0; i < grouped_; ++i)
+        exprs << terms_[i].expression;
+    QStringList conditions;
+    if (!own.isEmpty())
+        conditions << u'(' + own + u')';
+    QVariantList values;
+    if (!from.isEmpty()) {
+        const std::optional<QStringList> after =
+            afterOn(orderTermsOf(terms_), from, 0, 0, numberedInto(values));
+        if (!after)
+            return std::nullopt;
+        conditions << *after;
+    }
+    // The span's joined rows over the order's index, read no further than it reaches.
+    Query q(*connection_,
+            QStringLiteral("SELECT COUNT(*), MAX(Gmuc) FROM (SELECT ") + exprs.front() +
+                QStringLiteral(" AS Gmuc FROM ") + join.source +
+                (conditions.isEmpty()
+                     ? QString()
+                     : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "))) +
+                QStringLiteral(" ORDER BY ") + exprs.join(QStringLiteral(", ")) +
+                QStringLiteral(" LIMIT %1) Gmaralik").arg(countedAtOnce_));
+    q.setPreparedEachRun(true);
+    bindAll(q, values);
+    q.open();
+    if (q.eof() || q.value(0).toInt() < countedAtOnce_)
+        return std::nullopt;
+    return q.value(1);
 }
 
 bool ListQuery::stretches() const {

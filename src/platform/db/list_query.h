@@ -358,6 +358,10 @@ private:
     // group's rows are counted no further than the rows wanted (two warehouses holding every
     // transfer line): the last group's size may be only a lower bound (lastCountedShort_).
     const std::vector<Group>& groupsUpTo(int rows) const;
+    // The leading term of the joined row as many joined rows as are counted at once after
+    // `from` on that term (from the first where `from` is empty), within the walk's own
+    // condition; none where fewer follow.
+    std::optional<QVariant> walkSpanEnd(const QString& own, const QVariantList& from) const;
     // The list's rows of each of the keys (of the joining column), counted over its index, but
     // no more than `limit` of them in all; the keys with none are not in it.
     QHash<QString, int> rowsOfKeys(const QVariantList& keys, int limit) const;
