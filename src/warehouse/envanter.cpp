@@ -315,11 +315,11 @@ void EnvanterYazici::basla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci
             kosul << QStringLiteral("Stokkart.Stokgrup = :Grup");
             degerler.insert(QStringLiteral("Grup"), Suzgec.StokGrubu);
         }
-        kosul << hareketiVar(Baglanti.dialect(), Suzgec.Tarih, degerler);
         // The orders an index serves are the cards' own, in their order.
         static_assert(static_cast<int>(EnvanterSirasi::Sirano) ==
                       static_cast<int>(KartParcalari::Sira::Sirano));
-        kartlar_.basla(static_cast<KartParcalari::Sira>(Sira), kosul, degerler);
+        const QString hareket = hareketiVar(Baglanti.dialect(), Suzgec.Tarih, degerler);
+        kartlar_.basla(static_cast<KartParcalari::Sira>(Sira), kosul, degerler, hareket);
         kartlar_.ilkParcalar(Baglanti, Kart, Satir, [&] { yaz(Baglanti); });
     });
     ilkKatman_ =

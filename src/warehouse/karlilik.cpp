@@ -353,10 +353,12 @@ QString satirVerebilir(const ormo::db::Dialect& Dialect, const KarlilikSuzgeci& 
 // The cards the period's sales name (within the conditions on the cards), in the order of what
 // they sold in the period, by amount or by quantity as the report sums it, each closed by the
 // card's key (no sum first, as the engines sort it): one grouped pass over the period's sales
-// alone, their sums held only while they are put in order.
+// alone (on the table in its own order, as the whole report's), their sums held only while they
+// are put in order.
 QList<qint64> donemSatanlar(ormo::db::Connection& c, const KarlilikSuzgeci& f, bool miktar) {
     QVariantMap d = f.KartParametreleri;
-    QString sql = QStringLiteral("SELECT h.Stsirano, SUM(") +
+    const QString grup = c.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
+    QString sql = QStringLiteral("SELECT ") + grup + QStringLiteral(", SUM(") +
                   (miktar ? QString() : fiyat(f, QStringLiteral("h")) + QStringLiteral(" * ")) +
                   QStringLiteral("h.Stadet) FROM Stokhar h");
     if (!f.KartKosullari.isEmpty())
@@ -365,7 +367,7 @@ QList<qint64> donemSatanlar(ormo::db::Connection& c, const KarlilikSuzgeci& f, b
         QStringLiteral(" WHERE ") + satislar(f, d) + QStringLiteral(" AND ") + tarihler(f, d).donem;
     for (const QString& k : f.KartKosullari)
         sql += QStringLiteral(" AND (") + k + u')';
-    ormo::db::Query q(c, sql + QStringLiteral(" GROUP BY h.Stsirano"));
+    ormo::db::Query q(c, sql + QStringLiteral(" GROUP BY ") + grup);
     for (auto i = d.cbegin(); i != d.cend(); ++i)
         q.bind(i.key(), i.value());
     struct Toplam {
@@ -491,12 +493,11 @@ void KarlilikYazici::basla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci
             kartlar_.basla(donemSatanlar(Baglanti, suzgec_, sira_ == KarlilikSirasi::DonemMiktari));
         else {
             QVariantMap d = suzgec_.KartParametreleri;
+            const QString hareket = satirVerebilir(Baglanti.dialect(), suzgec_, d);
             kartlar_.basla(sira_ == KarlilikSirasi::Kod  ? S::Kod
                            : sira_ == KarlilikSirasi::Ad ? S::Ad
                                                          : S::Sirano,
-                           QStringList(suzgec_.KartKosullari)
-                               << satirVerebilir(Baglanti.dialect(), suzgec_, d),
-                           d);
+                           suzgec_.KartKosullari, d, hareket);
         }
         kartlar_.ilkParcalar(Baglanti, Kart, Satir, [&] { yaz(Baglanti); });
     });

@@ -24,7 +24,8 @@ constexpr Tanim kSiralar[] = {{"Stokkod", "Stokkart_StokkodListe"},
 
 } // namespace
 
-void KartParcalari::basla(Sira Siralama, const QStringList& kosullar, const QVariantMap& degerler) {
+void KartParcalari::basla(Sira Siralama, const QStringList& kosullar, const QVariantMap& degerler,
+                          const QString& hareket) {
     const Tanim& t = kSiralar[static_cast<int>(Siralama)];
     terimler_.clear();
     if (*t.sutun)
@@ -32,6 +33,7 @@ void KartParcalari::basla(Sira Siralama, const QStringList& kosullar, const QVar
     terimler_ << QStringLiteral("Stokkart.Stsirano");
     dizin_ = QLatin1String(t.dizin);
     kosullar_ = kosullar;
+    hareket_ = hareket;
     degerler_ = degerler;
     son_.clear();
     listeden_ = false;
@@ -44,6 +46,7 @@ void KartParcalari::basla(Sira Siralama, const QStringList& kosullar, const QVar
 void KartParcalari::basla(QList<qint64> Kartlar) {
     terimler_.clear();
     kosullar_.clear();
+    hareket_.clear();
     degerler_.clear();
     son_.clear();
     listeden_ = true;
@@ -77,7 +80,7 @@ void KartParcalari::parca(ormo::db::Connection& Baglanti, int Kart,
                           const std::function<void()>& yaz) {
     if (oku(Baglanti, std::min(Kart, kEnCok)))
         yaz();
-    else
+    else if (sonParca_)
         bitti_ = true;
 }
 
@@ -141,10 +144,23 @@ bool KartParcalari::oku(ormo::db::Connection& Baglanti, int Kart) {
         sonParca_ = konum_ >= liste_.size();
         return !parca_.isEmpty();
     }
+    const ormo::db::Dialect& dialect = Baglanti.dialect();
+    const QString sutunlar = terimler_.join(QStringLiteral(", "));
     QVariantMap d;
-    ormo::db::Query q(Baglanti, QStringLiteral("SELECT ") + terimler_.join(QStringLiteral(", ")) +
-                                    kartlar(Baglanti.dialect(), d) +
-                                    QStringLiteral(" LIMIT %1").arg(Kart));
+    QString sql = QStringLiteral("SELECT ") + sutunlar + kartlar(dialect, d);
+    const int yurume = Kart * kYurume;
+    // The last card of the walk, where it named fewer than it was to.
+    QVariantMap sonDegerleri;
+    const QString sonuncu = QStringLiteral("SELECT ") + sutunlar + kartlar(dialect, sonDegerleri) +
+                            QStringLiteral(" LIMIT 1 OFFSET %1").arg(yurume - 1);
+    if (!hareket_.isEmpty())
+        // Those of the walk's cards that `hareket` passes: the walk is named as the table, so that
+        // the condition and the order name its columns as the table's.
+        sql = dialect.existsAskedPerRow(QStringLiteral("SELECT ") + sutunlar +
+                                        QStringLiteral(" FROM (") + sql +
+                                        QStringLiteral(" LIMIT %1) Stokkart WHERE ").arg(yurume) +
+                                        hareket_ + QStringLiteral(" ORDER BY ") + sutunlar);
+    ormo::db::Query q(Baglanti, sql + QStringLiteral(" LIMIT %1").arg(Kart));
     for (auto i = d.cbegin(); i != d.cend(); ++i)
         q.bind(i.key(), i.value());
     const int anahtar = static_cast<int>(terimler_.size()) - 1;
@@ -155,5 +171,17 @@ bool KartParcalari::oku(ormo::db::Connection& Baglanti, int Kart) {
             son_ << q.value(i);
     }
     sonParca_ = parca_.size() < Kart;
+    if (sonParca_ && !hareket_.isEmpty()) {
+        ormo::db::Query s(Baglanti, sonuncu);
+        for (auto i = sonDegerleri.cbegin(); i != sonDegerleri.cend(); ++i)
+            s.bind(i.key(), i.value());
+        s.open();
+        if (!s.eof()) {
+            sonParca_ = false;
+            son_.clear();
+            for (int i = 0; i < terimler_.size(); ++i)
+                son_ << s.value(i);
+        }
+    }
     return !parca_.isEmpty();
 }

@@ -27,8 +27,13 @@ public:
     // by barcode, by the key alone.
     enum class Sira { Kod, Ad, Barkod, Sirano };
 
-    // From the first card of the order; `kosullar` conditions on Stokkart, with their values.
-    void basla(Sira Siralama, const QStringList& kosullar, const QVariantMap& degerler);
+    // From the first card of the order; `kosullar` conditions on Stokkart, `hareket` (where
+    // given) one on its key that a look-up in another table answers (an EXISTS over the card's
+    // movements), with their values. A part then walks a bounded number of cards of the order
+    // and keeps those `hareket` passes, so that a long run of cards it leaves out costs a few
+    // look-ups a turn rather than the report's statements.
+    void basla(Sira Siralama, const QStringList& kosullar, const QVariantMap& degerler,
+               const QString& hareket = {});
     // From the first of `Kartlar`, the keys of the cards in the order, each one card's.
     void basla(QList<qint64> Kartlar);
     // Parts from the first, each of `Kart` cards or more, `yaz` writing each, until they hold
@@ -61,7 +66,10 @@ private:
     // The cards a part names at most, each key a bound value: below the count at which MariaDB
     // turns a list of values into a table of its own.
     static constexpr int kEnCok = 900;
-    // The next part's cards, at most `Kart`, as parca_; false where none is left.
+    // The cards a part walks at most under `hareket`, for each card it is to name.
+    static constexpr int kYurume = 16;
+    // The next part's cards, at most `Kart`, as parca_; false where it names none (at the end,
+    // or where `hareket` left out every card of its walk).
     bool oku(ormo::db::Connection& Baglanti, int Kart);
     // The part's cards read, then written by `yaz`.
     void parca(ormo::db::Connection& Baglanti, int Kart, const std::function<void()>& yaz);
@@ -71,6 +79,7 @@ private:
     QStringList terimler_; // the order's columns of Stokkart, the key last
     QString dizin_;
     QStringList kosullar_;
+    QString hareket_;
     QVariantMap degerler_;
     QVariantList son_;      // the order's values of the last card read
     bool listeden_ = false; // over given keys

@@ -310,10 +310,11 @@ ORMO_COMPANY_BACKENDS(KarlilikTest);
 // every order, under a filter, each " Durum " choice (some keep few rows), parts of one card and of
 // more; the first parts' rows are the first rows of the order, kept by their condition alone.
 TEST_P(KarlilikTest, TheReportInPartsWritesTheWholeReportsRows) {
-    // Twenty cards beside the three: names that repeat and one left empty, codes out of the
+    // Ninety-one cards beside the three: names that repeat and one left empty, codes out of the
     // names' order; every third sold in the period, every fourth only bought before it, every
-    // fifth of the rest only bought in it, the rest never moved.
-    for (int k = 4; k <= 23; ++k) {
+    // fifth of the rest only bought in it, the rest never moved; then a run of seventy that never
+    // moved, longer than a part of one card walks, and the last sold in the period.
+    for (int k = 4; k <= 94; ++k) {
         const QVariant ad = k == 9 ? QVariant(QMetaType::fromType<QString>())
                                    : QVariant(QStringLiteral("Kart %1").arg(k % 6));
         db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, "
@@ -321,9 +322,11 @@ TEST_P(KarlilikTest, TheReportInPartsWritesTheWholeReportsRows) {
                   {{QStringLiteral("S"), k},
                    {QStringLiteral("K"), QStringLiteral("K%1").arg(50 - k)},
                    {QStringLiteral("A"), ad}});
-        if (k % 3 == 0) {
+        if (k > 23 && k < 94)
+            continue;
+        if (k % 3 == 0 || k == 94) {
             hareket(k, 1, 13, k, 10 + k, QDate(2026, 2, 1));
-            hareket(k, 2, 14, 2, 30, QDate(2026, 3, 1 + k), 1 + k % 2);
+            hareket(k, 2, 14, 2, 30, QDate(2026, 3, 1 + k % 30), 1 + k % 2);
         } else if (k % 4 == 0) {
             hareket(k, 1, 13, 3, 20, QDate(2026, 1, k));
         } else if (k % 5 == 0) {
