@@ -16,17 +16,14 @@ QString tablo(ormo::db::Connection& c, const char* ad) {
     return c.work(QLatin1String(ad));
 }
 
-// The cards a run values: every card, or (parcalar) the next `kart` cards of a report's order,
+// The cards a run values: every card, or (parcalar) the cards of a part of a report's order,
 // whose rows go after those the tables hold.
 struct Kartlar {
     const KartParcalari* parcalar = nullptr;
-    int kart = 0;
-    const ormo::db::Dialect* dialect = nullptr;
     // " <and> a column holding a card's key within the cards", its values into d; empty for
     // every card.
     QString kosul(const QString& sutun, QVariantMap& d, const char* ve = " AND ") const {
-        return parcalar ? QLatin1String(ve) + parcalar->sonraki(*dialect, sutun, kart, d)
-                        : QString();
+        return parcalar ? QLatin1String(ve) + parcalar->sonraki(sutun, d) : QString();
     }
     // The statement that fills a table: a whole run fills it emptied (roomToSort as the
     // dialect's), a part after its rows.
@@ -87,6 +84,16 @@ QString mevcutSecimi(int StokGrubu, const QDate& Tarih, QVariantMap& d, const QS
         d.insert(QStringLiteral("Grup"), StokGrubu);
     }
     return sql;
+}
+
+// A condition on Stokkart that every card a run may value or count short passes: a movement up
+// to the date (its stock on hand is its sum), looked for over the index of a card's movements by
+// direction and date, so that the cards that never moved cost a part one look-up each.
+QString hareketiVar(const ormo::db::Dialect& Dialect, const QDate& Tarih, QVariantMap& d) {
+    return QStringLiteral("EXISTS (SELECT 1 FROM Stokhar h") +
+           Dialect.lookUpOverIndex(QStringLiteral("Stokhar_StsiranoMaliyet")) +
+           QStringLiteral(" WHERE h.Stsirano = Stokkart.Stsirano AND h.Stislem IN (1, 2)") +
+           tarihKosulu(Tarih, d) + u')';
 }
 
 const QString kEnvstoksSutunlari =
@@ -311,8 +318,9 @@ void EnvanterYazici::basla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci
         // The orders an index serves are the cards' own, in their order.
         static_assert(static_cast<int>(EnvanterSirasi::Sirano) ==
                       static_cast<int>(KartParcalari::Sira::Sirano));
-        kartlar_.basla(static_cast<KartParcalari::Sira>(Sira), kosul, degerler);
-        kartlar_.ilkParcalar(Kart, Satir, [&](int n) { yaz(Baglanti, n); });
+        const QString hareket = hareketiVar(Baglanti.dialect(), Suzgec.Tarih, degerler);
+        kartlar_.basla(static_cast<KartParcalari::Sira>(Sira), kosul, degerler, hareket);
+        kartlar_.ilkParcalar(Baglanti, Kart, Satir, [&] { yaz(Baglanti); });
     });
     ilkKatman_ =
         Baglanti.scalar(QStringLiteral("SELECT MAX(Sirano) FROM ") + tablo(Baglanti, "Envfiyats"))
@@ -320,11 +328,11 @@ void EnvanterYazici::basla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci
 }
 
 void EnvanterYazici::devam(ormo::db::Connection& Baglanti, int Kart) {
-    kartlar_.devam(Kart, [&](int n) { yaz(Baglanti, n); });
+    kartlar_.devam(Baglanti, Kart, [&] { yaz(Baglanti); });
 }
 
-void EnvanterYazici::yaz(ormo::db::Connection& Baglanti, int Kart) {
-    const Kartlar k{&kartlar_, Kart, &Baglanti.dialect()};
+void EnvanterYazici::yaz(ormo::db::Connection& Baglanti) {
+    const Kartlar k{&kartlar_};
     if (suzgec_.Maliyet <= 1)
         eksik_ = hesapla(Baglanti, suzgec_.KdvDurumu, suzgec_.Maliyet, suzgec_.StokGrubu,
                          suzgec_.Tarih, suzgec_.SayimDahil, k)
@@ -337,7 +345,7 @@ void EnvanterYazici::yaz(ormo::db::Connection& Baglanti, int Kart) {
                                     QStringLiteral(" WHERE Sirano > :Son"));
     q.bind(QStringLiteral("Son"), kartlar_.sonSira());
     q.open();
-    kartlar_.yazildi(Baglanti, Kart, q.value(0).toLongLong(), q.value(1).toLongLong());
+    kartlar_.yazildi(q.value(0).toLongLong(), q.value(1).toLongLong());
 }
 
 void EnvanterYazici::bitir(ormo::db::Connection& Baglanti) {

@@ -74,10 +74,11 @@ enum class EnvanterSirasi { Kod, Ad, Barkod, Sirano, Deger };
 
 // The window's run written a part of the cards at a time, in the order the window lists it, so
 // that the window lists its first page from the first part and answers while the rest is
-// written, a part a turn. A part is the next cards of the order, read over the cards' index of
-// it; each part's stock, layers and values are written by the statements of the whole run,
-// kept to those cards' movements. The highest value's order, and a code range (whose warning
-// counts every card), are written whole by the first part.
+// written, a part a turn. A part is the next cards of the order that moved up to the date, read
+// over the cards' index of it (a card that never moved costs a look-up); each part's stock, layers
+// and values are written by the statements of the whole run, kept to those cards' movements. The
+// highest value's order, and a code range (whose warning counts every card), are written whole by
+// the first part.
 class EnvanterYazici {
 public:
     // Empties the tables and writes, in one transaction, the first parts of `Kart` cards
@@ -101,7 +102,7 @@ public:
     QString ilkKatmanlar(QVariantMap& Degerler) const;
 
 private:
-    void yaz(ormo::db::Connection& Baglanti, int Kart);
+    void yaz(ormo::db::Connection& Baglanti);
 
     EnvanterSuzgeci suzgec_;
     EnvanterSirasi sira_ = EnvanterSirasi::Kod;

@@ -7,6 +7,9 @@
 #include "platform/db/save_retry.h"
 #include "workdb/work_tables.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The movement types of a purchase (entries) or a sale (exits), with the counts and returns
@@ -22,6 +25,39 @@ QString turler(const KarlilikSuzgeci& f, bool alis) {
 
 QString fiyat(const KarlilikSuzgeci& f, const QString& tablo) {
     return tablo + (f.KdvDurumu == 1 ? QStringLiteral(".Stnetfiy") : QStringLiteral(".Stfiyat"));
+}
+
+// The sales of Stokhar h: their types, the chosen account's and member's alone when chosen; the
+// values into d.
+QString satislar(const KarlilikSuzgeci& f, QVariantMap& d) {
+    QString satis = QStringLiteral("h.Stislem = 2 AND ") + turler(f, false);
+    if (f.Crsirano > 0) {
+        satis += QStringLiteral(" AND h.Crsirano = :Cari");
+        d.insert(QStringLiteral("Cari"), f.Crsirano);
+    }
+    if (f.Persirano > 0) {
+        satis += QStringLiteral(" AND h.Stsatici = :Personel");
+        d.insert(QStringLiteral("Personel"), f.Persirano);
+    }
+    return satis;
+}
+
+// The movements of Stokhar h up to the end date (none without one), and those of the period.
+struct Tarihler {
+    QString bitis, donem;
+};
+Tarihler tarihler(const KarlilikSuzgeci& f, QVariantMap& d) {
+    Tarihler t{QStringLiteral("1 = 0"), QStringLiteral("1 = 1")};
+    if (f.Tarbit.isValid()) {
+        t.bitis = QStringLiteral("h.Sttarih <= :Bit");
+        t.donem = t.bitis;
+        d.insert(QStringLiteral("Bit"), f.Tarbit);
+    }
+    if (f.Tarbas.isValid()) {
+        t.donem += QStringLiteral(" AND h.Sttarih >= :Bas");
+        d.insert(QStringLiteral("Bas"), f.Tarbas);
+    }
+    return t;
 }
 
 // The whole report in one statement over the cards and one grouped pass over their movements:
@@ -70,29 +106,11 @@ private:
     // (quantity, amount, the last one) and within the period, the last entry of any type with
     // a price; each card met by its sums, then the prices of those last movements.
     QString gruplar(QVariantMap& d) const {
-        const QString yok = QStringLiteral("1 = 0");
-        QString bitis = yok, donem = QStringLiteral("1 = 1"), giris;
-        if (f_.Tarbit.isValid()) {
-            bitis = QStringLiteral("h.Sttarih <= :Bit");
-            donem = bitis;
-            giris = QStringLiteral(" AND ") + bitis;
-            d.insert(QStringLiteral("Bit"), f_.Tarbit);
-        }
-        QString devir = yok;
-        if (f_.Tarbas.isValid()) {
-            devir = QStringLiteral("h.Sttarih < :Bas");
-            donem += QStringLiteral(" AND h.Sttarih >= :Bas");
-            d.insert(QStringLiteral("Bas"), f_.Tarbas);
-        }
-        QString satis = QStringLiteral("h.Stislem = 2 AND ") + turler(f_, false);
-        if (f_.Crsirano > 0) {
-            satis += QStringLiteral(" AND h.Crsirano = :Cari");
-            d.insert(QStringLiteral("Cari"), f_.Crsirano);
-        }
-        if (f_.Persirano > 0) {
-            satis += QStringLiteral(" AND h.Stsatici = :Personel");
-            d.insert(QStringLiteral("Personel"), f_.Persirano);
-        }
+        const auto [bitis, donem] = tarihler(f_, d);
+        const QString giris = f_.Tarbit.isValid() ? QStringLiteral(" AND ") + bitis : QString();
+        const QString devir =
+            f_.Tarbas.isValid() ? QStringLiteral("h.Sttarih < :Bas") : QStringLiteral("1 = 0");
+        const QString satis = satislar(f_, d);
         const QString alis = QStringLiteral("h.Stislem = 1 AND ") + turler(f_, true);
         const QString p = fiyat(f_, QStringLiteral("h"));
         QStringList toplamlar{
@@ -292,6 +310,83 @@ Eklenen toplamlariEkle(ormo::db::Connection& c, KarlilikToplamlari& t, qint64 so
     return {q.value(6).toLongLong(), sonuncu.isNull() ? son : sonuncu.toLongLong()};
 }
 
+// Whether the " Durum " choice drops each card that sold nothing in the period (its period's
+// average sale price 0, or its period's quantity 0).
+bool satmayanDusulur(int Durum) {
+    return Durum == 2 || Durum == 3 || Durum == 5;
+}
+
+// A condition on Stokkart that every card the " Durum " choice may keep passes: it has a movement
+// of what the choice asks of a row it keeps (a sale in the period, a purchase up to the end, ...;
+// a purchase or a sale up to the end for every choice), looked for over the index of a card's
+// movements by direction and date, so that the cards that keep no row cost a part one look-up
+// each. Its values into d.
+QString satirVerebilir(const ormo::db::Dialect& Dialect, const KarlilikSuzgeci& f, QVariantMap& d) {
+    const auto [bitis, donem] = tarihler(f, d);
+    const QString alis = QStringLiteral("h.Stislem = 1 AND ") + turler(f, true);
+    QString kosul;
+    switch (f.Durum) {
+    case 1:
+    case 7:
+        kosul = satislar(f, d) + QStringLiteral(" AND ") + bitis;
+        break;
+    case 2:
+    case 3:
+    case 5:
+        kosul = satislar(f, d) + QStringLiteral(" AND ") + donem;
+        break;
+    case 4:
+        kosul = alis + QStringLiteral(" AND ") + donem;
+        break;
+    case 6:
+        kosul = alis + QStringLiteral(" AND ") + bitis;
+        break;
+    default:
+        kosul = QStringLiteral("((") + alis + QStringLiteral(") OR (") + satislar(f, d) +
+                QStringLiteral(")) AND ") + bitis;
+    }
+    return QStringLiteral("EXISTS (SELECT 1 FROM Stokhar h") +
+           Dialect.lookUpOverIndex(QStringLiteral("Stokhar_StsiranoMaliyet")) +
+           QStringLiteral(" WHERE h.Stsirano = Stokkart.Stsirano AND ") + kosul + u')';
+}
+
+// The cards the period's sales name (within the conditions on the cards), in the order of what
+// they sold in the period, by amount or by quantity as the report sums it, each closed by the
+// card's key (no sum first, as the engines sort it): one grouped pass over the period's sales
+// alone (on the table in its own order, as the whole report's), their sums held only while they
+// are put in order.
+QList<qint64> donemSatanlar(ormo::db::Connection& c, const KarlilikSuzgeci& f, bool miktar) {
+    QVariantMap d = f.KartParametreleri;
+    const QString grup = c.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
+    QString sql = QStringLiteral("SELECT ") + grup + QStringLiteral(", SUM(") +
+                  (miktar ? QString() : fiyat(f, QStringLiteral("h")) + QStringLiteral(" * ")) +
+                  QStringLiteral("h.Stadet) FROM Stokhar h");
+    if (!f.KartKosullari.isEmpty())
+        sql += QStringLiteral(" INNER JOIN Stokkart ON Stokkart.Stsirano = h.Stsirano");
+    sql +=
+        QStringLiteral(" WHERE ") + satislar(f, d) + QStringLiteral(" AND ") + tarihler(f, d).donem;
+    for (const QString& k : f.KartKosullari)
+        sql += QStringLiteral(" AND (") + k + u')';
+    ormo::db::Query q(c, sql + QStringLiteral(" GROUP BY ") + grup);
+    for (auto i = d.cbegin(); i != d.cend(); ++i)
+        q.bind(i.key(), i.value());
+    struct Toplam {
+        bool var;
+        double deger;
+        qint64 kart;
+        auto operator<=>(const Toplam&) const = default;
+    };
+    std::vector<Toplam> t;
+    for (q.open(); !q.eof(); q.next())
+        t.push_back({!q.value(1).isNull(), q.value(1).toDouble(), q.value(0).toLongLong()});
+    std::sort(t.begin(), t.end());
+    QList<qint64> kartlar;
+    kartlar.reserve(static_cast<qsizetype>(t.size()));
+    for (const Toplam& s : t)
+        kartlar << s.kart;
+    return kartlar;
+}
+
 // The two overall margins of the sums, of the purchase or the sale price.
 void oranlariHesapla(KarlilikToplamlari& t, int Karlilik) {
     const bool alisa = Karlilik == 0;
@@ -381,8 +476,9 @@ void KarlilikYazici::basla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci
     suzgec_ = Suzgec;
     sira_ = Sira;
     KarlilikTablosunuBosalt(Baglanti);
-    const bool butun =
-        Kart <= 0 || Sira == KarlilikSirasi::DonemTutari || Sira == KarlilikSirasi::DonemMiktari;
+    const bool donemde =
+        Sira == KarlilikSirasi::DonemTutari || Sira == KarlilikSirasi::DonemMiktari;
+    const bool butun = Kart <= 0 || (donemde && !satmayanDusulur(Suzgec.Durum));
     ormo::db::inSave(Baglanti, [&] {
         toplam_ = {};
         if (butun) {
@@ -393,25 +489,29 @@ void KarlilikYazici::basla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci
         }
         ormo::db::emptyForFill(Baglanti, Baglanti.work(QStringLiteral("Dstokrap")));
         using S = KartParcalari::Sira;
-        kartlar_.basla(sira_ == KarlilikSirasi::Kod  ? S::Kod
-                       : sira_ == KarlilikSirasi::Ad ? S::Ad
-                                                     : S::Sirano,
-                       suzgec_.KartKosullari, suzgec_.KartParametreleri);
-        kartlar_.ilkParcalar(Kart, Satir, [&](int n) { yaz(Baglanti, n); });
+        if (donemde)
+            kartlar_.basla(donemSatanlar(Baglanti, suzgec_, sira_ == KarlilikSirasi::DonemMiktari));
+        else {
+            QVariantMap d = suzgec_.KartParametreleri;
+            const QString hareket = satirVerebilir(Baglanti.dialect(), suzgec_, d);
+            kartlar_.basla(sira_ == KarlilikSirasi::Kod  ? S::Kod
+                           : sira_ == KarlilikSirasi::Ad ? S::Ad
+                                                         : S::Sirano,
+                           suzgec_.KartKosullari, d, hareket);
+        }
+        kartlar_.ilkParcalar(Baglanti, Kart, Satir, [&] { yaz(Baglanti); });
     });
 }
 
 void KarlilikYazici::devam(ormo::db::Connection& Baglanti, int Kart) {
-    kartlar_.devam(Kart, [&](int n) { yaz(Baglanti, n); });
+    kartlar_.devam(Baglanti, Kart, [&] { yaz(Baglanti); });
 }
 
-void KarlilikYazici::yaz(ormo::db::Connection& Baglanti, int Kart) {
+void KarlilikYazici::yaz(ormo::db::Connection& Baglanti) {
     QVariantMap d;
-    Hesap(Baglanti, suzgec_,
-          kartlar_.sonraki(Baglanti.dialect(), QStringLiteral("h.Stsirano"), Kart, d), d)
-        .part();
+    Hesap(Baglanti, suzgec_, kartlar_.sonraki(QStringLiteral("h.Stsirano"), d), d).part();
     const Eklenen e = toplamlariEkle(Baglanti, toplam_, kartlar_.sonSira());
-    kartlar_.yazildi(Baglanti, Kart, e.satir, e.son);
+    kartlar_.yazildi(e.satir, e.son);
 }
 
 void KarlilikYazici::bitir(ormo::db::Connection& Baglanti) {

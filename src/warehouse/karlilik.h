@@ -56,11 +56,14 @@ enum class KarlilikSirasi { Kod, Ad, Sirano, DonemTutari, DonemMiktari };
 // The report written into Dstokrap a part of the cards at a time, in the order its window lists
 // it, so that the window lists its first page from the first part and answers while the rest
 // is written, a part a turn. A part is the next cards of the order, read over the cards' index
-// of it; their rows are written by the statement that writes the whole report, its grouped
-// pass kept to their movements, so a part keeps only the rows that pass the filter (every
+// of it, of those with a movement the " Durum " choice asks of a row it keeps (a card without
+// one costs a look-up); their rows are written by the statement that writes the whole report, its
+// grouped pass kept to their movements, so a part keeps only the rows that pass the filter (every
 // condition, the " Durum " choice, the margins' ranges), none perhaps, and no part reads more
-// cards than it is given. The totals grow with each part. An order of the period's sales
-// needs every card summed: the first part writes it whole.
+// cards than it is given. The totals grow with each part. An order of the period's sales walks
+// the cards those sales name, put in its order by one pass over the period's sales alone, where
+// the " Durum " choice keeps only cards sold in the period; otherwise it needs every card
+// summed, and the first part writes it whole.
 class KarlilikYazici {
 public:
     // Empties Dstokrap and writes, in one transaction, the rows of the first parts of `Kart`
@@ -74,9 +77,10 @@ public:
     void bitir(ormo::db::Connection& Baglanti);
     bool bitti() const { return kartlar_.bitti(); }
     // The cards of a part the window writes a turn, few enough for it to answer between two:
-    // each card's sums, its last movements looked up and its margins (a quarter of the rows of
-    // another report's part).
-    static constexpr int parcaKarti = ormo::db::OrderedParts::partRows / 4;
+    // each card's sums, its last movements looked up and its margins, and a part walks only
+    // cards that may keep a row, so most keep one (an eighth of the rows of another report's
+    // part).
+    static constexpr int parcaKarti = ormo::db::OrderedParts::partRows / 8;
     // While parts are missing: the condition on Dstokrap's rows that keeps those of the first
     // parts, its value added to `Degerler`; empty once every row is written.
     QString ilkParca(QVariantMap& Degerler) const;
@@ -84,8 +88,8 @@ public:
     KarlilikToplamlari toplamlar() const;
 
 private:
-    // The next `Kart` cards' rows and their sums.
-    void yaz(ormo::db::Connection& Baglanti, int Kart);
+    // The rows of the part's cards and their sums.
+    void yaz(ormo::db::Connection& Baglanti);
 
     KarlilikSuzgeci suzgec_;
     KarlilikSirasi sira_ = KarlilikSirasi::Ad;

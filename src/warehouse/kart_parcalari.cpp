@@ -24,7 +24,8 @@ constexpr Tanim kSiralar[] = {{"Stokkod", "Stokkart_StokkodListe"},
 
 } // namespace
 
-void KartParcalari::basla(Sira Siralama, const QStringList& kosullar, const QVariantMap& degerler) {
+void KartParcalari::basla(Sira Siralama, const QStringList& kosullar, const QVariantMap& degerler,
+                          const QString& hareket) {
     const Tanim& t = kSiralar[static_cast<int>(Siralama)];
     terimler_.clear();
     if (*t.sutun)
@@ -32,34 +33,62 @@ void KartParcalari::basla(Sira Siralama, const QStringList& kosullar, const QVar
     terimler_ << QStringLiteral("Stokkart.Stsirano");
     dizin_ = QLatin1String(t.dizin);
     kosullar_ = kosullar;
+    hareket_ = hareket;
     degerler_ = degerler;
     son_.clear();
+    listeden_ = false;
+    liste_.clear();
+    parca_.clear();
     sonSira_ = ilkSira_ = satir_ = 0;
     bitti_ = false;
 }
 
-void KartParcalari::ilkParcalar(int Kart, int Satir, const std::function<void(int)>& yaz) {
+void KartParcalari::basla(QList<qint64> Kartlar) {
+    terimler_.clear();
+    kosullar_.clear();
+    hareket_.clear();
+    degerler_.clear();
+    son_.clear();
+    listeden_ = true;
+    liste_ = std::move(Kartlar);
+    konum_ = 0;
+    parca_.clear();
+    sonSira_ = ilkSira_ = satir_ = 0;
+    bitti_ = liste_.isEmpty();
+}
+
+void KartParcalari::ilkParcalar(ormo::db::Connection& Baglanti, int Kart, int Satir,
+                                const std::function<void()>& yaz) {
     for (int n = Kart; !bitti_ && satir_ < Satir; n = std::min(n * 2, Kart * 64))
-        yaz(n);
+        parca(Baglanti, n, yaz);
     ilkSira_ = sonSira_;
 }
 
-void KartParcalari::devam(int Kart, const std::function<void(int)>& yaz) {
+void KartParcalari::devam(ormo::db::Connection& Baglanti, int Kart,
+                          const std::function<void()>& yaz) {
     if (bitti_)
         return;
     try {
-        yaz(Kart);
+        parca(Baglanti, Kart, yaz);
     } catch (...) {
         bitti_ = true;
         throw;
     }
 }
 
-void KartParcalari::yazildi(ormo::db::Connection& Baglanti, int Kart, qint64 satir, qint64 son) {
+void KartParcalari::parca(ormo::db::Connection& Baglanti, int Kart,
+                          const std::function<void()>& yaz) {
+    if (oku(Baglanti, std::min(Kart, kEnCok)))
+        yaz();
+    else if (sonParca_)
+        bitti_ = true;
+}
+
+void KartParcalari::yazildi(qint64 satir, qint64 son) {
     satir_ += satir;
     if (satir > 0)
         sonSira_ = son;
-    bitti_ = !ilerle(Baglanti, Kart);
+    bitti_ = sonParca_;
 }
 
 QString KartParcalari::ilkParca(const QString& sutun, const QString& ad, qint64 ilk,
@@ -97,25 +126,62 @@ QString KartParcalari::kartlar(const ormo::db::Dialect& Dialect, QVariantMap& d)
            QStringLiteral(" ORDER BY ") + terimler_.join(QStringLiteral(", "));
 }
 
-QString KartParcalari::sonraki(const ormo::db::Dialect& Dialect, const QString& kart, int Kart,
-                               QVariantMap& Degerler) const {
-    // A sub-select with a LIMIT inside IN reads as a table of its own on MariaDB.
-    return kart + QStringLiteral(" IN (SELECT p.Stsirano FROM (SELECT Stokkart.Stsirano") +
-           kartlar(Dialect, Degerler) + QStringLiteral(" LIMIT %1) p)").arg(Kart);
+QString KartParcalari::sonraki(const QString& kart, QVariantMap& Degerler) const {
+    QStringList adlar;
+    for (qsizetype i = 0; i < parca_.size(); ++i) {
+        const QString ad = QStringLiteral("Kp%1").arg(i);
+        Degerler.insert(ad, parca_.at(i));
+        adlar << u':' + ad;
+    }
+    return kart + QStringLiteral(" IN (") + adlar.join(QStringLiteral(", ")) + u')';
 }
 
-bool KartParcalari::ilerle(ormo::db::Connection& Baglanti, int Kart) {
+bool KartParcalari::oku(ormo::db::Connection& Baglanti, int Kart) {
+    parca_.clear();
+    if (listeden_) {
+        parca_ = liste_.mid(konum_, Kart);
+        konum_ += parca_.size();
+        sonParca_ = konum_ >= liste_.size();
+        return !parca_.isEmpty();
+    }
+    const ormo::db::Dialect& dialect = Baglanti.dialect();
+    const QString sutunlar = terimler_.join(QStringLiteral(", "));
     QVariantMap d;
-    ormo::db::Query q(Baglanti, QStringLiteral("SELECT ") + terimler_.join(QStringLiteral(", ")) +
-                                    kartlar(Baglanti.dialect(), d) +
-                                    QStringLiteral(" LIMIT 1 OFFSET %1").arg(Kart - 1));
+    QString sql = QStringLiteral("SELECT ") + sutunlar + kartlar(dialect, d);
+    const int yurume = Kart * kYurume;
+    // The last card of the walk, where it named fewer than it was to.
+    QVariantMap sonDegerleri;
+    const QString sonuncu = QStringLiteral("SELECT ") + sutunlar + kartlar(dialect, sonDegerleri) +
+                            QStringLiteral(" LIMIT 1 OFFSET %1").arg(yurume - 1);
+    if (!hareket_.isEmpty())
+        // Those of the walk's cards that `hareket` passes: the walk is named as the table, so that
+        // the condition and the order name its columns as the table's.
+        sql = dialect.existsAskedPerRow(QStringLiteral("SELECT ") + sutunlar +
+                                        QStringLiteral(" FROM (") + sql +
+                                        QStringLiteral(" LIMIT %1) Stokkart WHERE ").arg(yurume) +
+                                        hareket_ + QStringLiteral(" ORDER BY ") + sutunlar);
+    ormo::db::Query q(Baglanti, sql + QStringLiteral(" LIMIT %1").arg(Kart));
     for (auto i = d.cbegin(); i != d.cend(); ++i)
         q.bind(i.key(), i.value());
-    q.open();
-    if (q.eof())
-        return false;
-    son_.clear();
-    for (int i = 0; i < terimler_.size(); ++i)
-        son_ << q.value(i);
-    return true;
+    const int anahtar = static_cast<int>(terimler_.size()) - 1;
+    for (q.open(); !q.eof(); q.next()) {
+        parca_ << q.value(anahtar).toLongLong();
+        son_.clear();
+        for (int i = 0; i < terimler_.size(); ++i)
+            son_ << q.value(i);
+    }
+    sonParca_ = parca_.size() < Kart;
+    if (sonParca_ && !hareket_.isEmpty()) {
+        ormo::db::Query s(Baglanti, sonuncu);
+        for (auto i = sonDegerleri.cbegin(); i != sonDegerleri.cend(); ++i)
+            s.bind(i.key(), i.value());
+        s.open();
+        if (!s.eof()) {
+            sonParca_ = false;
+            son_.clear();
+            for (int i = 0; i < terimler_.size(); ++i)
+                son_ << s.value(i);
+        }
+    }
+    return !parca_.isEmpty();
 }

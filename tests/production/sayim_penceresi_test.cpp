@@ -787,9 +787,10 @@ TEST_P(SayimPenceresi, TheProfitabilityReportWindowListsItsFirstPartAndTheRestAs
     ASSERT_TRUE(showActive(w));
     pressKey(Qt::Key_F9);
     ASSERT_TRUE(builtReport(*w));
-    // The first part's cards at once, in the name's order; the rest a part a turn.
-    static_assert(KarlilikYazici::parcaKarti == 500);
-    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (500 Kayıt)"));
+    // The first parts' cards at once (until they hold a page), in the name's order; the rest a
+    // part a turn.
+    static_assert(KarlilikYazici::parcaKarti == 250);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (750 Kayıt)"));
     QTRY_COMPARE(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (1.100 Kayıt)"));
     w->RxRapor->setFocus();
     QTest::keyClick(w->RxRapor, Qt::Key_End, Qt::ControlModifier);

@@ -358,9 +358,10 @@ TEST_P(EnvanterTest, TheQuantitiesOnHandAreSummedInOneWalkOfTheQuantityIndex) {
 // for every method, in every order, for a group, with parts of one card and of more; the first
 // parts' rows and layers are the first of the order, kept by their conditions alone.
 TEST_P(EnvanterTest, TheRunInPartsWritesTheWholeRunsRowsAndLayers) {
-    // Twenty cards beside the three: names that repeat and one left empty, barcodes and codes
-    // out of the names' order, a group; layers over several months, some sold, one short.
-    for (int k = 4; k <= 23; ++k) {
+    // Ninety-one cards beside the three: names that repeat and one left empty, barcodes and codes
+    // out of the names' order, a group; layers over several months, some sold, one short; a run
+    // of seventy that never moved, longer than a part of one card walks, before the last.
+    for (int k = 4; k <= 94; ++k) {
         const QVariant ad = k == 9 ? QVariant(QMetaType::fromType<QString>())
                                    : QVariant(QStringLiteral("Kart %1").arg(k % 5));
         db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, "
@@ -370,7 +371,7 @@ TEST_P(EnvanterTest, TheRunInPartsWritesTheWholeRunsRowsAndLayers) {
                    {QStringLiteral("A"), ad},
                    {QStringLiteral("B"), QStringLiteral("86%1").arg((k * 7) % 23)},
                    {QStringLiteral("G"), k % 2 == 0 ? 4 : 0}});
-        if (k % 4 == 3)
+        if (k % 4 == 3 || (k > 23 && k < 94))
             continue; // never moved
         hareket(k, 1, 2 + k % 3, 10 + k, 1, 1, 18, 8 + k);
         hareket(k, 1, 3, 20 + k, 2 + k % 4);

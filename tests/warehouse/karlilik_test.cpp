@@ -307,13 +307,14 @@ ORMO_COMPANY_BACKENDS(KarlilikTest);
 } // namespace
 
 // The report written a part of the cards at a time gives the whole report's rows and totals, in
-// every order, under a filter, a " Durum " choice that keeps few rows, parts of one card and of
+// every order, under a filter, each " Durum " choice (some keep few rows), parts of one card and of
 // more; the first parts' rows are the first rows of the order, kept by their condition alone.
 TEST_P(KarlilikTest, TheReportInPartsWritesTheWholeReportsRows) {
-    // Twenty cards beside the three: names that repeat and one left empty, codes out of the
-    // names' order; every third sold in the period, every fourth only bought before it, the
-    // rest never moved.
-    for (int k = 4; k <= 23; ++k) {
+    // Ninety-one cards beside the three: names that repeat and one left empty, codes out of the
+    // names' order; every third sold in the period, every fourth only bought before it, every
+    // fifth of the rest only bought in it, the rest never moved; then a run of seventy that never
+    // moved, longer than a part of one card walks, and the last sold in the period.
+    for (int k = 4; k <= 94; ++k) {
         const QVariant ad = k == 9 ? QVariant(QMetaType::fromType<QString>())
                                    : QVariant(QStringLiteral("Kart %1").arg(k % 6));
         db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, "
@@ -321,11 +322,15 @@ TEST_P(KarlilikTest, TheReportInPartsWritesTheWholeReportsRows) {
                   {{QStringLiteral("S"), k},
                    {QStringLiteral("K"), QStringLiteral("K%1").arg(50 - k)},
                    {QStringLiteral("A"), ad}});
-        if (k % 3 == 0) {
+        if (k > 23 && k < 94)
+            continue;
+        if (k % 3 == 0 || k == 94) {
             hareket(k, 1, 13, k, 10 + k, QDate(2026, 2, 1));
-            hareket(k, 2, 14, 2, 30, QDate(2026, 3, 1 + k), 1 + k % 2);
+            hareket(k, 2, 14, 2, 30, QDate(2026, 3, 1 + k % 30), 1 + k % 2);
         } else if (k % 4 == 0) {
             hareket(k, 1, 13, 3, 20, QDate(2026, 1, k));
+        } else if (k % 5 == 0) {
+            hareket(k, 1, 13, 1, 40, QDate(2026, 3, k));
         }
     }
     ucKart();
@@ -370,6 +375,8 @@ TEST_P(KarlilikTest, TheReportInPartsWritesTheWholeReportsRows) {
         int durum;
         int kart;
         const char* kodbas;
+        bool butunYazilir = false; // by the first part
+        bool parcali = false;      // some parts left after the first
     } durumlar[] = {
         {"by code, one card a part", KarlilikSirasi::Kod, 0, 1, nullptr},
         {"by name, the empty name among them", KarlilikSirasi::Ad, 0, 3, nullptr},
@@ -377,8 +384,20 @@ TEST_P(KarlilikTest, TheReportInPartsWritesTheWholeReportsRows) {
         {"by name, sold in the period", KarlilikSirasi::Ad, 5, 2, nullptr},
         {"by key, sold in the period, few a part", KarlilikSirasi::Sirano, 5, 1, nullptr},
         {"by code from a code", KarlilikSirasi::Kod, 0, 2, "K35"},
-        {"by the period's sales, whole", KarlilikSirasi::DonemTutari, 0, 2, nullptr},
-        {"every card in the first part", KarlilikSirasi::Ad, 0, 100, nullptr},
+        {"by name, losses over the whole history", KarlilikSirasi::Ad, 1, 2, nullptr},
+        {"by code, losses in the period", KarlilikSirasi::Kod, 2, 1, nullptr},
+        {"by key, sold in the period below the average", KarlilikSirasi::Sirano, 3, 1, nullptr},
+        {"by name, bought in the period", KarlilikSirasi::Ad, 4, 2, nullptr},
+        {"by code, bought up to the end", KarlilikSirasi::Kod, 6, 3, nullptr},
+        {"by key, sold up to the end", KarlilikSirasi::Sirano, 7, 2, nullptr},
+        {"by the period's sales, whole", KarlilikSirasi::DonemTutari, 0, 2, nullptr, true},
+        {"by the period's sales, sold in the period", KarlilikSirasi::DonemTutari, 5, 2, nullptr,
+         false, true},
+        {"by the period's quantity, sold in the period, one a part", KarlilikSirasi::DonemMiktari,
+         5, 1, nullptr, false, true},
+        {"by the period's quantity from a code, sold in the period", KarlilikSirasi::DonemMiktari,
+         5, 1, "K35", false, true},
+        {"every card in the first part", KarlilikSirasi::Ad, 0, 100, nullptr, true},
     };
     for (const auto& d : durumlar) {
         KarlilikSuzgeci f = suzgec();
@@ -398,6 +417,9 @@ TEST_P(KarlilikTest, TheReportInPartsWritesTheWholeReportsRows) {
         QVariantMap degerler;
         const QString ilk = y.ilkParca(degerler);
         EXPECT_EQ(ilk.isEmpty(), y.bitti()) << d.ad;
+        if (d.butunYazilir || d.parcali) {
+            EXPECT_EQ(y.bitti(), d.butunYazilir) << d.ad;
+        }
         // The first parts hold the first rows of the order, as many as a page asks for or
         // every one; their condition keeps them alone, as the rest is written.
         const QStringList ilkler = sirali(d.sira, {}, {});

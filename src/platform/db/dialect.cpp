@@ -509,6 +509,12 @@ QString Dialect::groupingInIndexOrder(const QString& statement) const {
     return statement;
 }
 
+QString Dialect::existsAskedPerRow(const QString& statement) const {
+    if (backend_ == Backend::MariaDb)
+        return withSettings(QStringLiteral("optimizer_switch = 'semijoin=off'"), statement);
+    return statement;
+}
+
 QString Dialect::joiningPartnersByHash(const QString& statement) const {
     // Hash joins on; a buffer of 4 MB met the rows faster than larger ones (fewer cache misses
     // in its hash), room for a buffer for each partner table.

@@ -279,6 +279,13 @@ public:
     // groups. SQLite reads such a grouping through the index itself and takes the statement as
     // it is. Settings of fillingEmptyTable and joiningPartnersByHash go with it, either way round.
     QString groupingInIndexOrder(const QString& statement) const;
+    // A statement that walks a table over an index in its order and keeps the rows an EXISTS
+    // finds a row for in another (the cards of a report's order that have a movement of a kind),
+    // so that the EXISTS is asked of each row as the walk reaches it, a look-up over the other
+    // table's index, and the walk stops at its LIMIT: MariaDB would otherwise take it as a
+    // semi-join and first read every matching row of the other table (every movement) into a
+    // table of its own. SQLite asks it row by row and takes the statement as it is.
+    QString existsAskedPerRow(const QString& statement) const;
     // The start of an insert that leaves out a row whose unique key is already taken.
     QString insertUnlessPresent() const;
     // The words of an UPDATE that hands the new values of the columns it sets back in its own
