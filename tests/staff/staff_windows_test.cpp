@@ -703,7 +703,7 @@ TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
     ASSERT_TRUE(showActive(H));
     H->Fmaas->setChecked(false);
     H->BSonraClick();
-    // The first page and the sums of each type are read off the window's thread.
+    // The first page is read off the window's thread; the sums of each type once asked.
     EXPECT_TRUE(H->building());
     ASSERT_EQ(H->result().rowCount(), 1);
     EXPECT_EQ(H->result().value(0, QStringLiteral("Phtur")).toInt(), 2);
