@@ -324,7 +324,13 @@ QueryParts TRPerhar::buildQuery() {
         return {};
     }();
     const QString totalsFrom = q.from;
+    const QString kosul = q.conditions.isEmpty() ? QString()
+                                                 : QStringLiteral(" WHERE ") +
+                                                       q.conditions.join(QStringLiteral(" AND "));
     if (!hareketDizini.isEmpty()) {
+        // The grid counts the movements over the joins the engine weighs itself: over the key's
+        // index a period's count walks every movement before it.
+        q.countSource = totalsFrom + kosul;
         const ormo::db::Dialect& d = Dm->DBK_Ormodb.dialect();
         q.from = QStringLiteral("FROM Perhar") + d.overIndexOnServer(hareketDizini) + u' ' +
                  d.lookedUpJoin(QStringLiteral("Phartip"), QStringLiteral("Phartip_Perhartip")) +
@@ -337,9 +343,6 @@ QueryParts TRPerhar::buildQuery() {
 
     // The totals of each type under the same filter, for the layout's variables: read when the
     // report is laid out, not before the first rows (they sum every movement of the period).
-    const QString kosul = q.conditions.isEmpty() ? QString()
-                                                 : QStringLiteral(" WHERE ") +
-                                                       q.conditions.join(QStringLiteral(" AND "));
     toplamSql_ = QStringLiteral("SELECT Perhar.Phtur, MIN(Perhar.Phislem) AS Phislem, "
                                 "SUM(Perhar.Phmiktar) AS Miktar ") +
                  totalsFrom + kosul + QStringLiteral(" GROUP BY Perhar.Phtur");
