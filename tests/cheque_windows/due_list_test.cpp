@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -51,6 +52,8 @@ TEST_P(DueList, ListsWhatIsDueByTodayWithItsTotalsAndStopsTheReminderFromTheLogi
         TRCekvadegec F;
         F.Girisde = giris;
         ASSERT_TRUE(showActive(&F));
+        // The totals are summed off the window's thread, shown once in.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !F.toplamlarSayiliyor(); }, 10000));
         EXPECT_EQ(F.gridPages()->tabText(F.gridPages()->currentIndex()),
                   QStringLiteral("Toplamlar"));
         EXPECT_EQ(F.CGosterme->isVisible(), giris);
@@ -77,6 +80,7 @@ TEST_P(DueList, ListsWhatIsDueByTodayWithItsTotalsAndStopsTheReminderFromTheLogi
     db().exec(QStringLiteral("DELETE FROM Cekdurtip WHERE Cektip = 2 AND Cekdurtip = 0"));
     TRCekvadegec F;
     ASSERT_TRUE(showActive(&F));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F.toplamlarSayiliyor(); }, 10000));
     EXPECT_EQ(numaralar(F.rows(), "Ccekno"), (QStringList{"BANKADA", "VERILEN"}));
     EXPECT_EQ(F.LCeksayisi->text(), QStringLiteral("Çek Sayısı : 2"));
     EXPECT_EQ(F.LCektahsil->text(), QStringLiteral("1.250"));
@@ -95,6 +99,7 @@ TEST_P(DueList, ADueNoteIsListedAndSummedOnItsSide) {
     s.SenetKaydet(1, k);
     TRCekvadegec F;
     ASSERT_TRUE(showActive(&F));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F.toplamlarSayiliyor(); }, 10000));
     EXPECT_EQ(numaralar(F.DBSenetler->gridModel(), "Ssenetno"), QStringList{"N1"});
     EXPECT_EQ(F.DBSenetler->gridModel().value(0, QStringLiteral("Tipprompt")).toString(),
               QStringLiteral("Beklemede (Portföyde)"));

@@ -329,7 +329,9 @@ TEST_P(OrderReports, TheOrderLineReportByDeliveryAndGroupedByStockState) {
 // page's rows are the period's lines in that order (ties by their key), and on the server it
 // sorts no table. SQLite weighs the joins itself: it sorts the period's lines for the page,
 // under half a second at a million lines, where the lines read first had it walk every line
-// before the period in each quantity.
+// before the period in each quantity. The grid counts the rows as in the date's order, over the
+// joins the engine weighs itself: over the column's index the server walked every line before
+// a recent period's to count it.
 TEST_P(OrderReports, TheOrderLineReportReadsTheQuantityAndAmountOrdersOverTheirIndex) {
     siparis(1, 1, 1, 0, -2);
     siparis(2, 1, 2, 0, -1);
@@ -347,6 +349,26 @@ TEST_P(OrderReports, TheOrderLineReportReadsTheQuantityAndAmountOrdersOverTheirI
     auto* w = ac<TRSipsatir>(QStringLiteral("TRSipsatir"));
     ASSERT_TRUE(w);
     const QList<QRadioButton*> siralar = w->RSiralama->findChildren<QRadioButton*>();
+    // The period's lines in the order, listed; the page's statement and the grid's count.
+    const auto listele = [&](const char* ad, const char* sutun) {
+        const auto sira = std::find_if(siralar.begin(), siralar.end(), [&](QRadioButton* r) {
+            return r->text() == QLatin1String(ad);
+        });
+        auto sayfa = std::make_unique<PageStatementWatch>(db(), QString::fromLatin1(sutun));
+        if (sira == siralar.end()) {
+            ADD_FAILURE() << ad;
+            return sayfa;
+        }
+        w->Sayfalar->setCurrentIndex(0);
+        w->BFilTemizle->click();
+        w->Filtre->Tarbas->setDate(bugun_.addDays(-5));
+        w->Filtre->Tarbit->setDate(bugun_.addDays(-1));
+        (*sira)->setChecked(true);
+        rapor(*w);
+        return sayfa;
+    };
+    const QString tarihSayimi = listele("Tarih", "Siparis.Starih")->countSql();
+    ASSERT_FALSE(tarihSayimi.isEmpty());
     const struct {
         const char* Sira;
         const char* Sutun; // the ORDER BY of the page
@@ -354,26 +376,18 @@ TEST_P(OrderReports, TheOrderLineReportReadsTheQuantityAndAmountOrdersOverTheirI
     } durumlar[] = {{"Miktar", "Sipsatir.Ssmiktar", {2, 4, 1, 3}},
                     {"Tutar", "Sipsatir.Sstutar", {1, 3, 2, 4}}};
     for (const auto& d : durumlar) {
-        const auto sira = std::find_if(siralar.begin(), siralar.end(), [&](QRadioButton* r) {
-            return r->text() == QLatin1String(d.Sira);
-        });
-        ASSERT_NE(sira, siralar.end()) << d.Sira;
-        const PageStatementWatch sayfa(db(), QString::fromLatin1(d.Sutun));
-        w->Sayfalar->setCurrentIndex(0);
-        w->BFilTemizle->click();
-        w->Filtre->Tarbas->setDate(bugun_.addDays(-5));
-        w->Filtre->Tarbit->setDate(bugun_.addDays(-1));
-        (*sira)->setChecked(true);
-        rapor(*w);
+        const std::unique_ptr<PageStatementWatch> sayfa = listele(d.Sira, d.Sutun);
         const ormo::report::DataSet& r = w->result();
         QList<int> satirlar;
         for (int i = 0; i < r.rowCount(); ++i)
             satirlar << r.value(i, QStringLiteral("SsSirano")).toInt();
         EXPECT_EQ(satirlar, d.Satirlar) << d.Sira;
-        ASSERT_FALSE(sayfa.sql().isEmpty()) << d.Sira;
+        EXPECT_EQ(w->resultRowCount(), d.Satirlar.size()) << d.Sira;
+        EXPECT_EQ(sayfa->countSql().toStdString(), tarihSayimi.toStdString()) << d.Sira;
+        ASSERT_FALSE(sayfa->sql().isEmpty()) << d.Sira;
         if (db().dialect().isSqlite())
             continue;
-        const QueryPlan plan = sayfa.plan();
+        const QueryPlan plan = sayfa->plan();
         EXPECT_FALSE(plan.sortsTable) << d.Sira << "\n" << plan.text.toStdString();
     }
     w->close();

@@ -29,6 +29,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -223,6 +224,57 @@ TEST_P(GenelDurumPencereleri, TheGeneralStatusRunsDrillsDownAndPrints) {
     EXPECT_EQ(w->Tarbas->date(), QDate::currentDate());
     EXPECT_TRUE(m.allAnswered());
     w->close();
+}
+
+// The invoice list shows its first customers before the rest are counted: the count asks every
+// customer whether they bought and paid in the period. Then every customer is in, by title.
+TEST_P(GenelDurumPencereleri, TheInvoiceListShowsItsFirstCustomersBeforeTheRestAreCounted) {
+    constexpr int kMusteri = 150;
+    int no = 0;
+    for (int k = 1; k <= kMusteri; ++k) {
+        ekle(S("Carikart"),
+             {{S("Crsirano"), k},
+              {S("Carikod"), S("C%1").arg(k, 3, 10, QLatin1Char('0'))},
+              {S("Unvan"), S("Cari %1").arg(kMusteri + 1 - k, 3, 10, QLatin1Char('0'))}});
+        ekle(S("Fatura"), {{S("Sirano"), k},
+                           {S("Crsirano"), k},
+                           {S("Ftur"), 2},
+                           {S("Fcalistipi"), 2},
+                           {S("Ftarih"), kBas.addDays(k % 20)},
+                           {S("Fbelgeno"), S("F%1").arg(k)},
+                           {S("Ftutar"), 10.0}});
+        ekle(S("Carihar"), {{S("Cariharkod"), ++no},
+                            {S("Crsirano"), k},
+                            {S("Tur"), 1},
+                            {S("Islem"), 1},
+                            {S("Tarih"), kBas.addDays(k % 25)},
+                            {S("Miktar"), 5.0}});
+    }
+    ScriptedMessages m;
+    auto* w = new TRGeneldur;
+    ASSERT_TRUE(showActive(w));
+    const auto* g = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+    ASSERT_TRUE(g);
+    std::optional<std::pair<int, bool>> acilis; // the rows and whether their count is pending
+    QObject::connect(g, &QAbstractItemModel::modelReset, w, [&] {
+        if (!acilis && g->rowCount() > 0)
+            acilis.emplace(g->rowCount(), g->countPending());
+    });
+    tarihYaz(w->Tarbas, "01.03.2026");
+    pressKey(Qt::Key_Return);
+    tarihYaz(w->Tarbit, "31.03.2026");
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(builtReport(*w));
+    ASSERT_TRUE(acilis.has_value());
+    EXPECT_EQ(acilis->first, 100);
+    EXPECT_TRUE(acilis->second);
+    QTRY_VERIFY(!g->countPending());
+    EXPECT_EQ(g->rowCount(), kMusteri);
+    EXPECT_EQ(g->value(0, S("Carikod")).toString(), S("C150"));
+    EXPECT_EQ(g->value(kMusteri - 1, S("Carikod")).toString(), S("C001"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->stokHazirlaniyor(); }, 60000));
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
 }
 
 // The valuation's work tables are emptied at once before the build's transaction opens (inside

@@ -703,7 +703,7 @@ TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
     ASSERT_TRUE(showActive(H));
     H->Fmaas->setChecked(false);
     H->BSonraClick();
-    // The first page and the sums of each type are read off the window's thread.
+    // The first page is read off the window's thread; the sums of each type once asked.
     EXPECT_TRUE(H->building());
     ASSERT_EQ(H->result().rowCount(), 1);
     EXPECT_EQ(H->result().value(0, QStringLiteral("Phtur")).toInt(), 2);
@@ -723,7 +723,8 @@ TEST_P(StaffWindows, TheStaffReportsFilterByStatusAndBoundsAndSumThePeriod) {
 // index: the page lists the period's movements in that order, ties by their key, and on the
 // server it sorts no table (left to itself it started from the few movement types). SQLite
 // weighs the key order itself: it takes the period over the date's index and sorts it for the
-// page (a period of a table of movements, not every one).
+// page (a period of a table of movements, not every one). The grid counts the movements as in
+// the staff code's order, over the joins the engine weighs itself.
 TEST_P(StaffWindows, TheMovementReportReadsItsDateAndKeyOrdersOverTheirIndex) {
     const QDate bugun = QDate::currentDate();
     const int p1 = kart(QStringLiteral("P1"));
@@ -736,6 +737,25 @@ TEST_P(StaffWindows, TheMovementReportReadsItsDateAndKeyOrdersOverTheirIndex) {
     auto* H = new TRPerhar;
     ASSERT_TRUE(showActive(H));
     const QList<QRadioButton*> siralar = H->RSiralama->findChildren<QRadioButton*>();
+    const auto listele = [&](const char* ad, const char* sutun) {
+        const auto sira = std::find_if(siralar.begin(), siralar.end(), [&](QRadioButton* r) {
+            return r->text() == QString::fromUtf8(ad);
+        });
+        auto sayfa = std::make_unique<PageStatementWatch>(db(), QString::fromLatin1(sutun));
+        if (sira == siralar.end()) {
+            ADD_FAILURE() << ad;
+            return sayfa;
+        }
+        H->Sayfalar->setCurrentIndex(0);
+        H->Tarbas->setDate(bugun.addDays(-5));
+        H->Tarbit->setDate(bugun);
+        (*sira)->setChecked(true);
+        H->BSonraClick();
+        H->result();
+        return sayfa;
+    };
+    const QString kodSayimi = listele("Personel Kod", "Personel.Perkod")->countSql();
+    ASSERT_FALSE(kodSayimi.isEmpty());
     const struct {
         const char* Sira;
         const char* Sutun; // the ORDER BY of the page
@@ -745,25 +765,17 @@ TEST_P(StaffWindows, TheMovementReportReadsItsDateAndKeyOrdersOverTheirIndex) {
         {"Tarih", "Perhar.PhTarih", {k[0], k[2], k[4], k[1]}, false},
         {"Sıra Numarası (Giriş Sırası)", "Perhar.Perharkod", {k[0], k[1], k[2], k[4]}, true}};
     for (const auto& d : durumlar) {
-        const auto sira = std::find_if(siralar.begin(), siralar.end(), [&](QRadioButton* r) {
-            return r->text() == QString::fromUtf8(d.Sira);
-        });
-        ASSERT_NE(sira, siralar.end()) << d.Sira;
-        const PageStatementWatch sayfa(db(), QString::fromLatin1(d.Sutun));
-        H->Sayfalar->setCurrentIndex(0);
-        H->Tarbas->setDate(bugun.addDays(-5));
-        H->Tarbit->setDate(bugun);
-        (*sira)->setChecked(true);
-        H->BSonraClick();
+        const std::unique_ptr<PageStatementWatch> sayfa = listele(d.Sira, d.Sutun);
         const ormo::report::DataSet& r = H->result();
         QList<int> satirlar;
         for (int i = 0; i < r.rowCount(); ++i)
             satirlar << r.value(i, QStringLiteral("Perharkod")).toInt();
         EXPECT_EQ(satirlar, d.Satirlar) << d.Sira;
-        ASSERT_FALSE(sayfa.sql().isEmpty()) << d.Sira;
+        EXPECT_EQ(sayfa->countSql().toStdString(), kodSayimi.toStdString()) << d.Sira;
+        ASSERT_FALSE(sayfa->sql().isEmpty()) << d.Sira;
         if (d.SqliteSiralar && db().dialect().isSqlite())
             continue;
-        const QueryPlan plan = sayfa.plan();
+        const QueryPlan plan = sayfa->plan();
         EXPECT_FALSE(plan.sortsTable) << d.Sira << "\n" << plan.text.toStdString();
     }
     H->close();

@@ -1,8 +1,10 @@
 #include "cheques/windows/trcekvadegec.h"
 
+#include "platform/db/background_work.h"
 #include "platform/db/connection.h"
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
+#include "platform/messages/messages.h"
 #include "platform/numeric/number_text.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
@@ -18,6 +20,8 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <array>
+#include <memory>
 
 using ormo::ui::ColumnKind;
 using ormo::ui::GridColumn;
@@ -53,6 +57,21 @@ const ormo::ui::ColumnSpec kVadeCekSutunlari[] = {
 
 void bugun(ormo::db::Query& q) {
     q.bindDate(QStringLiteral("Gun"), QDate::currentDate());
+}
+
+// Summed without the status names: a status without its name row counts here, though the list
+// leaves it out.
+TRCekvadegec::VadeToplami vadeToplami(ormo::db::Connection& on, const QString& Tablo) {
+    ormo::db::Query q(on, VadesiGelenToplamlari(Tablo));
+    bugun(q);
+    q.open();
+    TRCekvadegec::VadeToplami t;
+    if (!q.eof()) {
+        t.tahsil = q.asDouble(QStringLiteral("Tahsil"));
+        t.odeme = q.asDouble(QStringLiteral("Odeme"));
+    }
+    q.close();
+    return t;
 }
 
 QLabel* tutarEtiketi(QWidget* parent, const char* ad) {
@@ -131,8 +150,7 @@ TRCekvadegec::TRCekvadegec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(),
 void TRCekvadegec::prepare() {
     CGosterme->setVisible(Girisde);
     gridPages()->setCurrentIndex(0);
-    toplamlar(QStringLiteral("Cek"), LCektahsil, LCekodenecek, LCekfark);
-    toplamlar(QStringLiteral("Senet"), LSentahsil, LSenodenecek, LSenfark);
+    toplamlariOku();
     DBSenetler->gridModel().open(std::make_unique<ormo::db::ListQuery>(
         hooks().database(), kVadeSenetSecimi + VadesiGelenKosulu(QStringLiteral("Senet")),
         QStringLiteral("Senet.Svade, Senet.Ssirano"), QStringLiteral("Ssirano"), bugun));
@@ -140,18 +158,39 @@ void TRCekvadegec::prepare() {
                           QString::number(DBSenetler->gridModel().rowCount()));
 }
 
-// Summed without the status names: a status without its name row counts here, though the list
-// leaves it out.
-void TRCekvadegec::toplamlar(const QString& Tablo, QLabel* Tahsil, QLabel* Odenecek, QLabel* Fark) {
-    ormo::db::Query q(hooks().database(), VadesiGelenToplamlari(Tablo));
-    bugun(q);
-    q.open();
-    const double tahsil = q.eof() ? 0 : q.asDouble(QStringLiteral("Tahsil"));
-    const double odeme = q.eof() ? 0 : q.asDouble(QStringLiteral("Odeme"));
-    q.close();
-    Tahsil->setText(ormo::numeric::groupedNumber(tahsil, 0));
-    Odenecek->setText(ormo::numeric::groupedNumber(odeme, 0));
-    Fark->setText(ormo::numeric::groupedNumber(tahsil - odeme, 0));
+void TRCekvadegec::toplamlariOku() {
+    ormo::db::Connection& c = hooks().database();
+    // Both tables' due rows are summed (a hundred thousand cheques take a twentieth of a
+    // second each way): the lists answer meanwhile, the totals shown once summed.
+    auto toplam = std::make_shared<std::array<VadeToplami, 2>>();
+    const auto oku = [toplam](ormo::db::Connection& on) {
+        (*toplam)[0] = vadeToplami(on, QStringLiteral("Cek"));
+        (*toplam)[1] = vadeToplami(on, QStringLiteral("Senet"));
+    };
+    const auto goster = [this, toplam] {
+        toplamiGoster((*toplam)[0], LCektahsil, LCekodenecek, LCekfark);
+        toplamiGoster((*toplam)[1], LSentahsil, LSenodenecek, LSenfark);
+    };
+    if (!ormo::db::BackgroundWork::possible(c)) {
+        oku(c);
+        goster();
+        return;
+    }
+    // Closed mid-sum, the window closes at once: the sum is left to end on its own.
+    toplayan_.startReading(c, oku, this, [goster](const QString& hata) {
+        if (!hata.isEmpty()) {
+            HataMesaj(hata, 10001);
+            return;
+        }
+        goster();
+    });
+}
+
+void TRCekvadegec::toplamiGoster(const VadeToplami& Toplam, QLabel* Tahsil, QLabel* Odenecek,
+                                 QLabel* Fark) {
+    Tahsil->setText(ormo::numeric::groupedNumber(Toplam.tahsil, 0));
+    Odenecek->setText(ormo::numeric::groupedNumber(Toplam.odeme, 0));
+    Fark->setText(ormo::numeric::groupedNumber(Toplam.tahsil - Toplam.odeme, 0));
 }
 
 void TRCekvadegec::showEvent(QShowEvent* event) {

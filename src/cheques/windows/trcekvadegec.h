@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/background_work.h"
 #include "platform/ui/list_window.h"
 
 class QCheckBox;
@@ -38,9 +39,21 @@ protected:
     void prepare() override;
     void showEvent(QShowEvent* event) override;
 
-private:
+public:
     // The due totals of one table, received and given, summed over every due row.
-    void toplamlar(const QString& Tablo, QLabel* Tahsil, QLabel* Odenecek, QLabel* Fark);
+    struct VadeToplami {
+        double tahsil = 0;
+        double odeme = 0;
+    };
+    // Whether the totals are still being summed (off the window's thread).
+    bool toplamlarSayiliyor() const { return toplayan_.running(); }
+
+private:
+    // Both tables' totals, shown once summed.
+    void toplamlariOku();
+    void toplamiGoster(const VadeToplami& Toplam, QLabel* Tahsil, QLabel* Odenecek, QLabel* Fark);
+
+    ormo::db::BackgroundWork toplayan_;
 };
 
 // The login's opener: the window marked as opened by the login, shown modally.

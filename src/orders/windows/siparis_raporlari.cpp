@@ -324,11 +324,18 @@ ormo::reporting::ReportWindow::QueryParts TRSipsatir::buildQuery() {
             if (secilen == QLatin1String(s[0].second) && *s[1].first) {
                 q.from =
                     satirlardanKaynak(Dm->DBK_Ormodb.dialect(), QString::fromLatin1(s[1].first));
+                const QString ayniSatirlar = q.conditions.isEmpty()
+                                                 ? kSipsatirKaynagi
+                                                 : kSipsatirKaynagi + QStringLiteral(" WHERE ") +
+                                                       q.conditions.join(QStringLiteral(" AND "));
                 // The grid names its fields from a row of the period found over the order's
                 // date: in the order of their keys the period's lines may be the last ones.
                 if (!q.conditions.isEmpty())
-                    q.anyRowSource = kSipsatirKaynagi + QStringLiteral(" WHERE ") +
-                                     q.conditions.join(QStringLiteral(" AND "));
+                    q.anyRowSource = ayniSatirlar;
+                // And counts the rows over the joins the engine weighs itself: lines are entered
+                // in date order, so over the column's index the count of a recent period would
+                // walk every older line of each quantity first (seconds at a million lines).
+                q.countSource = ayniSatirlar;
             }
         q.key = QStringLiteral("SsSirano");
         return q;

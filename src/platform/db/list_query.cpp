@@ -760,7 +760,7 @@ int ListQuery::count() const {
         return total_;
     }
     if (sliced_) {
-        total_ = countWhere({}, {});
+        total_ = counting().countWhere({}, {});
         many_ = total_ > countedAtOnce_;
         return total_;
     }
@@ -788,7 +788,7 @@ int ListQuery::countUpTo(int limit) const {
     }
     if (!sliced_)
         return count();
-    const int n = countWhere({}, {}, limit);
+    const int n = counting().countWhere({}, {}, limit);
     many_ = many_ || n > countedAtOnce_;
     return n;
 }
@@ -826,15 +826,28 @@ ListQuery::Copier ListQuery::copier() const {
                 q.bind(it.key(), it.value());
         };
     return [select = select_, order = givenOrder_, key = keyField_, bind = std::move(bind),
-            bound = bound_](Connection& connection) {
+            bound = bound_,
+            counted = counter_ ? counter_->select_ : QString()](Connection& connection) {
         auto copy = std::make_unique<ListQuery>(connection, select, order, key, bind);
         copy->setBound(bound);
+        copy->countOver(counted);
         return copy;
     };
 }
 
+void ListQuery::countOver(const QString& select) {
+    counter_.reset();
+    if (select.isEmpty() || !halves_.empty())
+        return;
+    auto counter = std::make_unique<ListQuery>(*connection_, select, givenOrder_, keyField_, bind_);
+    if (counter->canSlice() && counter->halves_.empty())
+        counter_ = std::move(counter);
+}
+
 void ListQuery::moveTo(Connection& connection) {
     connection_ = &connection;
+    if (counter_)
+        counter_->moveTo(connection);
     for (const auto& h : halves_)
         h->moveTo(connection);
     if (orphanList_)

@@ -122,6 +122,11 @@ public:
     // The list goes on over another connection of the same company, on that connection's
     // thread: a copy read on a connection of its own is taken over by the window's.
     void moveTo(Connection& connection);
+    // The same rows as another select reads them, over joins the engine weighs itself, where
+    // this one has its first table walked over the order's index, which a count would walk up
+    // to the last row it counts: the list's rows are counted over that select (its values bound
+    // as the list's are), its places and slices over its own. Empty: over its own.
+    void countOver(const QString& select);
     // A list of more rows than this is counted off the window's thread (countUpTo tells).
     void setCountedAtOnce(int rows) { countedAtOnce_ = rows; }
     int countedAtOnce() const { return countedAtOnce_; }
@@ -334,6 +339,8 @@ private:
                      const QString& tail, const QVariantList& values, int inner = -1) const;
     // At most `limit` rows are counted (0: all of them).
     int countWhere(const QString& condition, const QVariantList& values, int limit = 0) const;
+    // The list the rows are counted over (countOver()).
+    const ListQuery& counting() const { return counter_ ? *counter_ : *this; }
     void qualifyTerms();
     void groupByJoin();
     // The statement of the directory: the groups that hold rows, each with its count, in the
@@ -582,6 +589,8 @@ private:
     QString keyField_;
     QString order_;
     QString givenOrder_; // as the window gave it
+    // countOver(): the same rows in the same order over the select they are counted over.
+    std::unique_ptr<ListQuery> counter_;
     Binder bind_;
     std::vector<Term> terms_;
     QHash<QString, QString> aliases_; // lower-cased alias -> its expression

@@ -522,6 +522,10 @@ QString anyRowOf(const ReportWindow::QueryParts& parts) {
     return parts.anyRowSource.isEmpty() ? QString() : parts.select + u' ' + parts.anyRowSource;
 }
 
+QString countOf(const ReportWindow::QueryParts& parts) {
+    return parts.countSource.isEmpty() ? QString() : parts.select + u' ' + parts.countSource;
+}
+
 // The first page of the parts' select in the order, read on any thread's connection, its
 // fields typed from the dates named and the company's schema.
 std::optional<FirstRows> firstPageOf(ormo::db::Connection& on,
@@ -533,7 +537,7 @@ std::optional<FirstRows> firstPageOf(ormo::db::Connection& on,
         [&](ormo::db::Query& q) {
             return ormo::report::DataSet::fromQuery(q, dateColumns, &schema);
         },
-        anyRowOf(parts), parts.countAfterFirstRows);
+        anyRowOf(parts), parts.countAfterFirstRows, countOf(parts));
 }
 
 } // namespace
@@ -543,7 +547,7 @@ bool ReportWindow::openOnDemand(ResultGridModel& model, const QString& sql, cons
     // With a key the grid reads the rows as it shows them, where the select allows it.
     return ormo::reporting::openOnDemand(
         model, Dm->DBK_Ormodb, sql, order, parts.key, parts.parameters,
-        [this](ormo::db::Query& q) { return fieldsOf(q); }, anyRowOf(parts));
+        [this](ormo::db::Query& q) { return fieldsOf(q); }, anyRowOf(parts), countOf(parts));
 }
 
 void ReportWindow::listResult() {
@@ -570,7 +574,7 @@ void ReportWindow::listQuery(const QueryParts& parts, std::optional<FirstRows> f
     if (first) {
         captionFields(first->fields);
         if (ormo::reporting::openOnDemand(*grid_, Dm->DBK_Ormodb, sql, order, parts.key,
-                                          parts.parameters, std::move(*first))) {
+                                          parts.parameters, std::move(*first), countOf(parts))) {
             listed();
             return;
         }
@@ -867,9 +871,10 @@ void ReportWindow::listIntoOffThread(QTableView& view, const QueryParts& given,
             try {
                 if (read->first) {
                     captionFields(read->first->fields);
-                    ormo::reporting::openOnDemand(
-                        gridModelOf(view), Dm->DBK_Ormodb, selectOf(read->parts), read->order,
-                        read->parts.key, read->parts.parameters, std::move(*read->first));
+                    ormo::reporting::openOnDemand(gridModelOf(view), Dm->DBK_Ormodb,
+                                                  selectOf(read->parts), read->order,
+                                                  read->parts.key, read->parts.parameters,
+                                                  std::move(*read->first), countOf(read->parts));
                     fitColumns(view);
                 }
             } catch (const ormo::db::DbError& e) {

@@ -72,6 +72,11 @@ public:
         // once, where the order's conditions had the engine walk the table up to one. Empty:
         // from and conditions above.
         QString anyRowSource = {};
+        // FROM and WHERE of the same rows that the grid counts them over, where `from` has its
+        // first table walked over the order's index: a count there walks that index up to the
+        // last row it counts, past every row of the index the conditions leave out. Empty: from
+        // and conditions above.
+        QString countSource = {};
         // Values of the conditions that are read from the database before the rows (a period's
         // first and last key, say), into `parameters`: run once before the rows are read, on the
         // connection that reads them, off the window's thread where the build or the first page

@@ -65,7 +65,8 @@ void bindValues(const QVariantMap& values, ormo::db::Query& query) {
 
 std::unique_ptr<ormo::db::ListQuery> slicedList(ormo::db::Connection& connection,
                                                 const QString& select, const QString& order,
-                                                const QString& key, const QVariantMap& values) {
+                                                const QString& key, const QVariantMap& values,
+                                                const QString& counted) {
     static const QLatin1StringView orderWords("ORDER BY ");
     if (key.isEmpty() || !order.startsWith(orderWords, Qt::CaseInsensitive))
         return nullptr;
@@ -74,6 +75,7 @@ std::unique_ptr<ormo::db::ListQuery> slicedList(ormo::db::Connection& connection
         [values](ormo::db::Query& q) { bindValues(values, q); });
     if (!list->canSlice())
         return nullptr;
+    list->countOver(counted);
     return list;
 }
 
@@ -94,9 +96,9 @@ std::optional<FirstRows>
 firstRows(ormo::db::Connection& connection, const QString& select, const QString& order,
           const QString& key, const QVariantMap& values,
           const std::function<ormo::report::DataSet(ormo::db::Query&)>& fields,
-          const QString& anyRow, bool countAfter) {
+          const QString& anyRow, bool countAfter, const QString& counted) {
     std::unique_ptr<ormo::db::ListQuery> source =
-        slicedList(connection, select, order, key, values);
+        slicedList(connection, select, order, key, values, counted);
     if (!source)
         return std::nullopt;
     FirstRows first;
@@ -121,17 +123,18 @@ firstRows(ormo::db::Connection& connection, const QString& select, const QString
 bool openOnDemand(ResultGridModel& model, ormo::db::Connection& connection, const QString& select,
                   const QString& order, const QString& key, const QVariantMap& values,
                   const std::function<ormo::report::DataSet(ormo::db::Query&)>& fields,
-                  const QString& anyRow) {
+                  const QString& anyRow, const QString& counted) {
     std::optional<FirstRows> first =
-        firstRows(connection, select, order, key, values, fields, anyRow);
-    return first && openOnDemand(model, connection, select, order, key, values, std::move(*first));
+        firstRows(connection, select, order, key, values, fields, anyRow, false, counted);
+    return first &&
+           openOnDemand(model, connection, select, order, key, values, std::move(*first), counted);
 }
 
 bool openOnDemand(ResultGridModel& model, ormo::db::Connection& connection, const QString& select,
                   const QString& order, const QString& key, const QVariantMap& values,
-                  FirstRows first) {
+                  FirstRows first, const QString& counted) {
     std::unique_ptr<ormo::db::ListQuery> source =
-        slicedList(connection, select, order, key, values);
+        slicedList(connection, select, order, key, values, counted);
     if (!source)
         return false;
     model.setFields(first.fields);

@@ -47,10 +47,12 @@ void bindValues(const QVariantMap& values, ormo::db::Query& query);
 
 // The select in the order ("ORDER BY ..."), read in slices, the key making the order total and
 // the values bound by name; none without a key or when the select must be read whole (it
-// groups or merges rows).
+// groups or merges rows). `counted`: a select of the same rows they are counted over
+// (ListQuery::countOver).
 std::unique_ptr<ormo::db::ListQuery> slicedList(ormo::db::Connection& connection,
                                                 const QString& select, const QString& order,
-                                                const QString& key, const QVariantMap& values);
+                                                const QString& key, const QVariantMap& values,
+                                                const QString& counted = {});
 
 // The rows of the select in the order ("ORDER BY ..."), the values bound by name, as printing
 // and an export read them: a slice at a time as they are reached when the key makes the order
@@ -69,27 +71,27 @@ struct FirstRows {
 // The first rows of the select in the order ("ORDER BY ..."), read over `connection` on any
 // thread (`fields` touches no widget there), the key making the order total and the values bound
 // by name; none without a key or when the select must be read whole. `countAfter`: the first
-// slice without the count (GridModel::readFirstSlice).
+// slice without the count (GridModel::readFirstSlice). `counted`: as slicedList's.
 std::optional<FirstRows>
 firstRows(ormo::db::Connection& connection, const QString& select, const QString& order,
           const QString& key, const QVariantMap& values,
           const std::function<ormo::report::DataSet(ormo::db::Query&)>& fields,
-          const QString& anyRow = {}, bool countAfter = false);
+          const QString& anyRow = {}, bool countAfter = false, const QString& counted = {});
 
 // Opens the model over the select in the order ("ORDER BY ..."), read as the view shows it,
 // the key making the order total and the values bound by name; `fields` names the fields from
 // one row read, any, of `anyRow` when given (a select of the same fields and rows), else of
 // the select. False, nothing opened, without a key or when the select must be read whole (it
-// groups or merges rows).
+// groups or merges rows). `counted`: as slicedList's.
 bool openOnDemand(ResultGridModel& model, ormo::db::Connection& connection, const QString& select,
                   const QString& order, const QString& key, const QVariantMap& values,
                   const std::function<ormo::report::DataSet(ormo::db::Query&)>& fields,
-                  const QString& anyRow = {});
+                  const QString& anyRow = {}, const QString& counted = {});
 // The same over its first rows read beforehand (firstRows, on another connection of the company
 // perhaps): the rows after them are read over `connection` as the view shows them.
 bool openOnDemand(ResultGridModel& model, ormo::db::Connection& connection, const QString& select,
                   const QString& order, const QString& key, const QVariantMap& values,
-                  FirstRows first);
+                  FirstRows first, const QString& counted = {});
 
 // The rows of a result as a result grid shows them: captions, cells as resultCellText().
 void showDataSet(QStandardItemModel& model, const ormo::report::DataSet& data);

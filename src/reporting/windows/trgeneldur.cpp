@@ -267,8 +267,12 @@ ormo::reporting::ReportWindow::QueryParts TRGeneldur::satirlar(const QString& ta
 }
 
 ormo::reporting::ReportWindow::QueryParts TRGeneldur::buildQuery() {
-    return parcalar(
-        GenelDurumFaturaListesi(Dm->DBK_Ormodb.dialect(), Tarbas->date(), Tarbit->date()));
+    QueryParts q =
+        parcalar(GenelDurumFaturaListesi(Dm->DBK_Ormodb.dialect(), Tarbas->date(), Tarbit->date()));
+    // The customers who bought and paid are counted once the first are shown: the count asks it
+    // of every customer, where the first page stops at its first ones.
+    q.countAfterFirstRows = true;
+    return q;
 }
 
 void TRGeneldur::resultShown() {

@@ -324,7 +324,13 @@ QueryParts TRPerhar::buildQuery() {
         return {};
     }();
     const QString totalsFrom = q.from;
+    const QString kosul = q.conditions.isEmpty() ? QString()
+                                                 : QStringLiteral(" WHERE ") +
+                                                       q.conditions.join(QStringLiteral(" AND "));
     if (!hareketDizini.isEmpty()) {
+        // The grid counts the movements over the joins the engine weighs itself: over the key's
+        // index a period's count walks every movement before it.
+        q.countSource = totalsFrom + kosul;
         const ormo::db::Dialect& d = Dm->DBK_Ormodb.dialect();
         q.from = QStringLiteral("FROM Perhar") + d.overIndexOnServer(hareketDizini) + u' ' +
                  d.lookedUpJoin(QStringLiteral("Phartip"), QStringLiteral("Phartip_Perhartip")) +
@@ -335,38 +341,36 @@ QueryParts TRPerhar::buildQuery() {
     q.select = QStringLiteral("SELECT Perhar.*, Personel.Perkod, Personel.Perissoy, "
                               "Personel.Pergorev, Phartip.Tipprompt, Phartip.Kisaadi");
 
-    // The totals of each type under the same filter, for the layout's variables: read before
-    // the first rows, on their connection, into the sums of this build alone.
-    const QString kosul = q.conditions.isEmpty() ? QString()
-                                                 : QStringLiteral(" WHERE ") +
-                                                       q.conditions.join(QStringLiteral(" AND "));
-    auto toplam = std::make_shared<Toplamlar>();
-    toplamlar_ = toplam;
-    const QString sql = QStringLiteral("SELECT Perhar.Phtur, MIN(Perhar.Phislem) AS Phislem, "
-                                       "SUM(Perhar.Phmiktar) AS Miktar ") +
-                        totalsFrom + kosul + QStringLiteral(" GROUP BY Perhar.Phtur");
-    q.readValues = [toplam, sql](ormo::db::Connection& c, QVariantMap& degerler) {
-        ormo::db::Query t(c, sql);
-        for (auto it = degerler.begin(); it != degerler.end(); ++it)
-            t.bind(it.key(), it.value());
-        t.setForwardOnly(true);
-        t.open();
-        for (; !t.eof(); t.next()) {
-            const double miktar = t.asDouble(QStringLiteral("Miktar"));
-            toplam->Tur[t.asInt(QStringLiteral("Phtur"))] = miktar;
-            const int islem = t.asInt(QStringLiteral("Phislem"));
-            if (islem == 1)
-                toplam->Girtop += miktar;
-            else if (islem == 2)
-                toplam->Ciktop += miktar;
-        }
-    };
+    // The totals of each type under the same filter, for the layout's variables: read when the
+    // report is laid out, not before the first rows (they sum every movement of the period).
+    toplamSql_ = QStringLiteral("SELECT Perhar.Phtur, MIN(Perhar.Phislem) AS Phislem, "
+                                "SUM(Perhar.Phmiktar) AS Miktar ") +
+                 totalsFrom + kosul + QStringLiteral(" GROUP BY Perhar.Phtur");
+    toplamDegerleri_ = q.parameters;
+    toplamlar_.reset();
     return q;
 }
 
 const TRPerhar::Toplamlar& TRPerhar::toplamlar() const {
-    result(); // the build's sums are read with its first rows
-    return *toplamlar_;
+    if (toplamlar_)
+        return *toplamlar_;
+    Toplamlar& toplam = toplamlar_.emplace();
+    if (toplamSql_.isEmpty())
+        return toplam;
+    ormo::db::Query t(Dm->DBK_Ormodb, toplamSql_);
+    ormo::reporting::bindValues(toplamDegerleri_, t);
+    t.setForwardOnly(true);
+    t.open();
+    for (; !t.eof(); t.next()) {
+        const double miktar = t.asDouble(QStringLiteral("Miktar"));
+        toplam.Tur[t.asInt(QStringLiteral("Phtur"))] = miktar;
+        const int islem = t.asInt(QStringLiteral("Phislem"));
+        if (islem == 1)
+            toplam.Girtop += miktar;
+        else if (islem == 2)
+            toplam.Ciktop += miktar;
+    }
+    return toplam;
 }
 
 void TRPerhar::setVariables(ormo::report::Report& Rapor) {

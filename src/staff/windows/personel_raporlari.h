@@ -66,7 +66,7 @@ public:
     QCheckBox* FAvans;
     QCheckBox* FParaalma;
 
-    // The sums of the last build by type (1 .. 7) and by direction, read with its first rows.
+    // The sums of the last build by type (1 .. 7) and by direction, read once asked.
     struct Toplamlar {
         std::map<int, double> Tur;
         double Girtop = 0;
@@ -86,5 +86,8 @@ protected:
     bool firstPageOffThread() const override { return true; }
 
 private:
-    std::shared_ptr<const Toplamlar> toplamlar_ = std::make_shared<Toplamlar>();
+    // The sums' statement and values of the last build, and the sums once read.
+    QString toplamSql_;
+    QVariantMap toplamDegerleri_;
+    mutable std::optional<Toplamlar> toplamlar_;
 };

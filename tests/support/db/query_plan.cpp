@@ -217,6 +217,8 @@ PageStatementWatch::PageStatementWatch(ormo::db::Connection& connection, const Q
         if (sql_.isEmpty() && s.contains(order) && s.contains(QLatin1String("LIMIT"))) {
             sql_ = s.mid(s.indexOf(QStringLiteral("SELECT ")));
             values_ = v;
+        } else if (countSql_.isEmpty() && s.contains(QLatin1String("COUNT("))) {
+            countSql_ = s.mid(s.indexOf(QStringLiteral("SELECT ")));
         }
     });
 }

@@ -27,7 +27,7 @@ QueryPlan explainStatement(ormo::db::Connection& connection, const QString& sql,
                            const QVariantMap& values);
 
 // The first page the connection reads in an order (its ORDER BY leading by the column, with a
-// LIMIT) while the watch lives, and the plan of that statement.
+// LIMIT) while the watch lives, and the plan of that statement; and the first count.
 class PageStatementWatch {
 public:
     PageStatementWatch(ormo::db::Connection& connection, const QString& orderColumn);
@@ -37,11 +37,14 @@ public:
 
     const QString& sql() const { return sql_; }
     QueryPlan plan() const { return explainStatement(connection_, sql_, values_); }
+    // The first count read while the watch lives.
+    const QString& countSql() const { return countSql_; }
 
 private:
     ormo::db::Connection& connection_;
     QString sql_;
     QVariantMap values_;
+    QString countSql_;
 };
 
 // The steps of the plan that read the table (as the statement names it): SQLite's detail,
