@@ -3,6 +3,7 @@
 #include "accounts/filtre_kosulu.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "stock/stokkart_record.h"
 
 #include <QStringList>
 
@@ -20,7 +21,9 @@ const Siralama kSiralamalar[] = {
 };
 
 // Sinirli: an order by the quantities every stock movement and order rewrites, which no index
-// keeps (one would cost every posting): the list reads only its first rows in it.
+// keeps (one would cost every posting): the list reads only its first rows in it. The quantity
+// in stock, the one most sorted by (the picker's), costs postings an index of its own
+// (StokMiktarSirasi, its words the engine's) and is listed whole.
 struct SiraMetni {
     const char* Alan;
     const char* Sira;
@@ -31,7 +34,7 @@ const SiraMetni kSiraMetinleri[] = {
     {"Stokadi", "Stokkart.Stokadi"},
     {"Birim", "Stokkart.Birim"},
     {"Barkod", "Stokkart.Barkod"},
-    {"Miktar", "Stokkart.Alinan-Stokkart.Satilan", true},
+    {"Miktar", nullptr},
     {"Fiyat1", "Stokkart.Fiyat1"},
     {"Fiyat2", "Stokkart.Fiyat2"},
     {"Fiyat3", "Stokkart.Fiyat3"},
@@ -67,10 +70,10 @@ const SiraMetni kSiraMetinleri[] = {
 
 } // namespace
 
-QString StokListeSirasi(const QString& Alan) {
+QString StokListeSirasi(const ormo::db::Dialect& Dialect, const QString& Alan) {
     for (const SiraMetni& s : kSiraMetinleri)
         if (Alan.compare(QLatin1String(s.Alan), Qt::CaseInsensitive) == 0)
-            return QLatin1String(s.Sira);
+            return s.Sira ? QLatin1String(s.Sira) : StokMiktarSirasi(Dialect);
     return QStringLiteral("Stokkart.Stokadi");
 }
 

@@ -2,6 +2,7 @@
 
 #include "accounts/change_log_row.h"
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/db/record_table.h"
 #include "shell/data/duzhar.h"
 #include "shell/util/counters_keys_barcodes.h"
@@ -166,6 +167,10 @@ void okunanlariTut(const ormo::db::Query&, StokKartBilgi& Kart) {
     Kart.OkunanStokkod = Kart.Stokkod;
     Kart.OkunanBarkod = Kart.Barkod;
 }
+
+// The quantity in stock, kept beside the running totals by the engine for the lists' order by it.
+const ormo::db::DerivedDef kMiktar{QStringLiteral("Miktarsira"),
+                                   QStringLiteral("%1.Alinan - %1.Satilan")};
 
 // The update leaves the running totals and last prices to the movement writer and the
 // recomputation.
@@ -346,9 +351,16 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
             {QStringLiteral("Alinan"), QStringLiteral("Satilan"), QStringLiteral("Alinansip"),
              QStringLiteral("Verilensip"), QStringLiteral("Minseviye"), QStringLiteral("Maxseviye"),
              QStringLiteral("Aktif"), QStringLiteral("Stsirano")});
+    // The order by the quantity in stock, with the passive flag as the other lists' orders.
+    t.derive(kMiktar).index(QStringLiteral("MiktarListe"),
+                            {kMiktar.name, QStringLiteral("Stsirano"), QStringLiteral("Aktif")});
     // The cards filed under a menu of the web shop, counted per menu entry.
     t.index(QStringLiteral("Webustmenu1"), {QStringLiteral("Webustmenu1")})
         .index(QStringLiteral("Websolmenu1"), {QStringLiteral("Websolmenu1")});
     // The order of the scale's PLU file.
     t.index(QStringLiteral("Teraziplu"), {QStringLiteral("Teraziplu"), QStringLiteral("Stsirano")});
+}
+
+QString StokMiktarSirasi(const ormo::db::Dialect& Dialect) {
+    return Dialect.derivedTerm(kMiktar, QStringLiteral("Stokkart"));
 }

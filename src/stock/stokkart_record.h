@@ -7,6 +7,7 @@
 
 namespace ormo::db {
 class Connection;
+class Dialect;
 class Query;
 class Schema;
 } // namespace ormo::db
@@ -137,3 +138,5 @@ QString StokkartEkleSql();
 QString StokkartDuzeltSql();
 
 void StokkartTablosuTanimla(ormo::db::Schema& schema);
+// The order by the quantity in stock (Alinan - Satilan), in the words its index serves.
+QString StokMiktarSirasi(const ormo::db::Dialect& Dialect);
