@@ -22,8 +22,9 @@ const Siralama kSiralamalar[] = {
 
 // Sinirli: an order by the quantities every stock movement and order rewrites, which no index
 // keeps (one would cost every posting): the list reads only its first rows in it. The quantity
-// in stock, the one most sorted by (the picker's), costs postings an index of its own
-// (StokMiktarSirasi, its words the engine's) and is listed whole.
+// in stock, the one left after the orders and the totals bought and sold, the ones most sorted
+// by, cost postings an index each (the derived ones' words the engine's: StokMiktarSirasi) and
+// are listed whole.
 struct SiraMetni {
     const char* Alan;
     const char* Sira;
@@ -54,12 +55,11 @@ const SiraMetni kSiraMetinleri[] = {
     {"Stoknot", "Stokkart.Stoknot"},
     {"Muhalkod", "Stokkart.Muhalkod"},
     {"Muhsatkod", "Stokkart.Muhsatkod"},
-    {"Siplimiktar", "Stokkart.Alinan-Stokkart.Satilan-Stokkart.Alinansip+Stokkart.Verilensip",
-     true},
+    {"Siplimiktar", nullptr},
     {"Alinansip", "Stokkart.Alinansip", true},
     {"Verilensip", "Stokkart.Verilensip", true},
-    {"Alinan", "Stokkart.Alinan", true},
-    {"Satilan", "Stokkart.Satilan", true},
+    {"Alinan", "Stokkart.Alinan"},
+    {"Satilan", "Stokkart.Satilan"},
     {"Resimsayisi", "Stokkart.Resimsayisi"},
     // Cards without a level (0) together, then by what is left.
     {"MinimumaKalan", "Stokkart.Minseviye, Stokkart.Alinan-Stokkart.Satilan-Stokkart.Minseviye",
@@ -73,7 +73,7 @@ const SiraMetni kSiraMetinleri[] = {
 QString StokListeSirasi(const ormo::db::Dialect& Dialect, const QString& Alan) {
     for (const SiraMetni& s : kSiraMetinleri)
         if (Alan.compare(QLatin1String(s.Alan), Qt::CaseInsensitive) == 0)
-            return s.Sira ? QLatin1String(s.Sira) : StokMiktarSirasi(Dialect);
+            return s.Sira ? QLatin1String(s.Sira) : StokMiktarSirasi(Dialect, Alan);
     return QStringLiteral("Stokkart.Stokadi");
 }
 

@@ -476,9 +476,9 @@ TEST_P(CardListWindow, TheQuantityTitlesSortTheCardsByTheirQuantities) {
     }
 }
 
-// The quantity in stock has an index of its own: its title lists every card in its order,
+// The quantities most sorted by have an index each: their titles list every card in their order,
 // however many, where the orders of the other quantities list only their first cards and say so.
-TEST_P(CardListWindow, TheQuantityInStockListsEveryCardInItsOrder) {
+TEST_P(CardListWindow, TheQuantitiesMostSortedByListEveryCardInTheirOrder) {
     const int kartlar = ormo::ui::ListWindow::kBoundedRows + 5;
     {
         ormo::db::Transaction t(db());
@@ -489,12 +489,18 @@ TEST_P(CardListWindow, TheQuantityInStockListsEveryCardInItsOrder) {
         }
         t.commit();
     }
-    db().exec(QStringLiteral("UPDATE Stokkart SET Satilan = Stsirano % 7"));
+    db().exec(
+        QStringLiteral("UPDATE Stokkart SET Satilan = Stsirano % 7, Alinansip = Stsirano % 5, "
+                       "Verilensip = Stsirano % 3"));
     const struct {
         const char* baslik;
         const char* sira;
         bool hepsi;
-    } cases[] = {{"Miktar", "Alinan - Satilan", true}, {"Alinan", "Alinan", false}};
+    } cases[] = {{"Miktar", "Alinan - Satilan", true},
+                 {"Siplimiktar", "Alinan - Satilan - Alinansip + Verilensip", true},
+                 {"Alinan", "Alinan", true},
+                 {"Satilan", "Satilan", true},
+                 {"Verilensip", "Verilensip", false}};
     TFStokkart& L = open();
     auto* not_ = L.findChild<QLabel*>(QStringLiteral("sinirliSira"));
     ASSERT_NE(not_, nullptr);
