@@ -3,6 +3,7 @@
 #include "accounts/filtre_kosulu.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "stock/stokkart_record.h"
 
 #include <QStringList>
 
@@ -20,7 +21,10 @@ const Siralama kSiralamalar[] = {
 };
 
 // Sinirli: an order by the quantities every stock movement and order rewrites, which no index
-// keeps (one would cost every posting): the list reads only its first rows in it.
+// keeps (one would cost every posting): the list reads only its first rows in it. The quantity
+// in stock, the one left after the orders and the totals bought and sold, the ones most sorted
+// by, cost postings an index each (the derived ones' words the engine's: StokMiktarSirasi) and
+// are listed whole.
 struct SiraMetni {
     const char* Alan;
     const char* Sira;
@@ -31,7 +35,7 @@ const SiraMetni kSiraMetinleri[] = {
     {"Stokadi", "Stokkart.Stokadi"},
     {"Birim", "Stokkart.Birim"},
     {"Barkod", "Stokkart.Barkod"},
-    {"Miktar", "Stokkart.Alinan-Stokkart.Satilan", true},
+    {"Miktar", nullptr},
     {"Fiyat1", "Stokkart.Fiyat1"},
     {"Fiyat2", "Stokkart.Fiyat2"},
     {"Fiyat3", "Stokkart.Fiyat3"},
@@ -51,12 +55,11 @@ const SiraMetni kSiraMetinleri[] = {
     {"Stoknot", "Stokkart.Stoknot"},
     {"Muhalkod", "Stokkart.Muhalkod"},
     {"Muhsatkod", "Stokkart.Muhsatkod"},
-    {"Siplimiktar", "Stokkart.Alinan-Stokkart.Satilan-Stokkart.Alinansip+Stokkart.Verilensip",
-     true},
+    {"Siplimiktar", nullptr},
     {"Alinansip", "Stokkart.Alinansip", true},
     {"Verilensip", "Stokkart.Verilensip", true},
-    {"Alinan", "Stokkart.Alinan", true},
-    {"Satilan", "Stokkart.Satilan", true},
+    {"Alinan", "Stokkart.Alinan"},
+    {"Satilan", "Stokkart.Satilan"},
     {"Resimsayisi", "Stokkart.Resimsayisi"},
     // Cards without a level (0) together, then by what is left.
     {"MinimumaKalan", "Stokkart.Minseviye, Stokkart.Alinan-Stokkart.Satilan-Stokkart.Minseviye",
@@ -67,10 +70,10 @@ const SiraMetni kSiraMetinleri[] = {
 
 } // namespace
 
-QString StokListeSirasi(const QString& Alan) {
+QString StokListeSirasi(const ormo::db::Dialect& Dialect, const QString& Alan) {
     for (const SiraMetni& s : kSiraMetinleri)
         if (Alan.compare(QLatin1String(s.Alan), Qt::CaseInsensitive) == 0)
-            return QLatin1String(s.Sira);
+            return s.Sira ? QLatin1String(s.Sira) : StokMiktarSirasi(Dialect, Alan);
     return QStringLiteral("Stokkart.Stokadi");
 }
 

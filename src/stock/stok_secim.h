@@ -7,6 +7,7 @@
 
 namespace ormo::db {
 class Connection;
+class Dialect;
 class Query;
 } // namespace ormo::db
 
@@ -34,9 +35,10 @@ bool StokFiltreMetniVar(const StokFiltre& Filtre);
 // other name.
 int StokSiralamaKodu(const QString& Ad);
 // The ORDER BY text of a column of the stock lists by its field name (any case): the quantities
-// and the VAT rate by their expressions, the group names through their tables; any other name
-// sorts by the card name. The fields whose titles sort.
-QString StokListeSirasi(const QString& Alan);
+// and the VAT rate by their expressions (the quantity in stock as its index serves it on the
+// engine), the group names through their tables; any other name sorts by the card name. The
+// fields whose titles sort.
+QString StokListeSirasi(const ormo::db::Dialect& Dialect, const QString& Alan);
 QStringList StokSiralanabilirAlanlar();
 // Whether the list reads only its first rows in the field's order (no index keeps it).
 bool StokSirasiSinirli(const QString& Alan);

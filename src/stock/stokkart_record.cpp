@@ -2,6 +2,7 @@
 
 #include "accounts/change_log_row.h"
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/db/record_table.h"
 #include "shell/data/duzhar.h"
 #include "shell/util/counters_keys_barcodes.h"
@@ -167,6 +168,18 @@ void okunanlariTut(const ormo::db::Query&, StokKartBilgi& Kart) {
     Kart.OkunanBarkod = Kart.Barkod;
 }
 
+// The quantity in stock and the one left after the open orders, kept beside the running totals
+// by the engine for the lists' orders by them, each with the list field it orders.
+const struct {
+    const char* Alan;
+    ormo::db::DerivedDef Deger;
+} kMiktarlar[] = {
+    {"Miktar", {QStringLiteral("Miktarsira"), QStringLiteral("%1.Alinan - %1.Satilan")}},
+    {"Siplimiktar",
+     {QStringLiteral("Siplimiktarsira"),
+      QStringLiteral("%1.Alinan - %1.Satilan - %1.Alinansip + %1.Verilensip")}},
+};
+
 // The update leaves the running totals and last prices to the movement writer and the
 // recomputation.
 const ormo::db::RecordTable<K>& tablo() {
@@ -325,7 +338,7 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
          {"Stokkod",   "Stokadi",     "Birim",    "Barkod",   "Fiyat1",      "Fiyat2",
           "Fiyat3",    "Fiyat4",      "Fiyat5",   "Fiyat6",   "Sipariskodu", "Ozkod1",
           "Ozkod2",    "Ozkod3",      "Minfiyat", "Maxfiyat", "Stoknot",     "Muhalkod",
-          "Muhsatkod", "Resimsayisi", "Kdvorani", "Stokgrup"}) {
+          "Muhsatkod", "Resimsayisi", "Kdvorani", "Stokgrup", "Alinan",      "Satilan"}) {
         const QString a = QString::fromLatin1(alan);
         QStringList sutunlar{a, QStringLiteral("Stsirano"), QStringLiteral("Aktif")};
         if (a == u"Stokkod" || a == u"Stokadi")
@@ -346,9 +359,21 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
             {QStringLiteral("Alinan"), QStringLiteral("Satilan"), QStringLiteral("Alinansip"),
              QStringLiteral("Verilensip"), QStringLiteral("Minseviye"), QStringLiteral("Maxseviye"),
              QStringLiteral("Aktif"), QStringLiteral("Stsirano")});
+    // The orders by those quantities, with the passive flag as the other lists' orders.
+    for (const auto& m : kMiktarlar)
+        t.derive(m.Deger).index(
+            QLatin1String(m.Alan) + QStringLiteral("Liste"),
+            {m.Deger.name, QStringLiteral("Stsirano"), QStringLiteral("Aktif")});
     // The cards filed under a menu of the web shop, counted per menu entry.
     t.index(QStringLiteral("Webustmenu1"), {QStringLiteral("Webustmenu1")})
         .index(QStringLiteral("Websolmenu1"), {QStringLiteral("Websolmenu1")});
     // The order of the scale's PLU file.
     t.index(QStringLiteral("Teraziplu"), {QStringLiteral("Teraziplu"), QStringLiteral("Stsirano")});
+}
+
+QString StokMiktarSirasi(const ormo::db::Dialect& Dialect, const QString& Alan) {
+    for (const auto& m : kMiktarlar)
+        if (Alan.compare(QLatin1String(m.Alan), Qt::CaseInsensitive) == 0)
+            return Dialect.derivedTerm(m.Deger, QStringLiteral("Stokkart"));
+    return {};
 }

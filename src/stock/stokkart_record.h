@@ -7,6 +7,7 @@
 
 namespace ormo::db {
 class Connection;
+class Dialect;
 class Query;
 class Schema;
 } // namespace ormo::db
@@ -137,3 +138,7 @@ QString StokkartEkleSql();
 QString StokkartDuzeltSql();
 
 void StokkartTablosuTanimla(ormo::db::Schema& schema);
+// The order by a quantity the card keeps derived, by its list field: the quantity in stock
+// (Miktar, Alinan - Satilan) and the one left after the open orders (Siplimiktar), in the words
+// its index serves; empty for any other field.
+QString StokMiktarSirasi(const ormo::db::Dialect& Dialect, const QString& Alan);

@@ -1,4 +1,5 @@
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "platform/ui/fields.h"
 #include "shell/core/process_values.h"
 #include "shell/schema/database_catalogue.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -471,6 +473,49 @@ TEST_P(CardListWindow, TheQuantityTitlesSortTheCardsByTheirQuantities) {
                            QLatin1String(c.sira) + QStringLiteral(", Stsirano")),
                   c.beklenen)
             << c.baslik;
+    }
+}
+
+// The quantities most sorted by have an index each: their titles list every card in their order,
+// however many, where the orders of the other quantities list only their first cards and say so.
+TEST_P(CardListWindow, TheQuantitiesMostSortedByListEveryCardInTheirOrder) {
+    const int kartlar = ormo::ui::ListWindow::kBoundedRows + 5;
+    {
+        ormo::db::Transaction t(db());
+        for (int i = 2; i <= kartlar; ++i) {
+            const QByteArray kod = QStringLiteral("K%1").arg(i, 5, 10, QLatin1Char('0')).toUtf8();
+            kartEkle({i, kod.constData(), kod.constData(), "", 5, 0, 0,
+                      static_cast<double>(i * 37 % 101)});
+        }
+        t.commit();
+    }
+    db().exec(
+        QStringLiteral("UPDATE Stokkart SET Satilan = Stsirano % 7, Alinansip = Stsirano % 5, "
+                       "Verilensip = Stsirano % 3"));
+    const struct {
+        const char* baslik;
+        const char* sira;
+        bool hepsi;
+    } cases[] = {{"Miktar", "Alinan - Satilan", true},
+                 {"Siplimiktar", "Alinan - Satilan - Alinansip + Verilensip", true},
+                 {"Alinan", "Alinan", true},
+                 {"Satilan", "Satilan", true},
+                 {"Verilensip", "Verilensip", false}};
+    TFStokkart& L = open();
+    auto* not_ = L.findChild<QLabel*>(QStringLiteral("sinirliSira"));
+    ASSERT_NE(not_, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.baslik);
+        Q_EMIT L.DbStokkart->horizontalHeader()->sectionClicked(
+            L.rows().columnOf(QString::fromLatin1(c.baslik)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !L.sorting(); }));
+        QStringList beklenen = satirlar(QStringLiteral("SELECT Stokkod FROM Stokkart ORDER BY ") +
+                                        QLatin1String(c.sira) + QStringLiteral(", Stsirano"));
+        ASSERT_EQ(beklenen.size(), kartlar);
+        if (!c.hepsi)
+            beklenen = beklenen.mid(0, ormo::ui::ListWindow::kBoundedRows);
+        EXPECT_EQ(kodlar(), beklenen);
+        EXPECT_EQ(not_->isVisible(), !c.hepsi);
     }
 }
 

@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -504,6 +505,44 @@ TEST_P(SerialsAndWarehouses, TheSerialListSeeksEditsInspectsAndDeletesByKeys) {
     EXPECT_TRUE(m.allAnswered());
     EXPECT_EQ(satirlar(QStringLiteral("SELECT COUNT(*) FROM Serino WHERE Seri1 = 'YENİ-1'")),
               QStringList{QStringLiteral("0")});
+}
+
+// A title's click opens the list again in the column's order, standing on its first row rather
+// than looking for the row it leaves: far into a long list by the card's name, that row's place
+// would be counted over every serial of the cards before it.
+TEST_P(SerialsAndWarehouses, ATitleClickOpensTheSerialsInItsOrderFromTheFirstRow) {
+    const int c = seri(QStringLiteral("SN-C"), 4, 8, 0); // Tornavida, Çelik Sanayi
+    const int a = seri(QStringLiteral("SN-A"), 2, 8, 7); // Keser, Çelik Sanayi
+    const int b = seri(QStringLiteral("SN-B"), 1, 7, 0); // Çekiç, Demir Ticaret
+    seri(QStringLiteral("SN-D"), 3, 7, 8);               // Pense, Demir Ticaret
+    struct Case {
+        const char* title;
+        int code;
+        int first;
+    };
+    const Case cases[] = {
+        {"Stokadi", 11, b}, {"Seri1", 2, a}, {"Stokkod", 10, b}, {"Alcrunvan", 5, c}};
+    ScriptedMessages m;
+    TFSerino L;
+    ASSERT_TRUE(showActive(&L));
+    ASSERT_EQ(L.rows().rowCount(), 4);
+    QHeaderView* h = L.grid()->horizontalHeader();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.title);
+        // On the last serial by number, which no case's order has first.
+        L.SerinoListesiAc(1);
+        L.grid()->setFocus();
+        typeText(QString::number(L.rows().value(3, QStringLiteral("Sirano")).toInt()));
+        ASSERT_EQ(L.currentValue(QStringLiteral("Seri1")).toString(), QStringLiteral("SN-D"));
+        const int column = L.rows().columnOf(QString::fromLatin1(k.title));
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(column) + 5, h->height() / 2));
+        EXPECT_EQ(L.SiralamaKodu, k.code);
+        EXPECT_TRUE(L.searchText().isEmpty());
+        EXPECT_EQ(L.grid()->currentRow(), 0);
+        EXPECT_EQ(L.currentKey().toInt(), k.first);
+    }
+    EXPECT_TRUE(m.allAnswered());
 }
 
 TEST_P(SerialsAndWarehouses, TheSerialReportListsWaitingSerialsAndTransfersAndPrintsBoth) {

@@ -238,6 +238,51 @@ protected:
         return QTest::qWaitForWindowExposed(&g);
     }
 
+    // A box's movements: 3,000 of two boxes (every tenth of the second), their document numbers
+    // in no order of their keys, every fiftieth without one.
+    void kutuHareketleri() {
+        ormo::db::TableDef hareket;
+        hareket.name = QStringLiteral("Kutuhar");
+        hareket.integer(QStringLiteral("Sirano"))
+            .integer(QStringLiteral("Kutu"))
+            .text(QStringLiteral("Belgeno"), 10)
+            .real(QStringLiteral("Tarih"))
+            .index(QStringLiteral("Kutu"), {QStringLiteral("Kutu")})
+            .index(QStringLiteral("KutuBelge"),
+                   {QStringLiteral("Kutu"), QStringLiteral("Belgeno"), QStringLiteral("Sirano")})
+            .index(QStringLiteral("Belge"), {QStringLiteral("Belgeno"), QStringLiteral("Sirano")});
+        ormo::db::createTable(*c_, hareket);
+        ormo::db::Transaction t(*c_);
+        ormo::db::Query k(*c_, QStringLiteral("INSERT INTO Kutuhar (Sirano, Kutu, Belgeno, Tarih) "
+                                              "VALUES (:S, :K, :B, :T)"));
+        for (int i = 1; i <= 3000; ++i)
+            k.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("K"), i % 10 == 0 ? 2 : 1)
+                .bind(QStringLiteral("B"),
+                      i % 50 == 0 ? QVariant() : QVariant(QString::number(100000 + i * 37 % 900)))
+                .bind(QStringLiteral("T"), 45000 + i % 40)
+                .execSql();
+        t.commit();
+    }
+    // Binds the first box to :Kutu, where the select's condition names it.
+    static ormo::db::ListQuery::Binder birinciKutu(bool kutulu) {
+        return [kutulu](ormo::db::Query& q) {
+            if (kutulu)
+                q.bind(QStringLiteral("Kutu"), 1);
+        };
+    }
+    // The first column of every row of the select in the order, its values bound by `bind`.
+    QVariantList ilkSutun(const QString& secim, const QString& sira,
+                          const ormo::db::ListQuery::Binder& bind) {
+        ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY ") + sira);
+        bind(q);
+        QVariantList hepsi;
+        for (q.open(); !q.eof(); q.next())
+            hepsi << q.value(0);
+        q.close();
+        return hepsi;
+    }
+
     std::unique_ptr<TestDatabase> db_;
     std::unique_ptr<ormo::db::Connection> c_;
 };
@@ -2522,36 +2567,71 @@ TEST_P(PagedListTest, CountsTheLargeGroupsOfAStretchOnlyAsFarAsItsSlicesNeed) {
     c_->setStatementWatch({});
 }
 
+// A slice far from both ends of a list with a looked-up table is sought: the order's values at
+// its first row, found at an offset over the first table alone, then its rows range by range. The
+// server, told nothing, may sort every row of the table for the one row at the offset (seconds at
+// a million movements): the seek names the index the ranges after it are read over, where they
+// name one.
+TEST_P(PagedListTest, SeeksASliceFarFromBothEndsOverTheIndexOfItsOrder) {
+    kutuHareketleri();
+    ormo::db::TableDef kutular;
+    kutular.name = QStringLiteral("Kutular");
+    kutular.integer(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Adi"), 20)
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
+    ormo::db::createTable(*c_, kutular);
+    c_->exec(QStringLiteral("INSERT INTO Kutular (Sirano, Adi) VALUES (1, 'Ana'), (2, 'Yan')"));
+    const struct {
+        const char* kosul;
+        const char* dizin;
+    } durumlar[] = {{"", "Kutuhar_Belge"}, {"Kutuhar.Kutu = :Kutu", "Kutuhar_KutuBelge"}};
+    const bool sunucu = GetParam() == TestBackend::MariaDb;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.kosul);
+        const bool kutulu = *d.kosul != 0;
+        const ormo::db::ListQuery::Binder kutu = birinciKutu(kutulu);
+        const QString secim =
+            QStringLiteral("SELECT Kutuhar.Sirano, Kutuhar.Belgeno, Kutular.Adi FROM Kutuhar LEFT "
+                           "JOIN Kutular ON Kutular.Sirano = Kutuhar.Kutu") +
+            (kutulu ? QStringLiteral(" WHERE ") + QLatin1String(d.kosul) : QString());
+        const QString sira = QStringLiteral("Kutuhar.Belgeno, Kutuhar.Sirano");
+        const QVariantList hepsi = ilkSutun(secim, sira, kutu);
+        const int n = static_cast<int>(hepsi.size());
+        ormo::db::ListQuery k(*c_, secim, sira, QStringLiteral("Sirano"), kutu);
+        k.setSeekFrom(100);
+        ASSERT_EQ(k.count(), n);
+        QStringList arayan;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) {
+            if (sql.contains(QStringLiteral(" OFFSET ")))
+                arayan << sql;
+        });
+        for (const int ilk : {n / 2 - 300, n / 2 + 200}) {
+            SCOPED_TRACE(ilk);
+            QVariantList okunan;
+            for (const QVariantList& row : k.readRows(ilk, 100, n).rows)
+                okunan << row[0];
+            EXPECT_EQ(okunan, hepsi.mid(ilk, 100));
+        }
+        c_->setStatementWatch({});
+        ASSERT_EQ(arayan.size(), 2);
+        for (const QString& sql : arayan) {
+            EXPECT_EQ(sql.contains(QLatin1String(d.dizin)), sunucu) << sql.toStdString();
+            QVariantMap degerler;
+            if (kutulu)
+                degerler.insert(QStringLiteral("Kutu"), 1);
+            const QueryPlan plan = explainStatement(*c_, sql, degerler);
+            EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+        }
+    }
+}
+
 // A box's movements in document order, a row found far from both ends: the rows before and after
 // it are read range by range, each over the index of the box and the order (the whole read's
 // rows), never over the box's rows alone, which a server reading backward from the box's end
 // would walk to the range; every box's movements likewise over the order's index. A condition
 // that is more than the box's (a period besides) is left to the engine's plan.
 TEST_P(PagedListTest, ReadsTheRowsAroundAFoundRowOverTheIndexOfItsConditionAndOrder) {
-    ormo::db::TableDef hareket;
-    hareket.name = QStringLiteral("Kutuhar");
-    hareket.integer(QStringLiteral("Sirano"))
-        .integer(QStringLiteral("Kutu"))
-        .text(QStringLiteral("Belgeno"), 10)
-        .real(QStringLiteral("Tarih"))
-        .index(QStringLiteral("Kutu"), {QStringLiteral("Kutu")})
-        .index(QStringLiteral("KutuBelge"),
-               {QStringLiteral("Kutu"), QStringLiteral("Belgeno"), QStringLiteral("Sirano")})
-        .index(QStringLiteral("Belge"), {QStringLiteral("Belgeno"), QStringLiteral("Sirano")});
-    ormo::db::createTable(*c_, hareket);
-    {
-        ormo::db::Transaction t(*c_);
-        ormo::db::Query k(*c_, QStringLiteral("INSERT INTO Kutuhar (Sirano, Kutu, Belgeno, Tarih) "
-                                              "VALUES (:S, :K, :B, :T)"));
-        for (int i = 1; i <= 3000; ++i)
-            k.bind(QStringLiteral("S"), i)
-                .bind(QStringLiteral("K"), i % 10 == 0 ? 2 : 1)
-                .bind(QStringLiteral("B"),
-                      i % 50 == 0 ? QVariant() : QVariant(QString::number(100000 + i * 37 % 900)))
-                .bind(QStringLiteral("T"), 45000 + i % 40)
-                .execSql();
-        t.commit();
-    }
+    kutuHareketleri();
     const struct {
         const char* kosul;
         bool dizinli; // the ranges name the index of the condition and order, where needed
@@ -2565,20 +2645,12 @@ TEST_P(PagedListTest, ReadsTheRowsAroundAFoundRowOverTheIndexOfItsConditionAndOr
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.kosul);
         const bool kutulu = *d.kosul != 0;
-        const auto kutu = [kutulu](ormo::db::Query& q) {
-            if (kutulu)
-                q.bind(QStringLiteral("Kutu"), 1);
-        };
+        const ormo::db::ListQuery::Binder kutu = birinciKutu(kutulu);
         const QString secim =
             QStringLiteral("SELECT Kutuhar.Sirano, Kutuhar.Belgeno FROM Kutuhar") +
             (kutulu ? QStringLiteral(" WHERE ") + QLatin1String(d.kosul) : QString());
         const QString sira = QStringLiteral("Kutuhar.Belgeno, Kutuhar.Sirano");
-        ormo::db::Query q(*c_, secim + QStringLiteral(" ORDER BY ") + sira);
-        kutu(q);
-        QVariantList hepsi;
-        for (q.open(); !q.eof(); q.next())
-            hepsi << q.value(0);
-        q.close();
+        const QVariantList hepsi = ilkSutun(secim, sira, kutu);
         const int n = static_cast<int>(hepsi.size());
         ormo::db::ListQuery k(*c_, secim, sira, QStringLiteral("Sirano"), kutu);
         k.setCountedReach(100);

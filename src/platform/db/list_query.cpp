@@ -1492,15 +1492,19 @@ bool ListQuery::overFirstRows(std::vector<Part>& parts, const QString& condition
 }
 
 QString ListQuery::fromOverRange() const {
-    if (fromOverRange_)
-        return *fromOverRange_;
-    fromOverRange_ = from_;
+    return fromOver(from_, overRange());
+}
+
+QString ListQuery::overRange() const {
+    if (overRange_)
+        return *overRange_;
+    overRange_ = QString();
     if (!connection_->dialect().walksPastARangeAfterAnEquality() || grouped_ > 0 ||
         !halves_.empty() || terms_.empty())
-        return from_;
+        return {};
     const QRegularExpressionMatch m = firstOfFrom().match(from_);
     if (!m.hasMatch() || hintedAt(from_, m.capturedEnd(0)))
-        return from_;
+        return {};
     // A column of the first table: named by it where other tables are joined.
     const auto own = [this](const QRegularExpressionMatch& c) {
         return c.hasMatch() && (c.captured(1).isEmpty()
@@ -1511,7 +1515,7 @@ QString ListQuery::fromOverRange() const {
     for (const Term& t : terms_) {
         const QRegularExpressionMatch c = plainColumn().match(t.expression.trimmed());
         if (!own(c) || t.descending != terms_.front().descending)
-            return from_;
+            return {};
         ordered << c.captured(2).toLower();
     }
     // Every term of the condition a column equal to a value: the index then holds the rows the
@@ -1524,27 +1528,26 @@ QString ListQuery::fromOverRange() const {
     const bool conditioned = !where_.trimmed().isEmpty();
     const QStringList terms = conditioned ? conjunctsOf(where_) : QStringList();
     if (terms.isEmpty() && conditioned)
-        return from_;
+        return {};
     QStringList fixed;
     for (const QString& t : terms) {
         const QRegularExpressionMatch e = equality.match(t.trimmed());
         if (!own(e))
-            return from_;
+            return {};
         const QString column = e.captured(2).toLower();
         if (!ordered.contains(column) && !fixed.contains(column))
             fixed << column;
     }
     if (fixed.size() > 3 || (fixed.isEmpty() && !terms.isEmpty()))
-        return from_;
+        return {};
     std::sort(fixed.begin(), fixed.end());
     QString index;
     do
         index = indexLeading(firstTable_, fixed + ordered);
     while (index.isEmpty() && std::next_permutation(fixed.begin(), fixed.end()));
     if (!index.isEmpty())
-        fromOverRange_ = from_.left(m.capturedEnd(0)) +
-                         connection_->dialect().pageOverIndex(index) + from_.mid(m.capturedEnd(0));
-    return *fromOverRange_;
+        overRange_ = connection_->dialect().pageOverIndex(index);
+    return *overRange_;
 }
 
 bool ListQuery::uniqueAmong(const QString& table, const QStringList& columns) const {
@@ -1605,7 +1608,10 @@ std::vector<ListQuery::Part> ListQuery::fromSeek(int offset, int limit, bool rev
     for (size_t i = 0; i < terms_.size(); ++i)
         exprs << terms_[i].expression + QStringLiteral(" AS Gmo%1").arg(i);
     const QString head = exprs.join(QStringLiteral(", "));
-    Query q(*connection_, QStringLiteral("SELECT ") + head + u' ' + fromFor(head) + where({}) +
+    // Over the index the ranges after it are read over: the server, told nothing, may sort every
+    // row of the table for the one at the offset.
+    Query q(*connection_, QStringLiteral("SELECT ") + head + u' ' +
+                              fromOver(fromFor(head), overRange()) + where({}) +
                               QStringLiteral(" ORDER BY ") + ordered(reversed, true) +
                               QStringLiteral(" LIMIT 1 OFFSET %1").arg(offset));
     bindAll(q, {});

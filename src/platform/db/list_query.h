@@ -513,6 +513,8 @@ private:
     // order's, where the condition is only such equalities and the order only the first table's
     // columns; else the FROM as it is.
     QString fromOverRange() const;
+    // What follows the first table there (empty where nothing does).
+    QString overRange() const;
     // Whether every column of one of the table's unique indexes is among the (lower-cased)
     // columns.
     bool uniqueAmong(const QString& table, const QStringList& columns) const;
@@ -672,7 +674,7 @@ private:
     bool groupHalf_ = false;
     // More rows than are counted at once: a slice near an end reads the order's index.
     mutable bool many_ = false;
-    mutable std::optional<QString> fromOverRange_;
+    mutable std::optional<QString> overRange_;
     mutable QHash<QString, QString> orderIndexes_; // "table:columns" -> indexLeading()
     mutable QHash<QString, bool> unique_;          // "table:columns" -> uniqueAmong()
     mutable QHash<QString, QStringList>

@@ -49,6 +49,8 @@ TFSerino::TFSerino(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), parent)
         addSortColumn(alan, SerinoListeSirasi(SerinoSiralamaKodu(alan)));
     setQuery(SerinoListesiSql(), kSeriAnahtari);
     setDefaultOrder(SerinoListeSirasi(1));
+    // A title's click opens the list again in its order, from its first row.
+    setTitleClickToFirstRow();
 
     BYeni = addAction(ListAction::New, QStringLiteral("BYeni"), QStringLiteral("Yeni - F7"),
                       [this] { BYeniClick(); });

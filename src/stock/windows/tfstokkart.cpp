@@ -245,9 +245,9 @@ void TFStokkart::gruplarSayfasiKur() {
 void TFStokkart::dugmeleriKur() {
     addColumns(kSutunlar);
     for (const QString& alan : StokSiralanabilirAlanlar()) {
-        addSortColumn(alan, StokListeSirasi(alan));
+        addSortColumn(alan, StokListeSirasi(hooks().database().dialect(), alan));
         if (StokSirasiSinirli(alan))
-            boundOrder(StokListeSirasi(alan));
+            boundOrder(StokListeSirasi(hooks().database().dialect(), alan));
     }
 
     BYeni = addAction(ormo::ui::ListAction::New, QStringLiteral("BYeni"),
@@ -472,7 +472,7 @@ void TFStokkart::showEvent(QShowEvent* event) {
 void TFStokkart::sorguKur(const QString& Ad) {
     const StokListeSorgusu s = StokSecSorgusu(Filtre, PasifGoster, SeciliGrup, SeciliAltGrup);
     setQuery(s.Metin, kStsirano, [s](ormo::db::Query& q) { s.Bagla(q); });
-    setDefaultOrder(StokListeSirasi(Ad));
+    setDefaultOrder(StokListeSirasi(hooks().database().dialect(), Ad));
     SiralamaKodu = StokSiralamaKodu(Ad);
     setSearchField(StokAramaAlani(SiralamaKodu));
     QString baslik = kBaslik;

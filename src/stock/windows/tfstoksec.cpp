@@ -139,9 +139,9 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     addColumn(QStringLiteral("Minfiyat"), QStringLiteral("Min. Fiyat"), ColumnKind::Float, 80);
     addColumn(QStringLiteral("Maxfiyat"), QStringLiteral("Max. Fiyat"), ColumnKind::Float, 80);
     for (const QString& alan : StokSiralanabilirAlanlar()) {
-        addSortColumn(alan, StokListeSirasi(alan));
+        addSortColumn(alan, StokListeSirasi(hooks().database().dialect(), alan));
         if (StokSirasiSinirli(alan))
-            boundOrder(StokListeSirasi(alan));
+            boundOrder(StokListeSirasi(hooks().database().dialect(), alan));
     }
 
     const ormo::ui::PickerButtons dugmeler = ormo::ui::addPickerButtons(
@@ -349,7 +349,7 @@ void TFStoksec::showEvent(QShowEvent* event) {
 void TFStoksec::StokSecSorguKur(const QString& Ad, bool Ac) {
     const StokListeSorgusu s = StokSecSorgusu(Filtre, PasifGoster, SeciliGrup, SeciliAltGrup);
     setQuery(s.Metin, kStsirano, [s](ormo::db::Query& q) { s.Bagla(q); });
-    setDefaultOrder(StokListeSirasi(Ad));
+    setDefaultOrder(StokListeSirasi(hooks().database().dialect(), Ad));
     SiralamaKodu = StokSiralamaKodu(Ad);
     setSearchField(StokAramaAlani(SiralamaKodu));
     sayfaBasligi();
