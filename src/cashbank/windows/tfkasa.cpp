@@ -131,32 +131,22 @@ bool TFKasa::toplamlarSayiliyor() const {
 }
 
 void TFKasa::ToplamlariSay() {
-    ormo::db::Connection& c = hooks().database();
     const bool izinli = izinli_;
     const QString kullanici = kullanici_;
-    // A busy box sums hundreds of thousands of movements: the boxes are listed meanwhile.
-    if (!ormo::db::BackgroundWork::possible(c)) {
-        toplamlar_ = KasaToplamlari(c, izinli, kullanici);
-        rows().suppliedChanged();
-        return;
-    }
-    // Sums begun before a change would show the totals before it: they are left unheard, as
-    // they are when the window closes mid-sum.
-    auto toplam = std::make_shared<QHash<int, KasaToplami>>();
-    toplayan_.startReading(
-        c,
-        [izinli, kullanici, toplam](ormo::db::Connection& b) {
-            *toplam = KasaToplamlari(b, izinli, kullanici);
+    // A busy box sums hundreds of thousands of movements: the boxes are listed meanwhile. Sums
+    // begun before a change would show the totals before it: they are left unheard, as they are
+    // when the window closes mid-sum.
+    toplayan_.readThenShow(
+        hooks().database(),
+        [izinli, kullanici](ormo::db::Connection& b) {
+            return KasaToplamlari(b, izinli, kullanici);
         },
         this,
-        [this, toplam](const QString& Hata) {
-            if (!Hata.isEmpty()) {
-                hooks().showError(Hata);
-                return;
-            }
-            toplamlar_ = std::move(*toplam);
+        [this](QHash<int, KasaToplami> t) {
+            toplamlar_ = std::move(t);
             rows().suppliedChanged();
-        });
+        },
+        [this](const QString& Hata) { hooks().showError(Hata); });
 }
 
 void TFKasa::kartIslemi(QPushButton* Dugme, int Islem) {

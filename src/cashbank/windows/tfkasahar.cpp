@@ -218,25 +218,13 @@ std::pair<double, double> kasaToplamlari(ormo::db::Connection& c, int Kasa) {
 } // namespace
 
 void TFKasahar::KasaharToplamlari() {
-    ormo::db::Connection& c = hooks().database();
     const int kasa = Kasasira;
-    // A busy box sums hundreds of thousands of movements: the list answers meanwhile.
-    if (!ormo::db::BackgroundWork::possible(c)) {
-        const auto [giren, cikan] = kasaToplamlari(c, kasa);
-        toplamlariGoster(giren, cikan);
-        return;
-    }
-    // Closed mid-sum, the window closes at once: the sum is left to end on its own.
-    auto toplam = std::make_shared<std::pair<double, double>>();
-    toplayan_.startReading(
-        c, [kasa, toplam](ormo::db::Connection& b) { *toplam = kasaToplamlari(b, kasa); }, this,
-        [this, toplam](const QString& hata) {
-            if (!hata.isEmpty()) {
-                HataMesaj(hata, 10001);
-                return;
-            }
-            toplamlariGoster(toplam->first, toplam->second);
-        });
+    // A busy box sums hundreds of thousands of movements: the list answers meanwhile. Closed
+    // mid-sum, the window closes at once: the sum is left to end on its own.
+    toplayan_.readThenShow(
+        hooks().database(), [kasa](ormo::db::Connection& b) { return kasaToplamlari(b, kasa); },
+        this, [this](const std::pair<double, double>& t) { toplamlariGoster(t.first, t.second); },
+        [](const QString& hata) { HataMesaj(hata, 10001); });
 }
 
 void TFKasahar::toplamlariGoster(double Giren, double Cikan) {

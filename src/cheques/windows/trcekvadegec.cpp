@@ -21,7 +21,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
-#include <memory>
 
 using ormo::ui::ColumnKind;
 using ormo::ui::GridColumn;
@@ -159,31 +158,21 @@ void TRCekvadegec::prepare() {
 }
 
 void TRCekvadegec::toplamlariOku() {
-    ormo::db::Connection& c = hooks().database();
     // Both tables' due rows are summed (a hundred thousand cheques take a twentieth of a
-    // second each way): the lists answer meanwhile, the totals shown once summed.
-    auto toplam = std::make_shared<std::array<VadeToplami, 2>>();
-    const auto oku = [toplam](ormo::db::Connection& on) {
-        (*toplam)[0] = vadeToplami(on, QStringLiteral("Cek"));
-        (*toplam)[1] = vadeToplami(on, QStringLiteral("Senet"));
-    };
-    const auto goster = [this, toplam] {
-        toplamiGoster((*toplam)[0], LCektahsil, LCekodenecek, LCekfark);
-        toplamiGoster((*toplam)[1], LSentahsil, LSenodenecek, LSenfark);
-    };
-    if (!ormo::db::BackgroundWork::possible(c)) {
-        oku(c);
-        goster();
-        return;
-    }
-    // Closed mid-sum, the window closes at once: the sum is left to end on its own.
-    toplayan_.startReading(c, oku, this, [goster](const QString& hata) {
-        if (!hata.isEmpty()) {
-            HataMesaj(hata, 10001);
-            return;
-        }
-        goster();
-    });
+    // second each way): the lists answer meanwhile, the totals shown once summed. Closed
+    // mid-sum, the window closes at once: the sum is left to end on its own.
+    toplayan_.readThenShow(
+        hooks().database(),
+        [](ormo::db::Connection& on) {
+            return std::array{vadeToplami(on, QStringLiteral("Cek")),
+                              vadeToplami(on, QStringLiteral("Senet"))};
+        },
+        this,
+        [this](const std::array<VadeToplami, 2>& t) {
+            toplamiGoster(t[0], LCektahsil, LCekodenecek, LCekfark);
+            toplamiGoster(t[1], LSentahsil, LSenodenecek, LSenfark);
+        },
+        [](const QString& hata) { HataMesaj(hata, 10001); });
 }
 
 void TRCekvadegec::toplamiGoster(const VadeToplami& Toplam, QLabel* Tahsil, QLabel* Odenecek,

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <type_traits>
 
 class QObject;
 
@@ -55,6 +56,27 @@ public:
     // take back: a window closed mid-read closes at once, the read ends on its own and its `done`
     // never runs. So `read` holds nothing of the caller's that may go before it ends.
     void startReading(const Connection& like, Read read, QObject* context, Done done);
+    // What a window shows beside its rows, read as startReading() reads it where work can run
+    // beside `like`, else here and now: `shown` gets what `read` returned, on the thread of the
+    // context; `failed` the error a read off the thread ended on (here and now, a read's error is
+    // the caller's, as any statement's).
+    template <class Reading, class Shown>
+    void readThenShow(Connection& like, Reading read, QObject* context, Shown shown, Done failed) {
+        using Value = std::invoke_result_t<Reading&, Connection&>;
+        if (!possible(like)) {
+            shown(read(like));
+            return;
+        }
+        auto held = std::make_shared<Value>();
+        startReading(
+            like, [read = std::move(read), held](Connection& c) { *held = read(c); }, context,
+            [held, shown = std::move(shown), failed = std::move(failed)](const QString& error) {
+                if (!error.isEmpty())
+                    failed(error);
+                else
+                    shown(std::move(*held));
+            });
+    }
     // Runs `step` once on the work's thread before the work's next step of its own (a user's
     // request that needs the work's connection, such as an index over the rows written so far),
     // commits at once what the work wrote, and then runs `heard` on the thread of the context,
