@@ -314,6 +314,20 @@ void degerSirasi(ormo::db::Connection& c, const EnvanterSuzgeci& s, QList<qint64
     }
 }
 
+// The cards to be valued, of bounds in degerSirasi's order, before a listing of `Satir` rows
+// above the bound of every card still to come can be: every card whose bound is not below that
+// of the Satir-th (those of no value up to the first, where that one has none).
+qsizetype enAzKart(const std::vector<double>& sinirlar, int Satir) {
+    if (Satir <= 0 || sinirlar.size() <= static_cast<size_t>(Satir))
+        return static_cast<qsizetype>(sinirlar.size());
+    const double son = sinirlar[static_cast<size_t>(Satir) - 1];
+    const auto yok =
+        std::find_if(sinirlar.begin(), sinirlar.end(), [](double s) { return std::isnan(s); });
+    if (std::isnan(son))
+        return yok - sinirlar.begin();
+    return std::upper_bound(sinirlar.begin(), yok, son, std::greater<>()) - sinirlar.begin();
+}
+
 } // namespace
 
 QString EnvanterEksikVeriMesaji() {
@@ -390,8 +404,12 @@ void EnvanterYazici::basla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci
             degerSirasi(Baglanti, Suzgec, kartlar, sinirlar_);
             kartlar_.basla(std::move(kartlar));
             // The first listing holds the rows above every bound still to be valued; where the
-            // bounds stay above the values for long (values that tie over many cards), the rest
-            // at once.
+            // bounds stay above the values for long (bounds that tie over many cards, as where
+            // every card holds much the same stock bought at the same prices), the rest at once.
+            if (enAzKart(sinirlar_, Satir) > qsizetype{kDegerKarti} * Satir) {
+                butun = true;
+                return;
+            }
             kartlar_.ilkParcalar(
                 Baglanti, Kart, Satir, [&] { yaz(Baglanti); },
                 [&]() -> qint64 {

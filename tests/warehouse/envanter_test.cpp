@@ -505,6 +505,31 @@ TEST_P(EnvanterTest, TheRunInPartsWritesTheWholeRunsRowsAndLayers) {
     }
 }
 
+TEST_P(EnvanterTest, TheHighestValueOverCardsOfOneBoundIsWrittenWholeAtOnce) {
+    // Many more cards than a listing of three rows values at most before it writes the rest at
+    // once, each bought twice at the same prices, one lot sold: every bound the same, the values
+    // too, so that no part could list a row before every card is valued.
+    constexpr int kKart = 8 * EnvanterYazici::kDegerKarti;
+    for (int k = 10; k < 10 + kKart; ++k) {
+        db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, "
+                                 "Stokgrup) VALUES (:S, :K, :K, '', 0)"),
+                  {{QStringLiteral("S"), k}, {QStringLiteral("K"), QStringLiteral("T%1").arg(k)}});
+        hareket(k, 1, 2, 4, 1);
+        hareket(k, 1, 2, 6, 2);
+        hareket(k, 2, 2, 9, 3);
+    }
+    EnvanterSuzgeci f;
+    EnvanterHazirla(db(), f);
+    const QStringList butun = sonuc(), butunKatman = katmanlar();
+    EnvanterYazici y;
+    y.basla(db(), f, EnvanterSirasi::Deger, 2, 3);
+    EXPECT_TRUE(y.bitti());
+    QVariantMap d;
+    EXPECT_TRUE(y.ilkParca(d).isEmpty());
+    EXPECT_EQ(sonuc(), butun);
+    EXPECT_EQ(katmanlar(), butunKatman);
+}
+
 ORMO_COMPANY_BACKENDS(EnvanterTest);
 
 } // namespace
