@@ -59,14 +59,26 @@ QString tarihKosulu(const QDate& Tarih, QVariantMap& d) {
     return QStringLiteral(" AND h.Sttarih <= :Tarih");
 }
 
+// The movements of each card with movements up to the date, grouped, as a select of Stsirano and
+// Mevcut, its quantity on hand; Son, when given, an aggregate of them it gives as Son as well.
+QString hareketToplamlari(const QDate& Tarih, QVariantMap& d, const QString& Son,
+                          const Kartlar& k) {
+    QString sql = QStringLiteral("SELECT h.Stsirano, SUM(CASE WHEN h.Stislem = 1 THEN "
+                                 "h.Stasilmik ELSE 0 - h.Stasilmik END) AS Mevcut");
+    if (!Son.isEmpty())
+        sql += QStringLiteral(", ") + Son + QStringLiteral(" AS Son");
+    return sql + QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2)") +
+           tarihKosulu(Tarih, d) + k.kosul(QStringLiteral("h.Stsirano"), d) +
+           QStringLiteral(" GROUP BY h.Stsirano");
+}
+
 // Each card with movements (of group StokGrubu when above 0) with its quantity on hand up to the
-// date, as a select of Stsirano, Stokkod, Stokadi, Barkod and Mevcut: every caller keeps only the
-// cards with stock, so a card without movements is never met. Son, when given: an aggregate of
-// the card's movements the select gives as Son as well. One grouped pass over what
-// the movements' quantity index holds, in the cards' order, each group meeting its card by key:
-// a sum per card asked of every card of the company read the index once for each card and each
-// reading of the sum, and the cards whole. The statement that holds the select is run as the
-// dialect's groupingInIndexOrder.
+// date, as a select of Stsirano, Stokkod, Stokadi, Barkod and Mevcut (and Son, as
+// hareketToplamlari gives it): every caller keeps only the cards with stock, so a card without
+// movements is never met. One grouped pass over what the movements' quantity index holds, in the
+// cards' order, each group meeting its card by key: a sum per card asked of every card of the
+// company read the index once for each card and each reading of the sum, and the cards whole.
+// The statement that holds the select is run as the dialect's groupingInIndexOrder.
 QString mevcutSecimi(int StokGrubu, const QDate& Tarih, QVariantMap& d, const QString& Son = {},
                      const Kartlar& k = {}) {
     QString sql = QStringLiteral(
@@ -74,14 +86,8 @@ QString mevcutSecimi(int StokGrubu, const QDate& Tarih, QVariantMap& d, const QS
         "20) AS Barkod, g.Mevcut");
     if (!Son.isEmpty())
         sql += QStringLiteral(", g.Son");
-    sql += QStringLiteral(" FROM (SELECT h.Stsirano, SUM(CASE WHEN h.Stislem = 1 THEN "
-                          "h.Stasilmik ELSE 0 - h.Stasilmik END) AS Mevcut");
-    if (!Son.isEmpty())
-        sql += QStringLiteral(", ") + Son + QStringLiteral(" AS Son");
-    sql +=
-        QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2)") + tarihKosulu(Tarih, d) +
-        k.kosul(QStringLiteral("h.Stsirano"), d) +
-        QStringLiteral(" GROUP BY h.Stsirano) g INNER JOIN Stokkart k ON k.Stsirano = g.Stsirano");
+    sql += QStringLiteral(" FROM (") + hareketToplamlari(Tarih, d, Son, k) +
+           QStringLiteral(") g INNER JOIN Stokkart k ON k.Stsirano = g.Stsirano");
     if (StokGrubu > 0) {
         sql += QStringLiteral(" WHERE k.Stokgrup = :Grup");
         d.insert(QStringLiteral("Grup"), StokGrubu);
@@ -270,7 +276,8 @@ constexpr double kSinirPayi = 1e-6;
 // taken from (0 where that is below 0: the layers' average price is never above it), the bound
 // beside it. A card none of whose entries carries a price is valued at nothing (NULL, after every
 // value), if at all: its bound is NaN, and it goes last. Ties by the key. One grouped pass over
-// the movements' quantity index, as the run's stock; about 16 bytes a card held.
+// the movements' quantity index, as the run's stock, the cards met only for a group (the key of a
+// movement without its card names no row); about 16 bytes a card held.
 void degerSirasi(ormo::db::Connection& c, const EnvanterSuzgeci& s, QList<qint64>& kartlar,
                  std::vector<double>& sinirlar) {
     QVariantMap d;
@@ -278,10 +285,11 @@ void degerSirasi(ormo::db::Connection& c, const EnvanterSuzgeci& s, QList<qint64
                              girisKosulu(s.Tarih, s.SayimDahil, d) + QStringLiteral(" THEN ") +
                              katmanFiyati(s.KdvDurumu, QStringLiteral("h")) +
                              QStringLiteral(" END)");
+    const QString toplamlar = s.StokGrubu > 0 ? mevcutSecimi(s.StokGrubu, s.Tarih, d, enYuksek)
+                                              : hareketToplamlari(s.Tarih, d, enYuksek, {});
     ormo::db::Query q(c, c.dialect().groupingInIndexOrder(
                              QStringLiteral("SELECT m.Stsirano, m.Mevcut, m.Son FROM (") +
-                             mevcutSecimi(s.StokGrubu, s.Tarih, d, enYuksek) +
-                             QStringLiteral(") m WHERE m.Mevcut > 0")));
+                             toplamlar + QStringLiteral(") m WHERE m.Mevcut > 0")));
     for (auto i = d.cbegin(); i != d.cend(); ++i)
         q.bind(i.key(), i.value());
     q.setReadStraightThrough(true);
