@@ -98,13 +98,14 @@ public:
     // The cards of a part the window writes a turn: each one's stock, layers and value, three
     // statements (a quarter of the rows of another report's part).
     static constexpr int parcaKarti = ormo::db::OrderedParts::partRows / 4;
-    // By the highest value: the first listing wants rows above the bounds still to come before
-    // this many cards a row it is to hold are valued; past them the rest is written at once.
+    // By the highest value: the cards valued at most, for each row the first listing is to hold,
+    // before it holds them above the bounds still to come; past them the rest is written at once.
     static constexpr int kDegerKarti = 16;
     // Whether some card's layers fell short, among the cards written: the run's once bitti().
     bool eksikVeri() const { return eksik_; }
     // While parts are missing: the conditions on Envstoks and on Envfiyats that keep the first
-    // parts' rows, their values added to `Degerler`; empty once every row is written.
+    // parts' rows (by the highest value, the rows above the bound after the first parts, and
+    // those parts' layers), their values added to `Degerler`; empty once every row is written.
     QString ilkParca(QVariantMap& Degerler) const;
     QString ilkKatmanlar(QVariantMap& Degerler) const;
 
