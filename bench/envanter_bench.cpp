@@ -3,7 +3,9 @@
 // years): each of the four valuation methods (to take less than 5 s with less than 200 MB
 // added) and the profitability build (less than 5 s); after each build, its result's first page
 // as the window's grid reads it once the build is done (less than half a second), the slowest of
-// the window's orders, of the valuation's layer page as well: <method>_ilk_s, karlilik_ilk_s.
+// the window's orders, of the valuation's layer page as well: <method>_ilk_s, karlilik_ilk_s;
+// FIFO by the highest value written a part at a time, to its first listing (under half a second):
+// fifo_deger_ilk_s, and fifo_deger_butun 1 where it fell back to the whole run.
 // SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
 
 #include "platform/db/connection.h"
@@ -135,6 +137,7 @@ void BM_EnvanterVeKarlilik(benchmark::State& state) {
     EnvanterSirketi s(state.range(0) == 1);
     ormo::db::Connection& c = s.baglanti;
     double sure[4] = {}, bellek[4] = {}, ilk[4] = {}, karlilik = 0, karlilikIlk = 0;
+    double degerIlk = 0, degerButun = 0;
     for (auto _ : state) {
         for (int yontem = 0; yontem < 4; ++yontem) {
             EnvanterSuzgeci f;
@@ -147,6 +150,16 @@ void BM_EnvanterVeKarlilik(benchmark::State& state) {
             sure[yontem] = bench::saniye(t);
             bellek[yontem] = bench::residentMb() - once;
             ilk[yontem] = envanterIlkSayfasi(c);
+        }
+        {
+            EnvanterSuzgeci f;
+            f.Tarih = kBugun;
+            QElapsedTimer t;
+            t.start();
+            EnvanterYazici y;
+            y.basla(c, f, EnvanterSirasi::Deger, EnvanterYazici::parcaKarti);
+            degerIlk = bench::saniye(t);
+            degerButun = y.bitti() ? 1 : 0;
         }
         KarlilikSuzgeci k;
         k.Tarbas = kBugun.addYears(-1);
@@ -165,6 +178,8 @@ void BM_EnvanterVeKarlilik(benchmark::State& state) {
         state.counters[std::string(adlar[i]) + "_mb"] = bellek[i];
         state.counters[std::string(adlar[i]) + "_ilk_s"] = ilk[i];
     }
+    state.counters["fifo_deger_ilk_s"] = degerIlk;
+    state.counters["fifo_deger_butun"] = degerButun;
     state.counters["karlilik_s"] = karlilik;
     state.counters["karlilik_ilk_s"] = karlilikIlk;
 }

@@ -8,7 +8,11 @@
 #include "workdb/work_tables.h"
 
 #include <QVariantMap>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -55,14 +59,26 @@ QString tarihKosulu(const QDate& Tarih, QVariantMap& d) {
     return QStringLiteral(" AND h.Sttarih <= :Tarih");
 }
 
+// The movements of each card with movements up to the date, grouped, as a select of Stsirano and
+// Mevcut, its quantity on hand; Son, when given, an aggregate of them it gives as Son as well.
+QString hareketToplamlari(const QDate& Tarih, QVariantMap& d, const QString& Son,
+                          const Kartlar& k) {
+    QString sql = QStringLiteral("SELECT h.Stsirano, SUM(CASE WHEN h.Stislem = 1 THEN "
+                                 "h.Stasilmik ELSE 0 - h.Stasilmik END) AS Mevcut");
+    if (!Son.isEmpty())
+        sql += QStringLiteral(", ") + Son + QStringLiteral(" AS Son");
+    return sql + QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2)") +
+           tarihKosulu(Tarih, d) + k.kosul(QStringLiteral("h.Stsirano"), d) +
+           QStringLiteral(" GROUP BY h.Stsirano");
+}
+
 // Each card with movements (of group StokGrubu when above 0) with its quantity on hand up to the
-// date, as a select of Stsirano, Stokkod, Stokadi, Barkod and Mevcut: every caller keeps only the
-// cards with stock, so a card without movements is never met. Son, when given: the condition of
-// the movements whose highest key the select gives as Son as well. One grouped pass over what
-// the movements' quantity index holds, in the cards' order, each group meeting its card by key:
-// a sum per card asked of every card of the company read the index once for each card and each
-// reading of the sum, and the cards whole. The statement that holds the select is run as the
-// dialect's groupingInIndexOrder.
+// date, as a select of Stsirano, Stokkod, Stokadi, Barkod and Mevcut (and Son, as
+// hareketToplamlari gives it): every caller keeps only the cards with stock, so a card without
+// movements is never met. One grouped pass over what the movements' quantity index holds, in the
+// cards' order, each group meeting its card by key: a sum per card asked of every card of the
+// company read the index once for each card and each reading of the sum, and the cards whole.
+// The statement that holds the select is run as the dialect's groupingInIndexOrder.
 QString mevcutSecimi(int StokGrubu, const QDate& Tarih, QVariantMap& d, const QString& Son = {},
                      const Kartlar& k = {}) {
     QString sql = QStringLiteral(
@@ -70,20 +86,32 @@ QString mevcutSecimi(int StokGrubu, const QDate& Tarih, QVariantMap& d, const QS
         "20) AS Barkod, g.Mevcut");
     if (!Son.isEmpty())
         sql += QStringLiteral(", g.Son");
-    sql += QStringLiteral(" FROM (SELECT h.Stsirano, SUM(CASE WHEN h.Stislem = 1 THEN "
-                          "h.Stasilmik ELSE 0 - h.Stasilmik END) AS Mevcut");
-    if (!Son.isEmpty())
-        sql += QStringLiteral(", MAX(CASE WHEN ") + Son +
-               QStringLiteral(" THEN h.Stharkod END) AS Son");
-    sql +=
-        QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2)") + tarihKosulu(Tarih, d) +
-        k.kosul(QStringLiteral("h.Stsirano"), d) +
-        QStringLiteral(" GROUP BY h.Stsirano) g INNER JOIN Stokkart k ON k.Stsirano = g.Stsirano");
+    sql += QStringLiteral(" FROM (") + hareketToplamlari(Tarih, d, Son, k) +
+           QStringLiteral(") g INNER JOIN Stokkart k ON k.Stsirano = g.Stsirano");
     if (StokGrubu > 0) {
         sql += QStringLiteral(" WHERE k.Stokgrup = :Grup");
         d.insert(QStringLiteral("Grup"), StokGrubu);
     }
     return sql;
+}
+
+// The entries a run takes its layers from, as a condition on Stokhar h: what came in up to the
+// date, the count movements (types 17 and 18) only when SayimDahil.
+QString girisKosulu(const QDate& Tarih, int SayimDahil, QVariantMap& d) {
+    QString kosul = QStringLiteral("h.Stislem = 1 AND h.Stasilmik > 0") + tarihKosulu(Tarih, d);
+    if (SayimDahil == 0)
+        kosul += QStringLiteral(" AND h.Sttur <> 17 AND h.Sttur <> 18");
+    return kosul;
+}
+
+// A layer's unit price from the entry `t` (an alias of Stokhar's columns): its price, net of
+// VAT when KdvDurumu is 1 (118 at 18 % is 100).
+QString katmanFiyati(int KdvDurumu, const QString& t) {
+    if (KdvDurumu != 1)
+        return t + QStringLiteral(".Stfiyat");
+    return QStringLiteral("CASE WHEN COALESCE(%1.StKdvor, 0) <> 0 THEN %1.Stfiyat * 100.0 / "
+                          "(100.0 + %1.StKdvor) ELSE %1.Stfiyat END")
+        .arg(t);
 }
 
 // A condition on Stokkart that every card a run may value or count short passes: a movement up
@@ -158,10 +186,8 @@ void katmanYaz(ormo::db::Connection& c, int Yontem, int KdvDurumu, const QDate& 
     const QString f = tablo(c, "Envfiyats");
     const QString yon = Yontem == 0 ? QStringLiteral(" DESC") : QString();
     QVariantMap d;
-    QString girisler = QStringLiteral(" WHERE h.Stislem = 1 AND h.Stasilmik > 0") +
-                       tarihKosulu(Tarih, d) + k.kosul(QStringLiteral("h.Stsirano"), d);
-    if (SayimDahil == 0)
-        girisler += QStringLiteral(" AND h.Sttur <> 17 AND h.Sttur <> 18");
+    const QString girisler = QStringLiteral(" WHERE ") + girisKosulu(Tarih, SayimDahil, d) +
+                             k.kosul(QStringLiteral("h.Stsirano"), d);
     c.exec(
         k.doldurma(
             c,
@@ -169,10 +195,7 @@ void katmanYaz(ormo::db::Connection& c, int Yontem, int KdvDurumu, const QDate& 
                 QStringLiteral(" (Stharkod, Stsirano, Tarih, Miktar, Fiyat) SELECT k.Stharkod, "
                                "k.Stsirano, k.Tarih, CASE WHEN k.Oncesi + k.Miktar > k.Mevcut "
                                "THEN k.Mevcut - k.Oncesi ELSE k.Miktar END, ") +
-                (KdvDurumu == 1 ? QStringLiteral("CASE WHEN COALESCE(k.StKdvor, 0) <> 0 THEN "
-                                                 "k.Stfiyat * 100.0 / (100.0 + k.StKdvor) ELSE "
-                                                 "k.Stfiyat END")
-                                : QStringLiteral("k.Stfiyat")) +
+                katmanFiyati(KdvDurumu, QStringLiteral("k")) +
                 QStringLiteral(" FROM (SELECT h.Stharkod, h.Stsirano, h.Sttarih AS Tarih, "
                                "h.Stasilmik AS Miktar, h.Stfiyat, h.StKdvor, s.Miktar AS Mevcut, "
                                "COALESCE(SUM(h.Stasilmik) OVER (PARTITION BY h.Stsirano ORDER BY "
@@ -225,7 +248,9 @@ void sonFiyatYaz(ormo::db::Connection& c, const EnvanterSuzgeci& Suzgec, const K
         QStringLiteral("COALESCE(l.") +
         (Suzgec.KdvDurumu == 1 ? QStringLiteral("Stnetfiy") : QStringLiteral("Stfiyat")) +
         QStringLiteral(", 0)");
-    const QString m = mevcutSecimi(Suzgec.StokGrubu, Suzgec.Tarih, d, kosul, k);
+    const QString m = mevcutSecimi(
+        Suzgec.StokGrubu, Suzgec.Tarih, d,
+        QStringLiteral("MAX(CASE WHEN ") + kosul + QStringLiteral(" THEN h.Stharkod END)"), k);
     k.doldur(c, "Envstoks", [&] {
         c.exec(
             k.dizinSirasinda(
@@ -239,6 +264,76 @@ void sonFiyatYaz(ormo::db::Connection& c, const EnvanterSuzgeci& Suzgec, const K
                                              "m.Mevcut > 0"))),
             d);
     });
+}
+
+// How far a bound of a card's value is raised: the run sums the card's stock in an order of its
+// own, so that its value from the same rows may pass the bound by a rounding.
+constexpr double kSinirPayi = 1e-6;
+
+// The cards a FIFO or LIFO run values (stock on hand above 0 up to the date, of the group where
+// one is chosen) by the highest value first: each card's key, in the order of a bound its value
+// never passes, its stock on hand times the highest unit price of the entries its layers are
+// taken from (0 where that is below 0: the layers' average price is never above it), the bound
+// beside it. A card none of whose entries carries a price is valued at nothing (NULL, after every
+// value), if at all: its bound is NaN, and it goes last. Ties by the key. One grouped pass over
+// the movements' quantity index, as the run's stock, the cards met only for a group (the key of a
+// movement without its card names no row); about 16 bytes a card held.
+void degerSirasi(ormo::db::Connection& c, const EnvanterSuzgeci& s, QList<qint64>& kartlar,
+                 std::vector<double>& sinirlar) {
+    QVariantMap d;
+    const QString enYuksek = QStringLiteral("MAX(CASE WHEN ") +
+                             girisKosulu(s.Tarih, s.SayimDahil, d) + QStringLiteral(" THEN ") +
+                             katmanFiyati(s.KdvDurumu, QStringLiteral("h")) +
+                             QStringLiteral(" END)");
+    const QString toplamlar = s.StokGrubu > 0 ? mevcutSecimi(s.StokGrubu, s.Tarih, d, enYuksek)
+                                              : hareketToplamlari(s.Tarih, d, enYuksek, {});
+    ormo::db::Query q(c, c.dialect().groupingInIndexOrder(
+                             QStringLiteral("SELECT m.Stsirano, m.Mevcut, m.Son FROM (") +
+                             toplamlar + QStringLiteral(") m WHERE m.Mevcut > 0")));
+    for (auto i = d.cbegin(); i != d.cend(); ++i)
+        q.bind(i.key(), i.value());
+    q.setReadStraightThrough(true);
+    struct Kart {
+        double sinir;
+        qint64 kart;
+    };
+    std::vector<Kart> k;
+    for (q.open(); !q.eof(); q.next()) {
+        double sinir = std::numeric_limits<double>::quiet_NaN();
+        if (const QVariant fiyat = q.value(2); !fiyat.isNull()) {
+            sinir = q.value(1).toDouble() * std::max(fiyat.toDouble(), 0.0);
+            sinir += sinir * kSinirPayi;
+        }
+        k.push_back({sinir, q.value(0).toLongLong()});
+    }
+    std::sort(k.begin(), k.end(), [](const Kart& a, const Kart& b) {
+        if (std::isnan(a.sinir) || std::isnan(b.sinir))
+            return std::isnan(a.sinir) == std::isnan(b.sinir) ? a.kart < b.kart
+                                                              : std::isnan(b.sinir);
+        return a.sinir != b.sinir ? a.sinir > b.sinir : a.kart < b.kart;
+    });
+    kartlar.clear();
+    sinirlar.clear();
+    kartlar.reserve(static_cast<qsizetype>(k.size()));
+    sinirlar.reserve(k.size());
+    for (const Kart& x : k) {
+        kartlar << x.kart;
+        sinirlar.push_back(x.sinir);
+    }
+}
+
+// The cards to be valued, of bounds in degerSirasi's order, before a listing of `Satir` rows
+// above the bound of every card still to come can be: every card whose bound is not below that
+// of the Satir-th (those of no value up to the first, where that one has none).
+qsizetype enAzKart(const std::vector<double>& sinirlar, int Satir) {
+    if (Satir <= 0 || sinirlar.size() <= static_cast<size_t>(Satir))
+        return static_cast<qsizetype>(sinirlar.size());
+    const double son = sinirlar[static_cast<size_t>(Satir) - 1];
+    const auto yok =
+        std::find_if(sinirlar.begin(), sinirlar.end(), [](double s) { return std::isnan(s); });
+    if (std::isnan(son))
+        return yok - sinirlar.begin();
+    return std::upper_bound(sinirlar.begin(), yok, son, std::greater<>()) - sinirlar.begin();
 }
 
 } // namespace
@@ -298,17 +393,51 @@ void EnvanterYazici::basla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci
                            EnvanterSirasi Sira, int Kart, int Satir) {
     suzgec_ = Suzgec;
     sira_ = Sira;
-    if (Kart <= 0 || Sira == EnvanterSirasi::Deger || !Suzgec.Kodbas.isEmpty() ||
+    sinirlar_.clear();
+    const bool degerle = Sira == EnvanterSirasi::Deger;
+    if (Kart <= 0 || (degerle && Suzgec.Maliyet > 1) || !Suzgec.Kodbas.isEmpty() ||
         !Suzgec.Kodbit.isEmpty()) {
         kartlar_ = {};
         eksik_ = EnvanterHazirla(Baglanti, Suzgec).EksikVeri;
         return;
     }
     EnvanterTablolariniBosalt(Baglanti);
+    bool butun = false;
     ormo::db::inSave(Baglanti, [&] {
         eksik_ = false;
         for (const char* t : {"Envstoks", "Envsthar", "Envfiyats", "Envtemp"})
             ormo::db::emptyForFill(Baglanti, tablo(Baglanti, t));
+        if (degerle) {
+            QList<qint64> kartlar;
+            degerSirasi(Baglanti, Suzgec, kartlar, sinirlar_);
+            kartlar_.basla(std::move(kartlar));
+            // The first listing holds the rows above every bound still to be valued; where the
+            // bounds stay above the values for long (bounds that tie over many cards, as where
+            // every card holds much the same stock bought at the same prices), the rest at once.
+            if (enAzKart(sinirlar_, Satir) > qsizetype{kDegerKarti} * Satir) {
+                butun = true;
+                return;
+            }
+            kartlar_.ilkParcalar(
+                Baglanti, Kart, Satir, [&] { yaz(Baglanti); },
+                [&]() -> qint64 {
+                    if (kartlar_.okunan() == 0)
+                        return 0;
+                    if (kartlar_.okunan() > qsizetype{kDegerKarti} * Satir) {
+                        butun = true;
+                        return Satir;
+                    }
+                    QVariantMap d;
+                    const QString k = esikKosulu(esik(), d);
+                    return Baglanti
+                        .scalar(QStringLiteral("SELECT COUNT(*) FROM ") +
+                                    tablo(Baglanti, "Envstoks") + QStringLiteral(" WHERE ") + k,
+                                d)
+                        .toLongLong();
+                });
+            ilkEsik_ = esik();
+            return;
+        }
         QStringList kosul;
         QVariantMap degerler;
         if (Suzgec.StokGrubu > 0) {
@@ -322,6 +451,10 @@ void EnvanterYazici::basla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci
         kartlar_.basla(static_cast<KartParcalari::Sira>(Sira), kosul, degerler, hareket);
         kartlar_.ilkParcalar(Baglanti, Kart, Satir, [&] { yaz(Baglanti); });
     });
+    if (butun) {
+        basla(Baglanti, Suzgec, Sira, 0);
+        return;
+    }
     ilkKatman_ =
         Baglanti.scalar(QStringLiteral("SELECT MAX(Sirano) FROM ") + tablo(Baglanti, "Envfiyats"))
             .toLongLong();
@@ -354,7 +487,23 @@ void EnvanterYazici::bitir(ormo::db::Connection& Baglanti) {
 }
 
 QString EnvanterYazici::ilkParca(QVariantMap& Degerler) const {
-    return kartlar_.ilkParca(Degerler);
+    if (sira_ != EnvanterSirasi::Deger || kartlar_.bitti())
+        return kartlar_.ilkParca(Degerler);
+    return esikKosulu(ilkEsik_, Degerler);
+}
+
+std::optional<double> EnvanterYazici::esik() const {
+    const qsizetype i = kartlar_.okunan();
+    if (i >= static_cast<qsizetype>(sinirlar_.size()) || std::isnan(sinirlar_[i]))
+        return std::nullopt;
+    return sinirlar_[i];
+}
+
+QString EnvanterYazici::esikKosulu(const std::optional<double>& Esik, QVariantMap& Degerler) {
+    if (!Esik)
+        return QStringLiteral("Deger IS NOT NULL");
+    Degerler.insert(QStringLiteral("IlkEsik"), *Esik);
+    return QStringLiteral("Deger > :IlkEsik");
 }
 
 QString EnvanterYazici::ilkKatmanlar(QVariantMap& Degerler) const {

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
+#include <optional>
+#include <vector>
 
 namespace ormo::db {
 class Connection;
@@ -76,9 +78,11 @@ enum class EnvanterSirasi { Kod, Ad, Barkod, Sirano, Deger };
 // that the window lists its first page from the first part and answers while the rest is
 // written, a part a turn. A part is the next cards of the order that moved up to the date, read
 // over the cards' index of it (a card that never moved costs a look-up); each part's stock, layers
-// and values are written by the statements of the whole run, kept to those cards' movements. The
-// highest value's order, and a code range (whose warning counts every card), are written whole by
-// the first part.
+// and values are written by the statements of the whole run, kept to those cards' movements. By
+// the highest value (FIFO or LIFO), the parts take the cards in the order of a bound of their
+// value that one grouped pass gives, and the first listing holds the rows above the bound of every
+// card still to come: the order's first rows, whatever the rest. The last prices by the highest
+// value, and a code range (whose warning counts every card), are written whole by the first part.
 class EnvanterYazici {
 public:
     // Empties the tables and writes, in one transaction, the first parts of `Kart` cards
@@ -94,20 +98,30 @@ public:
     // The cards of a part the window writes a turn: each one's stock, layers and value, three
     // statements (a quarter of the rows of another report's part).
     static constexpr int parcaKarti = ormo::db::OrderedParts::partRows / 4;
+    // By the highest value: the cards valued at most, for each row the first listing is to hold,
+    // before it holds them above the bounds still to come; past them the rest is written at once.
+    static constexpr int kDegerKarti = 16;
     // Whether some card's layers fell short, among the cards written: the run's once bitti().
     bool eksikVeri() const { return eksik_; }
     // While parts are missing: the conditions on Envstoks and on Envfiyats that keep the first
-    // parts' rows, their values added to `Degerler`; empty once every row is written.
+    // parts' rows (by the highest value, the rows above the bound after the first parts, and
+    // those parts' layers), their values added to `Degerler`; empty once every row is written.
     QString ilkParca(QVariantMap& Degerler) const;
     QString ilkKatmanlar(QVariantMap& Degerler) const;
 
 private:
     void yaz(ormo::db::Connection& Baglanti);
+    // By the highest value: the bound of the next card to be valued, none where no card still to
+    // come has a value (NULL at most); the condition on Envstoks that keeps the rows above it.
+    std::optional<double> esik() const;
+    static QString esikKosulu(const std::optional<double>& Esik, QVariantMap& Degerler);
 
     EnvanterSuzgeci suzgec_;
     EnvanterSirasi sira_ = EnvanterSirasi::Kod;
     KartParcalari kartlar_;
-    qint64 ilkKatman_ = 0; // the counter of the first parts' last layer
+    qint64 ilkKatman_ = 0;          // the counter of the first parts' last layer
+    std::vector<double> sinirlar_;  // by the highest value: the cards' bounds, in their order
+    std::optional<double> ilkEsik_; // and the bound after the first parts
     bool eksik_ = false;
 };
 

@@ -58,8 +58,10 @@ void KartParcalari::basla(QList<qint64> Kartlar) {
 }
 
 void KartParcalari::ilkParcalar(ormo::db::Connection& Baglanti, int Kart, int Satir,
-                                const std::function<void()>& yaz) {
-    for (int n = Kart; !bitti_ && satir_ < Satir; n = std::min(n * 2, Kart * 64))
+                                const std::function<void()>& yaz,
+                                const std::function<qint64()>& listelenen) {
+    for (int n = Kart; !bitti_ && (listelenen ? listelenen() : satir_) < Satir;
+         n = std::min(n * 2, Kart * 64))
         parca(Baglanti, n, yaz);
     ilkSira_ = sonSira_;
 }

@@ -38,9 +38,11 @@ public:
     void basla(QList<qint64> Kartlar);
     // Parts from the first, each of `Kart` cards or more, `yaz` writing each, until they hold
     // `Satir` rows or reach the end: each twice the one before, up to a bound, so that cards a
-    // rare row passes the filter of cost few statements.
+    // rare row passes the filter of cost few statements. `listelenen`, where given, counts the
+    // rows the window's first listing holds after a part, where not every row written is in it.
     void ilkParcalar(ormo::db::Connection& Baglanti, int Kart, int Satir,
-                     const std::function<void()>& yaz);
+                     const std::function<void()>& yaz,
+                     const std::function<qint64()>& listelenen = {});
     // The next part of `Kart` cards; after one that failed nothing more is written.
     void devam(ormo::db::Connection& Baglanti, int Kart, const std::function<void()>& yaz);
     // Every row written (by a part, or whole at once).
@@ -54,6 +56,8 @@ public:
     void yazildi(qint64 satir, qint64 son);
     // The counter of the last row written (0 before any).
     qint64 sonSira() const { return sonSira_; }
+    // Over given keys: how many of them the parts have read, the first a part has not.
+    qsizetype okunan() const { return konum_; }
     // While parts are missing: the condition on the counter `sutun` that keeps the first parts'
     // rows, its value added to `Degerler` under `ad`; empty once every row is written.
     QString ilkParca(const QString& sutun, const QString& ad, qint64 ilk,

@@ -45,6 +45,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 const QString kYenileSorusu =
@@ -118,6 +121,29 @@ protected:
         db().exec(QStringLiteral("UPDATE Stokkart SET %1 = %1 + :M WHERE Stsirano = :S")
                       .arg(Islem == 1 ? QStringLiteral("Alinan") : QStringLiteral("Satilan")),
                   {{QStringLiteral("S"), Stsirano}, {QStringLiteral("M"), Miktar}});
+    }
+    // Cards E0000 ... from key 100 on, each 3 in on one day, of the type and at the price
+    // `giris` gives for its number.
+    void girisliKartlar(int Kart, const std::function<std::pair<int, double>(int)>& giris) {
+        ormo::db::Transaction t(db());
+        for (int k = 0; k < Kart; ++k) {
+            ormo::db::insertRow(
+                db(), QStringLiteral("Stokkart"),
+                {{QStringLiteral("Stsirano"), 100 + k},
+                 {QStringLiteral("Stokkod"), QStringLiteral("E%1").arg(k, 4, 10, QLatin1Char('0'))},
+                 {QStringLiteral("Stokadi"), QStringLiteral("Ürün %1").arg(k)}});
+            const auto [tur, fiyat] = giris(k);
+            ormo::db::insertRow(db(), QStringLiteral("Stokhar"),
+                                {{QStringLiteral("Stharkod"), harNo_++},
+                                 {QStringLiteral("Stsirano"), 100 + k},
+                                 {QStringLiteral("Stislem"), 1},
+                                 {QStringLiteral("Sttur"), tur},
+                                 {QStringLiteral("Stadet"), 3},
+                                 {QStringLiteral("Stasilmik"), 3},
+                                 {QStringLiteral("Stfiyat"), fiyat},
+                                 {QStringLiteral("Sttarih"), QDate(2026, 1, 5)}});
+        }
+        t.commit();
     }
     int fisNo_ = 1;
     void transfer(int Stsirano, int Depo1, int Depo2, double Miktar) {
@@ -686,26 +712,7 @@ TEST_P(SayimPenceresi, TheInventoryReportWindowValuesItsFirstPartAndTheRestAsItC
     // More cards than a part reads, each 3 in at 5; the last by code only a count surplus, so
     // its layers fall short.
     constexpr int kKart = 1100;
-    {
-        ormo::db::Transaction t(db());
-        for (int k = 0; k < kKart; ++k) {
-            ormo::db::insertRow(
-                db(), QStringLiteral("Stokkart"),
-                {{QStringLiteral("Stsirano"), 100 + k},
-                 {QStringLiteral("Stokkod"), QStringLiteral("E%1").arg(k, 4, 10, QLatin1Char('0'))},
-                 {QStringLiteral("Stokadi"), QStringLiteral("Ürün %1").arg(k)}});
-            ormo::db::insertRow(db(), QStringLiteral("Stokhar"),
-                                {{QStringLiteral("Stharkod"), harNo_++},
-                                 {QStringLiteral("Stsirano"), 100 + k},
-                                 {QStringLiteral("Stislem"), 1},
-                                 {QStringLiteral("Sttur"), k == kKart - 1 ? 18 : 1},
-                                 {QStringLiteral("Stadet"), 3},
-                                 {QStringLiteral("Stasilmik"), 3},
-                                 {QStringLiteral("Stfiyat"), 5},
-                                 {QStringLiteral("Sttarih"), QDate(2026, 1, 5)}});
-        }
-        t.commit();
-    }
+    girisliKartlar(kKart, [&](int k) { return std::pair{k == kKart - 1 ? 18 : 1, 5.0}; });
     // What the whole run values, as the window's choices stand when it opens.
     EnvanterSuzgeci f;
     f.Tarih = QDate::currentDate();
@@ -750,6 +757,59 @@ TEST_P(SayimPenceresi, TheInventoryReportWindowValuesItsFirstPartAndTheRestAsItC
     ASSERT_TRUE(builtReport(*w));
     EXPECT_EQ(w->everyRow().rowCount(), butun);
     EXPECT_EQ(w->katmanlar().rowCount(), katman);
+    EXPECT_TRUE(m.allAnswered());
+    w->close();
+}
+
+// By the highest value, the window lists the highest values in their order before every card is
+// valued, and the rest as it comes.
+TEST_P(SayimPenceresi, TheInventoryReportWindowListsTheHighestValuesBeforeEveryCardIsValued) {
+    createTables(GeciciVeritabaniSemasi(QString()),
+                 {"Envstoks", "Envsthar", "Envfiyats", "Envtemp"}, true);
+    // More cards than a part reads, each 3 in at its own price, the prices out of the keys' order.
+    constexpr int kKart = 1100;
+    girisliKartlar(kKart, [](int k) { return std::pair{1, 1.0 + (k * 389) % 1000}; });
+    EnvanterSuzgeci f;
+    f.Tarih = QDate::currentDate();
+    ASSERT_FALSE(EnvanterHazirla(db(), f).EksikVeri);
+    const QString tablo = db().work(QStringLiteral("Envstoks"));
+    const int butun = db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + tablo).toInt();
+    const double enYuksek =
+        db().scalar(QStringLiteral("SELECT MAX(Deger) FROM ") + tablo).toDouble();
+    const double enDusuk =
+        db().scalar(QStringLiteral("SELECT MIN(Deger) FROM ") + tablo).toDouble();
+    ASSERT_GT(butun, EnvanterYazici::parcaKarti);
+    ScriptedMessages m;
+    auto* w = new TREnvanter;
+    ASSERT_TRUE(showActive(w));
+    for (QRadioButton* b : w->RSiralama->findChildren<QRadioButton*>())
+        if (b->text() == QStringLiteral("Değeri En Yüksek Olanlara Göre"))
+            b->setChecked(true);
+    w->Filtre->Kodbas.Alan->setFocus();
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(builtReport(*w));
+    const auto satirlar = [&] {
+        return qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+    };
+    const ormo::ui::GridModel* grid = satirlar();
+    ASSERT_TRUE(grid);
+    // The first listing: fewer rows than the result, the highest first, none above the one
+    // before it.
+    const int ilk = grid->rowCount();
+    EXPECT_GE(ilk, ormo::db::OrderedParts::firstRows);
+    EXPECT_LT(ilk, butun);
+    EXPECT_DOUBLE_EQ(grid->value(0, QStringLiteral("Deger")).toDouble(), enYuksek);
+    for (int i = 1; i < ilk; ++i)
+        ASSERT_LE(grid->value(i, QStringLiteral("Deger")).toDouble(),
+                  grid->value(i - 1, QStringLiteral("Deger")).toDouble())
+            << i;
+    QTRY_VERIFY(satirlar() && satirlar()->rowCount() == butun);
+    grid = satirlar();
+    EXPECT_DOUBLE_EQ(grid->value(0, QStringLiteral("Deger")).toDouble(), enYuksek);
+    w->RxRapor->setFocus();
+    QTest::keyClick(w->RxRapor, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(w->RxRapor->currentIndex().row(), butun - 1);
+    EXPECT_DOUBLE_EQ(grid->value(butun - 1, QStringLiteral("Deger")).toDouble(), enDusuk);
     EXPECT_TRUE(m.allAnswered());
     w->close();
 }

@@ -378,6 +378,13 @@ TEST_P(EnvanterTest, TheRunInPartsWritesTheWholeRunsRowsAndLayers) {
         if (k % 3 == 0)
             hareket(k, 2, 4, 40, 6);
     }
+    // A card whose dearest entry is sold: its value's bound far above its FIFO value, its LIFO
+    // value the highest.
+    db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, Stokgrup) "
+                             "VALUES (95, 'K-45', 'Kart 0', '8600', 4)"));
+    hareket(95, 1, 5, 1000, 1);
+    hareket(95, 2, 5, 1000, 2);
+    hareket(95, 1, 5, 1, 3);
     hareket(1, 1, 10, 4, 1);
     hareket(2, 1, 5, 5, 3);
     hareket(2, 2, 1, 9, 4, 17); // a count shortage
@@ -412,20 +419,39 @@ TEST_P(EnvanterTest, TheRunInPartsWritesTheWholeRunsRowsAndLayers) {
             k << q.value(0).toString();
         return k;
     };
+    // The values of the rows, the highest first, under a condition.
+    const auto enYuksekler = [&](const QString& kosul = {}, const QVariantMap& d = {}) {
+        QStringList v;
+        ormo::db::Query q(
+            db(), QStringLiteral("SELECT Deger FROM ") + db().work(QStringLiteral("Envstoks")) +
+                      (kosul.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kosul) +
+                      QStringLiteral(" ORDER BY Deger DESC"));
+        for (auto i = d.cbegin(); i != d.cend(); ++i)
+            q.bind(i.key(), i.value());
+        for (q.open(); !q.eof(); q.next())
+            v << QString::number(q.value(0).toDouble(), 'g', 12);
+        return v;
+    };
     const struct {
         const char* ad;
         int maliyet;
         EnvanterSirasi sira;
         int kart;
         int grup;
+        bool butun; // written whole by the first part
     } durumlar[] = {
-        {"FIFO by code, one card a part", 0, EnvanterSirasi::Kod, 1, 0},
-        {"LIFO by name, the empty name among them", 1, EnvanterSirasi::Ad, 3, 0},
-        {"FIFO by barcode", 0, EnvanterSirasi::Barkod, 2, 0},
-        {"LIFO by key, a group", 1, EnvanterSirasi::Sirano, 2, 4},
-        {"last purchase price by name", 2, EnvanterSirasi::Ad, 4, 0},
-        {"last sale price by key", 3, EnvanterSirasi::Sirano, 5, 0},
-        {"the highest value, whole", 0, EnvanterSirasi::Deger, 2, 0},
+        {"FIFO by code, one card a part", 0, EnvanterSirasi::Kod, 1, 0, false},
+        {"LIFO by name, the empty name among them", 1, EnvanterSirasi::Ad, 3, 0, false},
+        {"FIFO by barcode", 0, EnvanterSirasi::Barkod, 2, 0, false},
+        {"LIFO by key, a group", 1, EnvanterSirasi::Sirano, 2, 4, false},
+        {"last purchase price by name", 2, EnvanterSirasi::Ad, 4, 0, false},
+        {"last sale price by key", 3, EnvanterSirasi::Sirano, 5, 0, false},
+        {"FIFO by the highest value, the dearest bound valued low", 0, EnvanterSirasi::Deger, 2, 0,
+         false},
+        {"LIFO by the highest value, one card a part, a group", 1, EnvanterSirasi::Deger, 1, 4,
+         false},
+        {"the last purchase price by the highest value, whole", 2, EnvanterSirasi::Deger, 2, 0,
+         true},
     };
     constexpr int kSayfa = 3;
     for (const auto& d : durumlar) {
@@ -439,11 +465,24 @@ TEST_P(EnvanterTest, TheRunInPartsWritesTheWholeRunsRowsAndLayers) {
         ASSERT_FALSE(butun.isEmpty()) << d.ad;
         EnvanterYazici y;
         y.basla(db(), f, d.sira, d.kart, kSayfa);
-        EXPECT_EQ(y.bitti(), d.sira == EnvanterSirasi::Deger) << d.ad;
+        EXPECT_EQ(y.bitti(), d.butun) << d.ad;
         QVariantMap degerler;
         const QString ilk = y.ilkParca(degerler), ilkKatman = y.ilkKatmanlar(degerler);
         const QStringList ilkler = kartlar(), ilkKatmanlar = katmanlar();
-        if (d.sira != EnvanterSirasi::Deger) {
+        if (d.sira == EnvanterSirasi::Deger && !d.butun) {
+            // The first listing: the rows above every bound still to come, which are the whole
+            // run's first rows by value and stay the rows it keeps as the rest is written.
+            const QStringList listelenen = kartlar(ilk, degerler),
+                              ilkDegerler = enYuksekler(ilk, degerler);
+            EXPECT_GE(listelenen.size(), kSayfa) << d.ad;
+            EXPECT_LT(listelenen.size(), butun.size()) << d.ad;
+            int parca = 0;
+            while (!y.bitti() && parca++ < 100)
+                y.devam(db(), d.kart);
+            EXPECT_EQ(kartlar(ilk, degerler), listelenen) << d.ad;
+            EXPECT_EQ(enYuksekler().mid(0, ilkDegerler.size()), ilkDegerler) << d.ad;
+            EXPECT_EQ(katmanlar(ilkKatman, degerler), ilkKatmanlar) << d.ad;
+        } else if (d.sira != EnvanterSirasi::Deger) {
             const QStringList ilkSira = sirali(d.sira);
             EXPECT_GE(ilkSira.size(), kSayfa) << d.ad;
             int parca = 0;
@@ -464,6 +503,31 @@ TEST_P(EnvanterTest, TheRunInPartsWritesTheWholeRunsRowsAndLayers) {
         EXPECT_EQ(katmanlar(), butunKatman) << d.ad;
         EXPECT_EQ(y.eksikVeri(), eksik) << d.ad;
     }
+}
+
+TEST_P(EnvanterTest, TheHighestValueOverCardsOfOneBoundIsWrittenWholeAtOnce) {
+    // Many more cards than a listing of three rows values at most before it writes the rest at
+    // once, each bought twice at the same prices, one lot sold: every bound the same, the values
+    // too, so that no part could list a row before every card is valued.
+    constexpr int kKart = 8 * EnvanterYazici::kDegerKarti;
+    for (int k = 10; k < 10 + kKart; ++k) {
+        db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, "
+                                 "Stokgrup) VALUES (:S, :K, :K, '', 0)"),
+                  {{QStringLiteral("S"), k}, {QStringLiteral("K"), QStringLiteral("T%1").arg(k)}});
+        hareket(k, 1, 2, 4, 1);
+        hareket(k, 1, 2, 6, 2);
+        hareket(k, 2, 2, 9, 3);
+    }
+    EnvanterSuzgeci f;
+    EnvanterHazirla(db(), f);
+    const QStringList butun = sonuc(), butunKatman = katmanlar();
+    EnvanterYazici y;
+    y.basla(db(), f, EnvanterSirasi::Deger, 2, 3);
+    EXPECT_TRUE(y.bitti());
+    QVariantMap d;
+    EXPECT_TRUE(y.ilkParca(d).isEmpty());
+    EXPECT_EQ(sonuc(), butun);
+    EXPECT_EQ(katmanlar(), butunKatman);
 }
 
 ORMO_COMPANY_BACKENDS(EnvanterTest);
