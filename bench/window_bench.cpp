@@ -45,6 +45,7 @@
 #include "platform/report/page_view.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
+#include "platform/ui/grid_view.h"
 #include "platform/ui/list_window.h"
 #include "reporting/analiz/windows/analiz_penceresi.h"
 #include "reporting/sunulan_raporlar.h"
@@ -305,6 +306,24 @@ Olcum pencere(QWidget& w, double acilis, double once) {
         bekle([&] { return !maas->Hazirlaniyor(); });
         w.repaint();
         o.first = acilis + saniye(t);
+        // A click on every title, to its rows painted in that order (its index built first); the
+        // turns count in turn, the slowest on stderr.
+        ormo::ui::GridView* g = maas->DbPerMaas;
+        QHeaderView* h = g->horizontalHeader();
+        double siralama = -1;
+        for (int sutun = 0; sutun < h->count(); ++sutun) {
+            g->scrollTo(g->gridModel().index(0, sutun));
+            t.restart();
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                              QPoint(h->sectionViewportPosition(sutun) + 5, h->height() / 2));
+            tur(saniye(t));
+            bekle([&] { return !maas->SiraBekleniyor() && !g->gridModel().countPending(); });
+            g->viewport()->repaint();
+            siralama = std::max(siralama, saniye(t));
+            std::fprintf(stderr, "  by %s: sort_s=%.3f\n",
+                         qPrintable(g->gridModel().column(sutun).field), saniye(t));
+        }
+        std::fprintf(stderr, "  slowest sort_s=%.3f\n", siralama);
         t.restart();
     }
     bekle([&] { return t.elapsed() > 200; });

@@ -6,6 +6,7 @@
 #include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
+#include "platform/db/table_def.h"
 #include "shell/util/counters_keys_barcodes.h"
 #include "staff/personel_hareket.h"
 #include "workdb/work_tables.h"
@@ -20,6 +21,25 @@ constexpr int kAciklamaUzunlugu = 50;
 
 QString tablo(ormo::db::Connection& c) {
     return c.work(QStringLiteral("PerMaas"));
+}
+
+// The indexes built for a column's order are named PerMaas_Siralama<column> (no name the table
+// declares begins so).
+const QString kSiraDizini = QStringLiteral("Siralama");
+
+// The column of that name (any case) as the table declares it; the name order's where none is.
+QString siraSutunu(const QString& Alan) {
+    for (const ormo::db::ColumnDef& s : GeciciTablo(QStringLiteral("PerMaas")).columns)
+        if (s.name.compare(Alan, Qt::CaseInsensitive) == 0 && s.name != QLatin1String("Sirano"))
+            return s.name;
+    return QStringLiteral("Peradi");
+}
+
+// The index a column's order is read over: the table's own for the names.
+ormo::db::IndexDef siraDizini(const QString& Sutun) {
+    if (Sutun == QLatin1String("Peradi"))
+        return {Sutun, {Sutun, QStringLiteral("Sirano")}};
+    return {kSiraDizini + Sutun, {Sutun, QStringLiteral("Sirano")}};
 }
 
 QString sayiMetni(double Sayi) {
@@ -56,16 +76,34 @@ void TopluMaasDoldur(ormo::db::Connection& c, double AydaGun, double GundeSaat) 
         QStringLiteral(", 0, 0, 0, Yemekucreti, 0, Permaas + Ekodenek + Yemekucreti FROM "
                        "Personel WHERE Durum = 0"));
     ormo::db::emptyForFill(c, tablo(c));
+    const QString sirali =
+        ormo::db::indexName(GeciciTablo(QStringLiteral("PerMaas")), {kSiraDizini, {}});
+    for (const QString& dizin : c.indexesOf(QStringLiteral("PerMaas"), true))
+        if (dizin.startsWith(sirali, Qt::CaseInsensitive))
+            ormo::db::dropIndex(c, QStringLiteral("PerMaas"), dizin, true);
     ormo::db::runSave(c, [&] {
         ormo::db::fillWithIndexesAfter(c, GeciciTablo(QStringLiteral("PerMaas")),
                                        [&] { c.exec(doldur, degerler); });
     });
 }
 
-std::unique_ptr<ormo::db::ListQuery> TopluMaasListesi(ormo::db::Connection& c) {
+std::unique_ptr<ormo::db::ListQuery> TopluMaasListesi(ormo::db::Connection& c,
+                                                      const QString& Alan) {
     return std::make_unique<ormo::db::ListQuery>(c, QStringLiteral("SELECT * FROM ") + tablo(c),
-                                                 QStringLiteral("Peradi, Sirano"),
+                                                 siraSutunu(Alan) + QStringLiteral(", Sirano"),
                                                  QStringLiteral("Sirano"));
+}
+
+bool TopluMaasSirasiHazir(ormo::db::Connection& c, const QString& Alan) {
+    const ormo::db::TableDef& t = GeciciTablo(QStringLiteral("PerMaas"));
+    return c.indexesOf(t.name, true)
+        .contains(ormo::db::indexName(t, siraDizini(siraSutunu(Alan))), Qt::CaseInsensitive);
+}
+
+void TopluMaasSiraDiziniKur(ormo::db::Connection& c, const QString& Alan) {
+    if (!TopluMaasSirasiHazir(c, Alan))
+        ormo::db::createIndex(c, GeciciTablo(QStringLiteral("PerMaas")),
+                              siraDizini(siraSutunu(Alan)), true);
 }
 
 void TopluMaasGunUcretiHesapla(ormo::db::Connection& c, double AydaGun) {

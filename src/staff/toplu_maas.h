@@ -43,8 +43,18 @@ void TopluMaasBosalt(ormo::db::Connection& Baglanti);
 // days a month (hours a day) the daily (hourly) wages are those the updates below give, written
 // with the rows.
 void TopluMaasDoldur(ormo::db::Connection& Baglanti, double AydaGun = 0, double GundeSaat = 0);
-// The rows in name order, read on demand (by the index of that order), keyed by Sirano.
-std::unique_ptr<ormo::db::ListQuery> TopluMaasListesi(ormo::db::Connection& Baglanti);
+// The rows ordered by a column of the table (any case), ties by card, read on demand over an
+// index of that order, keyed by Sirano; by name where none is given.
+std::unique_ptr<ormo::db::ListQuery> TopluMaasListesi(ormo::db::Connection& Baglanti,
+                                                      const QString& Alan = {});
+// A column's order other than the names' (whose index the table declares) is read over an index
+// of the column and the card, built when the order is first asked for; the fill drops those
+// built, so that the rows are written without them. Whether the column's order can be read now:
+// its index is there (a name that is no column of the table lists by name).
+bool TopluMaasSirasiHazir(ormo::db::Connection& Baglanti, const QString& Alan);
+// Builds the index of the column's order where the table lacks it (on a connection of its own,
+// off the window's thread: over 100,000 names the sort takes a quarter of a second).
+void TopluMaasSiraDiziniKur(ormo::db::Connection& Baglanti, const QString& Alan);
 // Every row's daily wage from its salary, and hourly wage from its daily wage.
 void TopluMaasGunUcretiHesapla(ormo::db::Connection& Baglanti, double AydaGun);
 void TopluMaasSaatUcretiHesapla(ormo::db::Connection& Baglanti, double GundeSaat);

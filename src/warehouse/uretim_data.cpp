@@ -251,8 +251,17 @@ void UretimTablolariTanimla(ormo::db::Schema& schema) {
     emirler.index(QStringLiteral("TarihRecete"),
                   {QStringLiteral("Tarih"), sirano, QStringLiteral("Recete")});
     emirler.retireIndex(QStringLiteral("TarihSirano"));
-    for (const char* alan : {"Fisno", "Aciklama", "Bastar", "Bittar"})
+    for (const char* alan : {"Aciklama", "Bastar", "Bittar"})
         emirler.index(QLatin1String(alan) + sirano, {QLatin1String(alan), sirano});
+    // By number and in entry order with the date, so that a period's orders in either order
+    // (the work-order report) are found within the index as it is walked, each order looked up
+    // only once met: over the order's columns alone the server takes the period's range and
+    // sorts every order in it for the first page. The number's index without the date is
+    // retired.
+    emirler.index(QStringLiteral("FisnoTarih"),
+                  {QStringLiteral("Fisno"), sirano, QStringLiteral("Tarih")});
+    emirler.retireIndex(QStringLiteral("FisnoSirano"));
+    emirler.index(QStringLiteral("SiraTarih"), {sirano, QStringLiteral("Tarih")});
     // The stock movement list finds a production movement's line by its movement.
     emirSatiri()
         .declare(schema)

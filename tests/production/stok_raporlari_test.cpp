@@ -4,6 +4,7 @@
 
 #include "accounts/windows/cari_rapor_penceresi.h"
 #include "platform/db/background_work.h"
+#include "platform/db/list_query.h"
 #include "platform/db/row_writer.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/transaction.h"
@@ -1054,6 +1055,55 @@ TEST_P(StokRaporlari, TheWorkOrderReportCountsAPeriodsOrdersFromTheDateIndexAlon
     }
     w->close();
     EXPECT_TRUE(m.allAnswered());
+}
+
+// The work-order report as it builds its query.
+class UretimEmriRaporu : public TRUremri {
+public:
+    using TRUremri::buildQuery;
+};
+
+// A long period's first page by order number or in entry order: over the index of the order that
+// holds the date too, the date checked within it as it is walked, no order of the period sorted
+// (the server took the period's range and sorted all of it for a hundred rows).
+TEST_P(StokRaporlari, TheWorkOrderReportReadsALongPeriodInNumberOrEntryOrderOverTheOrdersIndex) {
+    UretimEmriRaporu w;
+    w.Tarbas->setDate(QDate::currentDate().addDays(-5));
+    w.Tarbit->setDate(QDate::currentDate());
+    const ormo::reporting::ReportWindow::QueryParts q = w.buildQuery();
+    const struct {
+        const char* sira;
+        const char* dizin;
+    } durumlar[] = {{"Urfbas.Fisno", "Urfbas_FisnoTarih"}, {"Urfbas.Sirano", "Urfbas_SiraTarih"}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.sira);
+        ormo::db::ListQuery liste(db(),
+                                  q.select + u' ' + q.from + QStringLiteral(" WHERE ") +
+                                      q.conditions.join(QStringLiteral(" AND ")),
+                                  QString::fromLatin1(d.sira), q.key, [&](ormo::db::Query& s) {
+                                      for (auto v = q.parameters.cbegin(); v != q.parameters.cend();
+                                           ++v)
+                                          s.bind(v.key(), v.value());
+                                  });
+        // Every list over the rows counted at once is a long one.
+        liste.setCountedAtOnce(1);
+        ASSERT_EQ(liste.count(), 2);
+        const PageStatementWatch sayfa(db(), QString::fromLatin1(d.sira));
+        const ormo::db::ListQuery::Rows satirlar = liste.readRows(0, 2, 2);
+        QStringList fisler;
+        const qsizetype fisno = satirlar.fields.indexOf(QStringLiteral("Fisno"));
+        for (const QVariantList& r : satirlar.rows)
+            fisler << r.value(fisno).toString();
+        EXPECT_EQ(fisler, QStringList({"UE1", "UE2"}));
+        ASSERT_FALSE(sayfa.sql().isEmpty());
+        const QueryPlan plan = sayfa.plan();
+        EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+        const QStringList adimlar =
+            tableSteps(db(), sayfa.sql(), q.parameters, QStringLiteral("Urfbas"));
+        ASSERT_EQ(adimlar.size(), 1) << plan.text.toStdString();
+        EXPECT_TRUE(adimlar.first().contains(QLatin1String(d.dizin)))
+            << adimlar.first().toStdString();
+    }
 }
 
 // The period's expenses by type: each type's sum and whether it has any read from the index of

@@ -42,8 +42,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 #include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -608,6 +610,153 @@ TEST_P(StaffWindows, TheBulkSalaryWindowListsByNameOnDemandAndWritesATypedRowByI
                                   "Personel.Persirano = Perhar.Persirano WHERE Perhar.Phtur = 1 "
                                   "AND Personel.Perkod = 'P120'")),
               1120);
+}
+
+// A title's click lists the rows again from the first in its column's order, still on demand:
+// the order's index is built once, off the window's thread, and a title clicked before the rows
+// are in is taken up once they are. A typed cell's row moves to its place at the next click; the
+// next fill drops the indexes built.
+TEST_P(StaffWindows, TheBulkSalaryWindowListsByAClickedTitlesColumnOverAnIndexBuiltForIt) {
+    db().attachWork(company_->workLocation());
+    createTables(GeciciVeritabaniSemasi(QStringLiteral("Ormo")), {"PerMaas"}, true);
+    db().exec(QStringLiteral("DELETE FROM Params"));
+    constexpr int kKisi = 150;
+    // Made in the reverse of their codes' order (names follow the codes); the salaries another
+    // order again: card n earns 1000 + (61 n mod 150), every salary once.
+    const auto kod = [](int n) { return QStringLiteral("P%1").arg(n, 3, 10, QLatin1Char('0')); };
+    const auto maas = [](int n) { return 1000 + (61 * n) % kKisi; };
+    for (int n = kKisi - 1; n >= 0; --n)
+        kart(kod(n), maas(n));
+    const auto maasiOlan = [&](int m) {
+        for (int n = 0; n < kKisi; ++n)
+            if (maas(n) == m)
+                return kod(n);
+        return QString();
+    };
+    const bool ayriBaglanti = ormo::db::BackgroundWork::possible(db());
+    std::mutex kilit;
+    QStringList dizinler; // the indexes built for an order
+    int pencereninki = 0; // of those, run on the window's thread
+    QString sayfa;        // the first page read in the order watched for
+    QVariantMap sayfaDegerleri;
+    QString izlenen;
+    db().setStatementWatch([&](const QString& sql, const QVariantMap& v) {
+        const std::lock_guard<std::mutex> k(kilit);
+        if (sql.contains(QLatin1String("CREATE INDEX")) && sql.contains(u"PerMaas_Siralama")) {
+            dizinler << sql;
+            pencereninki += QThread::currentThread() == qApp->thread();
+        } else if (sayfa.isEmpty() && !izlenen.isEmpty() &&
+                   sql.contains(QStringLiteral("ORDER BY ") + izlenen) &&
+                   sql.contains(QLatin1String("LIMIT"))) {
+            sayfa = sql.mid(sql.indexOf(QStringLiteral("SELECT ")));
+            sayfaDegerleri = v;
+        }
+    });
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFPertopmaas*>(d);
+        ASSERT_NE(F, nullptr);
+        ormo::ui::GridModel& g = F->DbPerMaas->gridModel();
+        QHeaderView* h = F->DbPerMaas->horizontalHeader();
+        const auto tikla = [&](const char* alan) {
+            const int s = g.columnOf(QLatin1String(alan));
+            F->DbPerMaas->scrollTo(g.index(0, s));
+            QTest::mouseClick(
+                h->viewport(), Qt::LeftButton, {},
+                QPoint(h->sectionViewportPosition(s) + h->sectionSize(s) / 2, h->height() / 2));
+            QTRY_VERIFY(!F->Hazirlaniyor() && !F->SiraBekleniyor());
+            QTRY_VERIFY(!g.countPending());
+        };
+        {
+            const std::lock_guard<std::mutex> k(kilit);
+            izlenen = QStringLiteral("Maas");
+        }
+        // Clicked at once: while the rows may still be written.
+        tikla("Maas");
+        ASSERT_TRUE(g.onDemand());
+        ASSERT_EQ(g.rowCount(), kKisi);
+        for (const int r : {0, 1, 99, 100, kKisi - 1})
+            EXPECT_EQ(g.value(r, QStringLiteral("Maas")).toDouble(), 1000 + r) << r;
+        EXPECT_EQ(g.value(0, QStringLiteral("Perkod")).toString(), maasiOlan(1000));
+        EXPECT_EQ(F->DbPerMaas->currentIndex().row(), 0) << "listed again from the first";
+        QString okunan;
+        QVariantMap degerler;
+        {
+            const std::lock_guard<std::mutex> k(kilit);
+            ASSERT_EQ(dizinler.size(), 1) << dizinler.join(u'\n').toStdString();
+            if (ayriBaglanti) {
+                EXPECT_EQ(pencereninki, 0) << "the index is built off the window's thread";
+            }
+            okunan = sayfa;
+            degerler = sayfaDegerleri;
+        }
+        ASSERT_FALSE(okunan.isEmpty());
+        const QueryPlan plan = explainStatement(db(), okunan, degerler);
+        EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+        EXPECT_TRUE(plan.scanned.isEmpty()) << plan.text.toStdString();
+        // Clicked again: its index is there.
+        tikla("Maas");
+        EXPECT_EQ(g.value(kKisi - 1, QStringLiteral("Maas")).toDouble(), 1000 + kKisi - 1);
+        // An advance typed in a row (the default 0 in all others): by the advance, that row
+        // comes last, the others by card (made in the reverse of their codes).
+        const QModelIndex avans = g.index(10, g.columnOf(QStringLiteral("Avans")));
+        F->DbPerMaas->setCurrentIndex(avans);
+        ASSERT_TRUE(g.setData(avans, 50.0));
+        const QString avansli = g.value(10, QStringLiteral("Perkod")).toString();
+        const struct {
+            const char* alan;
+            QString ilk, son;    // the cards of the first and the last rows
+            qsizetype yeniDizin; // indexes built by the click
+        } durumlar[] = {
+            {"Avans", kod(kKisi - 1), avansli, 1},
+            {"Peradi", kod(0), kod(kKisi - 1), 0},
+            {"Perkod", kod(0), kod(kKisi - 1), 1},
+            // The advance is taken off its row's total: the least of them.
+            {"Toplam", avansli, maasiOlan(1000 + kKisi - 1), 1},
+        };
+        for (const auto& durum : durumlar) {
+            qsizetype once = 0;
+            {
+                const std::lock_guard<std::mutex> k(kilit);
+                once = dizinler.size();
+            }
+            tikla(durum.alan);
+            ASSERT_EQ(g.rowCount(), kKisi) << durum.alan;
+            EXPECT_EQ(g.value(0, QStringLiteral("Perkod")).toString(), durum.ilk) << durum.alan;
+            EXPECT_EQ(g.value(kKisi - 1, QStringLiteral("Perkod")).toString(), durum.son)
+                << durum.alan;
+            for (int r = 1; r < kKisi; ++r)
+                EXPECT_NE(QVariant::compare(g.value(r - 1, QLatin1String(durum.alan)),
+                                            g.value(r, QLatin1String(durum.alan))),
+                          QPartialOrdering::Greater)
+                    << durum.alan << " " << r;
+            const std::lock_guard<std::mutex> k(kilit);
+            EXPECT_EQ(dizinler.size() - once, durum.yeniDizin) << durum.alan;
+        }
+        anahtarKutusuSec(F->EKasakod, 1);
+        F->DbPerMaas->setFocus();
+        pressKey(Qt::Key_F9);
+    });
+    TFPertopmaas F;
+    EXPECT_EQ(F.exec(), 1);
+    db().setStatementWatch({});
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Perhar WHERE Phtur = 1")), kKisi);
+    EXPECT_EQ(sayi(QStringLiteral("SELECT SUM(Cikan) FROM Kasahar WHERE Kasasira = 1")), 50);
+    const auto sirali = [&] {
+        QStringList d;
+        for (const QString& i : db().indexesOf(QStringLiteral("PerMaas"), true))
+            if (i.startsWith(QLatin1String("PerMaas_Siralama"), Qt::CaseInsensitive))
+                d << i;
+        return d;
+    };
+    EXPECT_EQ(sirali().size(), 4);
+    TopluMaasDoldur(db());
+    EXPECT_TRUE(sirali().isEmpty()) << sirali().join(u' ').toStdString();
+    for (const char* dizin : {"PerMaas_Peradi", "PerMaas_Sirano"})
+        EXPECT_TRUE(db().indexesOf(QStringLiteral("PerMaas"), true)
+                        .contains(QLatin1String(dizin), Qt::CaseInsensitive))
+            << dizin << ": the declared ones stay";
+    EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM ") + db().work(QStringLiteral("PerMaas"))),
+              kKisi);
 }
 
 // The staff reports: status and inclusive text bounds of the card report, the period report's

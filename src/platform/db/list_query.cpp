@@ -7,11 +7,13 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QThreadPool>
 #include <algorithm>
 #include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace ormo::db {
@@ -270,7 +272,30 @@ ListQuery::ListQuery(Connection& connection, QString select, const QString& orde
     parse(order);
 }
 
-ListQuery::~ListQuery() = default;
+namespace {
+
+// A directory of more groups than this is freed on a pooled thread.
+constexpr size_t kFreedAside = 20000;
+
+} // namespace
+
+ListQuery::~ListQuery() {
+    // A directory of hundreds of thousands of groups (every order's lines by the order's date)
+    // takes a fifth of a second to free: off the list's thread. It holds values alone, whose
+    // shared data is counted atomically.
+    struct Directory {
+        std::vector<Group> groups, firstGroups, stretch;
+        QHash<QString, int> groupOfKey;
+    };
+    if (groups_.size() + firstGroups_.size() + stretch_.groups.size() +
+            static_cast<size_t>(groupOfKey_.size()) <
+        kFreedAside)
+        return;
+    auto held =
+        std::make_shared<Directory>(Directory{std::move(groups_), std::move(firstGroups_),
+                                              std::move(stretch_.groups), std::move(groupOfKey_)});
+    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held.reset(); });
+}
 
 void ListQuery::setBound(int rows) {
     bound_ = halves_.empty() ? std::max(rows, 0) : 0;

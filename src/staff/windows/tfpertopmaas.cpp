@@ -16,10 +16,12 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 using ormo::ui::ColumnKind;
 
@@ -119,6 +121,8 @@ TFPertopmaas::TFPertopmaas(QWidget* parent) : EntryDialog(ormo::ui::shellHooks()
     });
 
     DbPerMaas->installEventFilter(this);
+    connect(DbPerMaas->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int sutun) { Sirala(DbPerMaas->gridModel().column(sutun).field); });
 
     auto* duzen = new QVBoxLayout(b);
     duzen->addLayout(ust);
@@ -169,20 +173,62 @@ void TFPertopmaas::prepareFields() {
             if (!hata.isEmpty())
                 hooks().showError(hata);
             satirlariAc();
+            siraAc(); // a title clicked while the rows were written
         },
         TopluMaasBosalt);
 }
 
-void TFPertopmaas::satirlariAc() {
+void TFPertopmaas::satirlariAc(bool Basa) {
     const QModelIndex yer = DbPerMaas->currentIndex();
     ormo::ui::GridModel& m = DbPerMaas->gridModel();
-    m.open(TopluMaasListesi(hooks().database()));
+    m.open(TopluMaasListesi(hooks().database(), sira_));
     const int sutun = qMax(yer.column(), m.columnOf(QStringLiteral("Maas")));
-    const int satir = qMax(yer.row(), 0);
+    const int satir = Basa ? 0 : qMax(yer.row(), 0);
     if (satir < m.rowCount())
         DbPerMaas->setCurrentIndex(m.index(satir, sutun));
     else
         DbPerMaas->standOnRow(satir); // the last, or the one asked for once counted
+}
+
+void TFPertopmaas::Sirala(const QString& Alan) {
+    istenen_ = Alan;
+    // Taken up once the rows are in, or once the index being built is.
+    if (!dolduran_.running() && !dizinci_.running())
+        siraAc();
+}
+
+void TFPertopmaas::siraAc() {
+    if (istenen_.isEmpty())
+        return;
+    ormo::db::Connection& c = hooks().database();
+    if (!TopluMaasSirasiHazir(c, istenen_) && ormo::db::BackgroundWork::possible(c)) {
+        dizinci_.start(
+            c,
+            [alan = istenen_](ormo::db::Connection& on) {
+                TopluMaasSiraDiziniKur(on, alan);
+                return true;
+            },
+            this,
+            [this](const QString& hata) {
+                if (hata.isEmpty()) {
+                    siraAc(); // this order, or the one clicked meanwhile
+                    return;
+                }
+                istenen_.clear();
+                hooks().showError(hata);
+            });
+        return;
+    }
+    try {
+        TopluMaasSiraDiziniKur(c, istenen_);
+    } catch (const ormo::db::DbError& e) {
+        istenen_.clear();
+        hooks().showError(e.message());
+        return;
+    }
+    sira_ = std::exchange(istenen_, QString());
+    DbPerMaas->postPending();
+    satirlariAc(true);
 }
 
 void TFPertopmaas::GunUcretiHesapla() {

@@ -41,6 +41,11 @@ public:
     void SaatUcretiHesapla();
     // The rows are still being written into the work table; the grid lists them once they are.
     bool Hazirlaniyor() const { return dolduran_.running(); }
+    // A title's click: the rows listed again from the first, ordered by its column (ties by
+    // card), once the index of that order is built off the window's thread where it is not yet.
+    void Sirala(const QString& Alan);
+    // A title was clicked whose order is not yet listed.
+    bool SiraBekleniyor() const { return !istenen_.isEmpty(); }
 
 protected:
     void prepareFields() override;
@@ -48,7 +53,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void satirlariAc();
+    // The rows listed again in the order chosen, on the row stood on (from the first: `Basa`).
+    void satirlariAc(bool Basa = false);
+    // The order asked for listed, its index built first off the window's thread where it lacks it.
+    void siraAc();
     // Whether days a month (hours a day) are typed: false, with a warning, where there are none.
     bool gunGecerli();
     bool saatGecerli();
@@ -59,4 +67,7 @@ private:
     bool hucreYaz(int Satir, const QString& Alan, const QVariant& Deger);
 
     ormo::db::BackgroundWork dolduran_;
+    ormo::db::BackgroundWork dizinci_; // builds an order's index
+    QString sira_;                     // the column the rows are listed by; empty: by name
+    QString istenen_;                  // the column of a title clicked, until its order is listed
 };

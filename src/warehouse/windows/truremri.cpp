@@ -2,6 +2,7 @@
 
 #include "accounts/windows/cari_hareket_filtreleri.h"
 #include "accounts/windows/secim_kutusu.h"
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
@@ -135,7 +136,14 @@ ormo::reporting::ReportWindow::QueryParts TRUremri::buildQuery() {
     QueryParts q;
     q.select =
         QStringLiteral("SELECT Urfbas.*, Uretbas.Kod AS Recetekod, Uretbas.Aciklama AS Receteadi");
-    q.from = QStringLiteral("FROM Urfbas INNER JOIN Uretbas ON Urfbas.Recete = Uretbas.Sirano");
+    // Each order's recipe looked up by its key, the orders driving: read in the index of the
+    // order (by number or in entry order, over a long period), the first page is its first rows.
+    // Left to weigh the join itself, the server may start from the recipes and sort every order
+    // of the period for the page.
+    q.from = QStringLiteral("FROM Urfbas ") +
+             Dm->DBK_Ormodb.dialect().lookedUpJoin(QStringLiteral("Uretbas"),
+                                                   QStringLiteral("Uretbas_Sirano")) +
+             QStringLiteral(" ON Urfbas.Recete = Uretbas.Sirano");
     emirKosullari(q.conditions, q.parameters);
     q.key = QStringLiteral("Sirano");
     return q;
