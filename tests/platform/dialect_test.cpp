@@ -620,6 +620,23 @@ TEST(SqliteSession, TheWorkDatabaseCommitsWithoutSyncingEach) {
     EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA main.synchronous")).toInt(), 2);
 }
 
+// Once a connection of ours has opened a file, the engine counts no memory it holds: the count
+// takes a mutex of the whole process at each allocation, which the readers of a report's ranges
+// wait on for one another.
+TEST(SqliteSession, TheEngineKeepsNoCountOfItsMemoryOnceAConnectionOpens) {
+    TestDatabase db(TestBackend::Sqlite);
+    auto c = db.connect();
+    c->exec(QStringLiteral("CREATE TABLE Sayilar (Sayi INTEGER, Metin TEXT)"));
+    c->exec(QStringLiteral("INSERT INTO Sayilar WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
+                           "i + 1 FROM n WHERE i < 2000) SELECT i, printf('%0500d', i) FROM n"));
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(DISTINCT Metin) FROM Sayilar")).toInt(), 2000);
+    sqlite3_int64 now = -1;
+    sqlite3_int64 highest = -1;
+    ASSERT_EQ(sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &now, &highest, 0), SQLITE_OK);
+    EXPECT_EQ(now, 0);
+    EXPECT_EQ(highest, 0);
+}
+
 // A file whose text index was sorted by another order of TRCI (here: by code) finds its rows
 // again after the first opening, which sorts the index anew once.
 TEST(SqliteSession, AnIndexSortedByAnOlderTurkishOrderIsSortedAnew) {
