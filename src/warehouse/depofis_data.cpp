@@ -59,14 +59,22 @@ const RecordTable<DH>& depohar() {
 void DepofisTablolariTanimla(ormo::db::Schema& schema) {
     const QString sirano = QStringLiteral("Sirano");
     // The list's sorts, each closed by the key; a sort by a warehouse's name reads the
-    // transfers of each warehouse in key order and counts them over the warehouse's index.
+    // transfers of each warehouse in key order and counts them over the warehouse's index. By
+    // date the index also holds the transfer's columns the warehouse movement report shows, so
+    // that its whole read takes the transfers of each range of dates from the index alone
+    // instead of looking up each transfer's row (a million transfers, one seek a row); it holds
+    // what the date index without them held, which is retired.
     depofis()
         .declare(schema)
         .index(QStringLiteral("FisnoSirano"), {QStringLiteral("Fisno"), sirano})
         .index(QStringLiteral("Depo1Sirano"), {QStringLiteral("Depo1"), sirano})
         .index(QStringLiteral("Depo2Sirano"), {QStringLiteral("Depo2"), sirano})
-        .index(QStringLiteral("TarihSirano"), {QStringLiteral("Tarih"), sirano})
-        .index(QStringLiteral("AciklamaSirano"), {QStringLiteral("Aciklama"), sirano});
+        .index(QStringLiteral("TarihFis"),
+               {QStringLiteral("Tarih"), sirano, QStringLiteral("Fisno"), QStringLiteral("Saat"),
+                QStringLiteral("Depo1"), QStringLiteral("Depo2"), QStringLiteral("Tutar"),
+                QStringLiteral("Satirsay")})
+        .index(QStringLiteral("AciklamaSirano"), {QStringLiteral("Aciklama"), sirano})
+        .retireIndex(QStringLiteral("TarihSirano"));
     // A transfer's lines, and a card's transfers out of and into each warehouse.
     depohar()
         .declare(schema)

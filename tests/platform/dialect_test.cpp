@@ -95,12 +95,23 @@ TEST_P(DialectOnEngine, AHalfwayValueRoundsToTheEvenNeighbourOnEveryEngine) {
     }
 }
 
-// The file engine rounds with a function of its own, one call a value: over every kind of value
-// it gives, bit for bit, what the CASE the server runs gives on the same engine (ties, values
-// just off a tie, negatives, whole numbers and one whose scaled value overflows, texts, NULL).
-TEST_P(DialectOnEngine, TheFileEnginesRoundingGivesWhatTheServersCaseGivesOnIt) {
-    if (GetParam() != TestBackend::Sqlite)
-        GTEST_SKIP() << "the server runs the CASE itself";
+// Half to even by the value's FLOOR: a scaled value more than half above it rounds up, less
+// than half down, and a tie to the even one of the two.
+QString halfEvenByFloor(const QString& expression, int decimals) {
+    const QString olcek = QStringLiteral("1") + QString(decimals, u'0');
+    const QString s = QStringLiteral("((") + expression + QStringLiteral(") * ") + olcek + u')';
+    const QString f = QStringLiteral("FLOOR(") + s + u')';
+    return QStringLiteral("((CASE WHEN %1 - %2 > 0.5 THEN %2 + 1 WHEN %1 - %2 < 0.5 THEN %2 WHEN "
+                          "%2 - 2 * FLOOR(%2 / 2) = 0 THEN %2 ELSE %2 + 1 END) / %3.0)")
+        .arg(s, f, olcek);
+}
+
+// Each engine rounds with what it has of its own, one call a value (the file engine a function
+// of ours, the server its ROUND of a double): over every kind of value it gives, bit for bit,
+// what comparing the value with its FLOOR gives on the same engine (ties, values just off a tie,
+// negatives, whole numbers and one whose scaled value overflows, texts, NULL).
+TEST_P(DialectOnEngine, EachEnginesRoundingGivesWhatComparingWithTheFloorGivesOnIt) {
+    const bool sqlite = GetParam() == TestBackend::Sqlite;
     QVariantList values = {QVariant(),
                            2.675,
                            1.005,
@@ -111,33 +122,35 @@ TEST_P(DialectOnEngine, TheFileEnginesRoundingGivesWhatTheServersCaseGivesOnIt) 
                            0.49999999999999994,
                            0.5000000000000001,
                            46000.5,
-                           1e300,
-                           -1e300,
                            QVariant(qint64{5}),
                            QVariant(qint64{-7}),
-                           QVariant(qint64{92233720368547758}),
                            QVariant(QStringLiteral("2.5")),
                            QVariant(QStringLiteral("12")),
                            QVariant(QStringLiteral("abc"))};
+    // Values whose scaled value is past the server's whole numbers: its FLOOR of them fails,
+    // the file engine's goes on in reals.
+    if (sqlite)
+        values << 1e300 << -1e300 << QVariant(qint64{92233720368547758});
     // Amounts of a few decimals, each tie of halves and eighths among them.
     for (int k = -4000; k <= 4000; ++k) {
         values << k * 0.001 << k / 8.0 << k * 0.005 + 0.0001;
     }
-    const Dialect server(Backend::MariaDb);
     for (const int decimals : {0, 2}) {
-        Query q(*c_, QStringLiteral("SELECT ") + d().roundHalfEven(QStringLiteral(":V"), decimals) +
-                         QStringLiteral(", ") +
-                         server.roundHalfEven(QStringLiteral(":V"), decimals));
-        ASSERT_TRUE(q.sql().contains(QLatin1StringView("roundhalfeven(")));
+        // The value bound once, named as often as the comparison names it.
+        Query q(*c_, QStringLiteral("SELECT ") + d().roundHalfEven(QStringLiteral("V"), decimals) +
+                         QStringLiteral(", ") + halfEvenByFloor(QStringLiteral("V"), decimals) +
+                         QStringLiteral(" FROM (SELECT :V AS V) Deger"));
+        ASSERT_TRUE(q.sql().contains(sqlite ? QLatin1StringView("roundhalfeven(")
+                                            : QLatin1StringView("ROUND(")));
         for (const QVariant& v : values) {
             q.bind(QStringLiteral("V"), v);
             q.open();
-            ASSERT_FALSE(q.eof());
+            ASSERT_FALSE(q.eof()) << v.toString().toStdString();
             const QVariant own = q.value(0);
-            const QVariant asServer = q.value(1);
-            EXPECT_EQ(own.isNull(), asServer.isNull()) << v.toString().toStdString();
-            if (!own.isNull() && !asServer.isNull()) {
-                const double a = own.toDouble(), b = asServer.toDouble();
+            const QVariant byFloor = q.value(1);
+            EXPECT_EQ(own.isNull(), byFloor.isNull()) << v.toString().toStdString();
+            if (!own.isNull() && !byFloor.isNull()) {
+                const double a = own.toDouble(), b = byFloor.toDouble();
                 EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0)
                     << v.toString().toStdString() << " " << decimals << ": " << a << " / " << b;
             }
@@ -605,6 +618,23 @@ TEST(SqliteSession, TheWorkDatabaseCommitsWithoutSyncingEach) {
     EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA ") + work + QStringLiteral(".synchronous")).toInt(),
               1);
     EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA main.synchronous")).toInt(), 2);
+}
+
+// Once a connection of ours has opened a file, the engine counts no memory it holds: the count
+// takes a mutex of the whole process at each allocation, which the readers of a report's ranges
+// wait on for one another.
+TEST(SqliteSession, TheEngineKeepsNoCountOfItsMemoryOnceAConnectionOpens) {
+    TestDatabase db(TestBackend::Sqlite);
+    auto c = db.connect();
+    c->exec(QStringLiteral("CREATE TABLE Sayilar (Sayi INTEGER, Metin TEXT)"));
+    c->exec(QStringLiteral("INSERT INTO Sayilar WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
+                           "i + 1 FROM n WHERE i < 2000) SELECT i, printf('%0500d', i) FROM n"));
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(DISTINCT Metin) FROM Sayilar")).toInt(), 2000);
+    sqlite3_int64 now = -1;
+    sqlite3_int64 highest = -1;
+    ASSERT_EQ(sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &now, &highest, 0), SQLITE_OK);
+    EXPECT_EQ(now, 0);
+    EXPECT_EQ(highest, 0);
 }
 
 // A file whose text index was sorted by another order of TRCI (here: by code) finds its rows

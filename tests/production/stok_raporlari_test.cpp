@@ -220,6 +220,17 @@ protected:
     static void sirala(ormo::reporting::ReportWindow& w, int Sira) {
         w.RSiralama->findChildren<QRadioButton*>().at(Sira)->setChecked(true);
     }
+    // Each statement reads the table in one step of its plan, from the index alone: no row of
+    // the table looked up.
+    void dizindenOkur(const QStringList& okumalar, const QList<QVariantMap>& degerler,
+                      const QString& tablo, const QString& dizin) {
+        for (qsizetype i = 0; i < okumalar.size(); ++i) {
+            SCOPED_TRACE(okumalar[i].toStdString());
+            const QStringList adimlar = tableSteps(db(), okumalar[i], degerler[i], tablo);
+            ASSERT_EQ(adimlar.size(), 1) << adimlar.join(u'\n').toStdString();
+            EXPECT_TRUE(readsIndexAlone(adimlar.first(), dizin)) << adimlar.first().toStdString();
+        }
+    }
     // The variables the layouts are given, as "Önizle"/"Raporla" sets them.
     static QVariant degisken(ormo::reporting::ReportWindow& w, const char* ad) {
         return w.report().variables().value(QLatin1String(ad));
@@ -935,6 +946,45 @@ TEST_P(StokRaporlari, TheWarehouseMovementsCompareTransferNumbersAsTextsAndKeepT
     EXPECT_TRUE(m.allAnswered());
 }
 
+// By date over a few days of the transfers (as the whole read of a long report reads each of
+// its ranges of dates), the first page and the whole read take the transfers' columns from the date
+// index alone: no transfer's row is looked up.
+TEST_P(StokRaporlari, TheWarehouseMovementsByDateReadTheTransfersFromTheDateIndexAlone) {
+    ScriptedMessages m;
+    auto* w = ac<TRDepofis>(QStringLiteral("TRDepofis"));
+    ASSERT_TRUE(w);
+    struct Durum {
+        const char* ad;
+        int gunler; // the period's first day, days back
+        QStringList fisler;
+    } durumlar[] = {{"the last two days", 1, {"3", "4"}}, {"today", 0, {"4"}}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QStringList okumalar;
+        QList<QVariantMap> degerler;
+        db().setStatementWatch([&](const QString& s, const QVariantMap& v) {
+            if (s.contains(QStringLiteral("FROM Depofis")) &&
+                s.contains(QStringLiteral("ORDER BY Depofis.Tarih"))) {
+                okumalar << s.mid(s.indexOf(QStringLiteral("SELECT ")));
+                degerler << v;
+            }
+        });
+        w->Sayfalar->setCurrentIndex(0);
+        w->ETarbas->setDate(QDate::currentDate().addDays(-d.gunler));
+        buildByF9(*w);
+        const int satirlar = w->everyRow().rowCount();
+        db().setStatementWatch({});
+        EXPECT_EQ(sutun(w->result(), "Fisno"), d.fisler);
+        EXPECT_EQ(satirlar, d.fisler.size());
+        // The page and the whole read, at least.
+        ASSERT_GE(okumalar.size(), 2);
+        dizindenOkur(okumalar, degerler, QStringLiteral("Depofis"),
+                     QStringLiteral("Depofis_TarihFis"));
+    }
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(StokRaporlari, TheWorkOrderReportListsTodaysOrdersTheirLinesAndTheExpenses) {
     ScriptedMessages m;
     auto* w = ac<TRUremri>(QStringLiteral("TRUremri"));
@@ -1045,14 +1095,8 @@ TEST_P(StokRaporlari, TheWorkOrderReportCountsAPeriodsOrdersFromTheDateIndexAlon
     db().setStatementWatch({});
     EXPECT_EQ(sutun(w->result(), "Fisno"), QStringList({"UE2", "UE1"}));
     ASSERT_FALSE(sayimlar.isEmpty());
-    for (qsizetype i = 0; i < sayimlar.size(); ++i) {
-        SCOPED_TRACE(sayimlar[i].toStdString());
-        const QStringList adimlar =
-            tableSteps(db(), sayimlar[i], degerler[i], QStringLiteral("Urfbas"));
-        ASSERT_EQ(adimlar.size(), 1) << adimlar.join(u'\n').toStdString();
-        EXPECT_TRUE(readsIndexAlone(adimlar.first(), QStringLiteral("Urfbas_TarihRecete")))
-            << adimlar.first().toStdString();
-    }
+    dizindenOkur(sayimlar, degerler, QStringLiteral("Urfbas"),
+                 QStringLiteral("Urfbas_TarihRecete"));
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }

@@ -48,6 +48,8 @@ bool Connection::connect(QString* error) {
     }
     QSqlDatabase::removeDatabase(connectionName_);
     const bool maria = target_.backend == Backend::MariaDb;
+    if (!maria)
+        keepNoSqliteMemoryCount();
     QSqlDatabase db = QSqlDatabase::addDatabase(
         maria ? QStringLiteral("QMYSQL") : QStringLiteral("QSQLITE"), connectionName_);
     db.setDatabaseName(target_.path);

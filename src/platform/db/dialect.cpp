@@ -373,16 +373,17 @@ QString Dialect::yearOfDate(const QString& expression) const {
 }
 
 QString Dialect::roundHalfEven(const QString& expression, int decimals) const {
-    // The file's engine has the CASE below as a function of its own, one call a value.
+    // The file's engine has a function of its own, one call a value: its ROUND takes a tie away
+    // from zero.
     if (backend_ == Backend::Sqlite)
         return QStringLiteral("roundhalfeven(") + expression + QStringLiteral(", ") +
                QString::number(decimals) + u')';
-    const QString olcek = QStringLiteral("1") + QString(decimals, u'0');
-    const QString s = QStringLiteral("((") + expression + QStringLiteral(") * ") + olcek + u')';
-    const QString f = QStringLiteral("FLOOR(") + s + u')';
-    return QStringLiteral("((CASE WHEN %1 - %2 > 0.5 THEN %2 + 1 WHEN %1 - %2 < 0.5 THEN %2 WHEN "
-                          "%2 - 2 * FLOOR(%2 / 2) = 0 THEN %2 ELSE %2 + 1 END) / %3.0)")
-        .arg(s, f, olcek);
+    // The server's ROUND of a double takes the scaled value to the nearest whole number, a tie
+    // to the even one (the C library's rint), which is what comparing it with its FLOOR gives,
+    // bit for bit, at a third of the work a value; the CAST keeps a whole number or a decimal
+    // from the decimal ROUND, which takes a tie away from zero.
+    return QStringLiteral("ROUND(CAST((") + expression + QStringLiteral(") AS DOUBLE), ") +
+           QString::number(decimals) + u')';
 }
 
 QString Dialect::monthOfDate(const QString& expression) const {

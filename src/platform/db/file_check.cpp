@@ -1,5 +1,7 @@
 #include "platform/db/file_check.h"
 
+#include "platform/db/sqlite_extensions.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -55,6 +57,7 @@ FileCheck checkDatabaseFile(const QString& path, int waitMs,
         check.state = FileState::Empty;
         return check;
     }
+    keepNoSqliteMemoryCount();
     sqlite3* handle = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE,
                              nullptr);

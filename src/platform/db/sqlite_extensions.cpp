@@ -149,6 +149,12 @@ void stopStatementsPastDeadline(sqlite3* handle, const qint64* deadlineMs) {
         const_cast<qint64*>(deadlineMs));
 }
 
+void keepNoSqliteMemoryCount() {
+    // Refused, and harmless, once the engine is initialised.
+    static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(once);
+}
+
 void registerSqliteExtensions(sqlite3* handle) {
     sqlite3_create_collation_v2(handle, "TRCI", SQLITE_UTF8, nullptr, collateTrci, nullptr);
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;

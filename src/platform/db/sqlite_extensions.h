@@ -7,6 +7,12 @@ struct sqlite3;
 
 namespace ormo::db {
 
+// Before the engine's first connection in the process: the engine keeps no count of the memory
+// it holds. The count takes one mutex of the whole process at each of its allocations, and the
+// readers of a long report's ranges, each on a connection of its own, wait on it for one
+// another; nothing of ours reads it. Once the engine runs it is left as it is.
+void keepNoSqliteMemoryCount();
+
 // Registers on a raw SQLite handle what every connection of ours needs: the Turkish collation
 // TRCI, a Turkish-folding like() (two and three arguments), jround(x[,n]) rounding half to
 // even on the decimal form, and double-quoted strings switched off.
