@@ -283,6 +283,29 @@ protected:
         return hepsi;
     }
 
+    // The list of every row of `hepsi` (their keys, in its order) with the one at `bul` found
+    // far from both ends: its place is estimated.
+    static void tahminenYerinde(ormo::db::ListQuery& k, const QVariantList& hepsi, int bul) {
+        k.setCountedReach(100);
+        ASSERT_EQ(k.count(), hepsi.size());
+        k.setPlaceHint(bul);
+        ASSERT_EQ(k.placeOf(QStringLiteral("Sirano"), hepsi[bul]), bul);
+        ASSERT_FALSE(k.placeCounted());
+    }
+    // The slice of 100 rows from `ilk` has the whole read's rows.
+    static void dilimButundeki(const ormo::db::ListQuery& k, const QVariantList& hepsi, int ilk) {
+        QVariantList okunan;
+        for (const QVariantList& row : k.readRows(ilk, 100, static_cast<int>(hepsi.size())).rows)
+            okunan << row[0];
+        EXPECT_EQ(okunan, hepsi.mid(ilk, 100));
+    }
+    // A part's values, :Gm1..., beside those of the list's own condition.
+    static QVariantMap parcaDegerleri(const ormo::db::ListQuery::Part& p, QVariantMap degerler) {
+        for (qsizetype v = 0; v < p.values.size(); ++v)
+            degerler.insert(QStringLiteral("Gm%1").arg(v + 1), p.values[v]);
+        return degerler;
+    }
+
     std::unique_ptr<TestDatabase> db_;
     std::unique_ptr<ormo::db::Connection> c_;
 };
@@ -2653,18 +2676,11 @@ TEST_P(PagedListTest, ReadsTheRowsAroundAFoundRowOverTheIndexOfItsConditionAndOr
         const QVariantList hepsi = ilkSutun(secim, sira, kutu);
         const int n = static_cast<int>(hepsi.size());
         ormo::db::ListQuery k(*c_, secim, sira, QStringLiteral("Sirano"), kutu);
-        k.setCountedReach(100);
-        ASSERT_EQ(k.count(), n);
         const int bul = n / 2 + 7;
-        k.setPlaceHint(bul);
-        ASSERT_EQ(k.placeOf(QStringLiteral("Sirano"), hepsi[bul]), bul);
-        ASSERT_FALSE(k.placeCounted());
+        ASSERT_NO_FATAL_FAILURE(tahminenYerinde(k, hepsi, bul));
         for (const int ilk : {bul - 250, bul - 20, bul + 150}) {
             SCOPED_TRACE(ilk);
-            QVariantList okunan;
-            for (const QVariantList& row : k.readRows(ilk, 100, n).rows)
-                okunan << row[0];
-            EXPECT_EQ(okunan, hepsi.mid(ilk, 100));
+            dilimButundeki(k, hepsi, ilk);
             const std::vector<ormo::db::ListQuery::Part> parts = k.sliceParts(ilk, 100, n);
             ASSERT_FALSE(parts.empty());
             for (const ormo::db::ListQuery::Part& p : parts) {
@@ -2673,8 +2689,7 @@ TEST_P(PagedListTest, ReadsTheRowsAroundAFoundRowOverTheIndexOfItsConditionAndOr
                 QVariantMap degerler;
                 if (kutulu)
                     degerler.insert(QStringLiteral("Kutu"), 1);
-                for (qsizetype v = 0; v < p.values.size(); ++v)
-                    degerler.insert(QStringLiteral("Gm%1").arg(v + 1), p.values[v]);
+                degerler = parcaDegerleri(p, degerler);
                 // The ranges beyond a value (those of one value, its NULLs, are read as the
                 // engine plans them: it sorts only the rows of that value).
                 if (!d.dizinli || !p.sql.contains(QRegularExpression(QStringLiteral("[<>] :Gm"))))
@@ -2685,6 +2700,57 @@ TEST_P(PagedListTest, ReadsTheRowsAroundAFoundRowOverTheIndexOfItsConditionAndOr
                     EXPECT_TRUE(plan.text.contains(QStringLiteral(" range ") + dizin))
                         << plan.text.toStdString();
                 }
+            }
+        }
+    }
+}
+
+// Stock on hand, a value kept beside its columns (in an index of its own), is shared by many
+// cards: a row found far from both ends has the rows around it read range by range, each over
+// that index in its order, the rows of the found value's ties too (SQLite sorted every row of
+// one value of an indexed expression that the ORDER BY named, tens of thousands of cards at
+// real size on the window's thread). In either direction of the order, the whole read's rows.
+TEST_P(PagedListTest, ReadsTheTiesAroundAFoundRowOfADerivedValueOverItsIndex) {
+    const ormo::db::DerivedDef kalan{QStringLiteral("Kalansira"),
+                                     QStringLiteral("%1.Giren - %1.Cikan")};
+    ormo::db::TableDef t;
+    t.name = QStringLiteral("Stok");
+    t.integer(QStringLiteral("Sirano"))
+        .real(QStringLiteral("Giren"))
+        .real(QStringLiteral("Cikan"))
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
+    t.derive(kalan).index(QStringLiteral("KalanListe"), {kalan.name, QStringLiteral("Sirano")});
+    ormo::db::createTable(*c_, t);
+    {
+        ormo::db::Transaction tr(*c_);
+        ormo::db::Query q(*c_, QStringLiteral("INSERT INTO Stok (Sirano, Giren, Cikan) VALUES "
+                                              "(:S, :G, :C)"));
+        // Four values of what is left, 500 cards each, their keys scattered against them.
+        for (int i = 1; i <= 2000; ++i)
+            q.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("G"), 10.0 + (i * 7) % 4)
+                .bind(QStringLiteral("C"), 2.5)
+                .execSql();
+        tr.commit();
+    }
+    const QString deger = c_->dialect().derivedTerm(kalan, QStringLiteral("Stok"));
+    const QString secim = QStringLiteral("SELECT Stok.Sirano, Stok.Giren FROM Stok");
+    for (const char* yon : {"", " DESC"}) {
+        SCOPED_TRACE(yon);
+        const QString sira =
+            deger + QLatin1String(yon) + QStringLiteral(", Stok.Sirano") + QLatin1String(yon);
+        const QVariantList hepsi = ilkSutun(secim, sira, [](ormo::db::Query&) {});
+        const int n = static_cast<int>(hepsi.size());
+        ormo::db::ListQuery k(*c_, secim, sira, QStringLiteral("Sirano"));
+        const int bul = n / 2 + 130; // within the ties of one value
+        ASSERT_NO_FATAL_FAILURE(tahminenYerinde(k, hepsi, bul));
+        for (const int ilk : {bul - 250, bul - 20, bul + 150}) {
+            SCOPED_TRACE(ilk);
+            dilimButundeki(k, hepsi, ilk);
+            for (const ormo::db::ListQuery::Part& p : k.sliceParts(ilk, 100, n)) {
+                const QueryPlan plan = explainStatement(*c_, p.sql, parcaDegerleri(p, {}));
+                EXPECT_FALSE(plan.sortsTable) << p.sql.toStdString() << '\n'
+                                              << plan.text.toStdString();
             }
         }
     }
