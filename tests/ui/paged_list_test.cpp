@@ -1230,25 +1230,31 @@ TEST_P(PagedListTest, AGroupedOrderStandsOnItsRowWhenTheRowsArrive) {
 // the window's connection or off it. An order read group by group still needs its groups'
 // directory, which is read off the window's thread unless it was kept with the count.
 TEST_P(PagedListTest, ACountKeptFromTheSameRowsIsNotCountedAgain) {
+    // The list's own count (as placing the current row far into a new order takes it, off the
+    // window's thread) is its count too: read again on the window's thread it held the window
+    // 0.15-0.35 s a title over a million cards on a server.
     const struct {
-        const char* sayilan; // the order the earlier list counted in
+        const char* sayilan; // the order the earlier list counted in; none: the list counted
         const char* sira;
         bool bekler; // its rows come only with the directory read off the window's thread
-    } durumlar[] = {{"Ad", "Tutar DESC", false},
-                    {"Kalem.Grup", "Kalem.Tarih, Ad", false},
-                    {"Ad", "Grupadi", true},
-                    {"Grupadi", "Grupadi", false}};
+    } durumlar[] = {{"Ad", "Tutar DESC", false},    {"Kalem.Grup", "Kalem.Tarih, Ad", false},
+                    {"Ad", "Grupadi", true},        {"Grupadi", "Grupadi", false},
+                    {nullptr, "Tutar DESC", false}, {nullptr, "Kalem.Tarih, Ad", false}};
     for (const auto& d : durumlar) {
         const QString sira = QString::fromLatin1(d.sira);
-        SCOPED_TRACE(std::string(d.sayilan) + " -> " + d.sira);
+        SCOPED_TRACE(std::string(d.sayilan ? d.sayilan : "itself") + " -> " + d.sira);
         const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
         const int n = static_cast<int>(anahtarlar.size());
-        auto sayan = kaynak(QString::fromLatin1(d.sayilan));
-        sayan->countWhole();
-        ASSERT_EQ(sayan->knownCount(), n);
         auto k = kaynak(sira);
         k->setCountedAtOnce(50);
-        k->keepCounts(*sayan);
+        if (d.sayilan) {
+            auto sayan = kaynak(QString::fromLatin1(d.sayilan));
+            sayan->countWhole();
+            ASSERT_EQ(sayan->knownCount(), n);
+            k->keepCounts(*sayan);
+        } else {
+            ASSERT_EQ(k->count(), n);
+        }
         ormo::ui::GridView g;
         ASSERT_TRUE(gosterildi(g));
         QSignalSpy sayildi(&g.gridModel(), &ormo::ui::GridModel::countArrived);
