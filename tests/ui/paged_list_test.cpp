@@ -3470,6 +3470,22 @@ TEST_P(PagedListTest, ReadsTheRowsOfNoGroupOverTheFirstTablesIndexes) {
             EXPECT_TRUE(okunan.filter(QString::fromLatin1(c.Yok)).isEmpty())
                 << okunan.join(u'\n').toStdString();
         }
+        // A list of the same rows in the same order that keeps what another counted whole (off
+        // the window's thread) reads the rows of no group without reading a directory again:
+        // by the group and subgroup, that of the subgroups of every card of no group.
+        auto sayan = std::make_unique<ormo::db::ListQuery>(*c_, liste, QString::fromLatin1(c.Sira),
+                                                           QStringLiteral("Sirano"));
+        sayan->countWhole();
+        ormo::db::ListQuery k(*c_, liste, QString::fromLatin1(c.Sira), QStringLiteral("Sirano"));
+        k.keepCounts(*sayan);
+        okunan.clear();
+        QVariantList okunanlar;
+        for (int ilk = 0; ilk < 300; ilk += 100)
+            for (const QVariantList& row : k.readRows(ilk, 100, 3000).rows)
+                okunanlar << row[0];
+        EXPECT_EQ(okunanlar, hepsi.mid(0, 300));
+        EXPECT_TRUE(okunan.filter(QStringLiteral("GROUP BY")).isEmpty())
+            << okunan.join(u'\n').toStdString();
     }
     c_->setStatementWatch({});
 }

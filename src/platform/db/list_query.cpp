@@ -767,6 +767,9 @@ void ListQuery::keepCounts(const ListQuery& earlier) {
         orphanNull_ = earlier.orphanNull_;
         haveGroups_ = true;
         readAgainIfMoved();
+        // The rows of no group, a list grouped by the next table, keep their directory too.
+        if (earlier.orphanList_ && orphanList())
+            orphanList_->keepCounts(*earlier.orphanList_);
     }
     if (halves_.size() == earlier.halves_.size()) {
         for (size_t h = 0; h < halves_.size(); ++h)
@@ -837,6 +840,10 @@ void ListQuery::countWhole() const {
                 return;
         }
         groups();
+        // The rows of no group, where they are a list grouped by the next table: its directory,
+        // which a slice of those rows reads, is read here too, off the window's thread.
+        if (const ListQuery* own = orphanList())
+            own->countWhole();
     } else {
         count();
     }
