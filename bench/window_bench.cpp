@@ -75,11 +75,13 @@
 #include <QSqlDriver>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <sqlite3.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -252,6 +254,8 @@ Olcum liste(ormo::ui::ListWindow& w, double acilis, double once) {
         if (h->isSectionHidden(sutun))
             continue;
         g->scrollTo(w.rows().index(0, sutun));
+        // The longest turn of this title's steps, beside its line on stderr.
+        const double oncekiTur = std::exchange(enUzunTur, 0.0);
         // Until the rows are shown in the new order: read off the window's thread, the rows
         // before stay until they arrive; an order that shows none before its count (its groups'
         // directory read off the window's thread) shows them when the count arrives.
@@ -278,9 +282,11 @@ Olcum liste(ormo::ui::ListWindow& w, double acilis, double once) {
             sayim = std::max(sayim, yer());
             w.setSearchText({}); // for the next title
         }
-        std::fprintf(stderr, "  by %s: sort_s=%.3f search_s=%.3f place_s=%.3f (row %d)\n",
-                     qPrintable(w.rows().column(sutun).field), sira, arama, sayim,
+        std::fprintf(stderr,
+                     "  by %s: sort_s=%.3f search_s=%.3f place_s=%.3f turn_s=%.3f (row %d)\n",
+                     qPrintable(w.rows().column(sutun).field), sira, arama, sayim, enUzunTur,
                      g->currentIndex().row());
+        enUzunTur = std::max(enUzunTur, oncekiTur);
     }
     o.turn = enUzunTur;
     return o;
@@ -544,12 +550,14 @@ void calistir(bool maria, const QStringList& secilen) {
         throw std::runtime_error("cannot open the benchmark company");
     Dm->DBK_Ormodb.attachWork(work);
     if (qEnvironmentVariableIsSet("ORMO_BENCH_TRACE")) {
-        // Each statement on stderr as it starts, with the seconds since the company was opened.
+        // Each statement on stderr as it starts, with the seconds since the company was opened
+        // and "ui" where the window's thread runs it ("bg" off it).
         static QElapsedTimer iz;
         iz.start();
         Dm->DBK_Ormodb.setStatementWatch([](const QString& sql, const QVariantMap&) {
-            std::fprintf(stderr, "SQL %.3f %s\n", static_cast<double>(iz.nsecsElapsed()) / 1e9,
-                         qPrintable(sql.left(3000)));
+            const bool ui = QThread::currentThread() == QCoreApplication::instance()->thread();
+            std::fprintf(stderr, "SQL %.3f %s %s\n", static_cast<double>(iz.nsecsElapsed()) / 1e9,
+                         ui ? "ui" : "bg", qPrintable(sql.left(3000)));
         });
     }
 

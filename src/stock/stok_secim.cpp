@@ -20,15 +20,12 @@ const Siralama kSiralamalar[] = {
     {7, "STOKNOT", "Stoknot"},   {8, "MUHALKOD", "Muhalkod"}, {9, "MUHSATKOD", "Muhsatkod"},
 };
 
-// Sinirli: an order by the quantities every stock movement and order rewrites, which no index
-// keeps (one would cost every posting): the list reads only its first rows in it. The quantity
-// in stock, the one left after the orders and the totals bought and sold, the ones most sorted
-// by, cost postings an index each (the derived ones' words the engine's: StokMiktarSirasi) and
-// are listed whole.
+// The orders by the quantities every stock movement and order rewrites each cost postings an
+// index (the derived ones' words the engine's: StokMiktarSirasi), so that every card is listed
+// in them as in any other order.
 struct SiraMetni {
     const char* Alan;
     const char* Sira;
-    bool Sinirli = false;
 };
 const SiraMetni kSiraMetinleri[] = {
     {"Stokkod", "Stokkart.Stokkod"},
@@ -56,16 +53,14 @@ const SiraMetni kSiraMetinleri[] = {
     {"Muhalkod", "Stokkart.Muhalkod"},
     {"Muhsatkod", "Stokkart.Muhsatkod"},
     {"Siplimiktar", nullptr},
-    {"Alinansip", "Stokkart.Alinansip", true},
-    {"Verilensip", "Stokkart.Verilensip", true},
+    {"Alinansip", "Stokkart.Alinansip"},
+    {"Verilensip", "Stokkart.Verilensip"},
     {"Alinan", "Stokkart.Alinan"},
     {"Satilan", "Stokkart.Satilan"},
     {"Resimsayisi", "Stokkart.Resimsayisi"},
     // Cards without a level (0) together, then by what is left.
-    {"MinimumaKalan", "Stokkart.Minseviye, Stokkart.Alinan-Stokkart.Satilan-Stokkart.Minseviye",
-     true},
-    {"MaksimumaKalan", "Stokkart.Maxseviye, Stokkart.Maxseviye-(Stokkart.Alinan-Stokkart.Satilan)",
-     true},
+    {"MinimumaKalan", nullptr},
+    {"MaksimumaKalan", nullptr},
 };
 
 } // namespace
@@ -75,13 +70,6 @@ QString StokListeSirasi(const ormo::db::Dialect& Dialect, const QString& Alan) {
         if (Alan.compare(QLatin1String(s.Alan), Qt::CaseInsensitive) == 0)
             return s.Sira ? QLatin1String(s.Sira) : StokMiktarSirasi(Dialect, Alan);
     return QStringLiteral("Stokkart.Stokadi");
-}
-
-bool StokSirasiSinirli(const QString& Alan) {
-    for (const SiraMetni& s : kSiraMetinleri)
-        if (Alan.compare(QLatin1String(s.Alan), Qt::CaseInsensitive) == 0)
-            return s.Sinirli;
-    return false;
 }
 
 QStringList StokSiralanabilirAlanlar() {

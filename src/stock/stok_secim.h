@@ -40,8 +40,6 @@ int StokSiralamaKodu(const QString& Ad);
 // fields whose titles sort.
 QString StokListeSirasi(const ormo::db::Dialect& Dialect, const QString& Alan);
 QStringList StokSiralanabilirAlanlar();
-// Whether the list reads only its first rows in the field's order (no index keeps it).
-bool StokSirasiSinirli(const QString& Alan);
 // The name a rebuild sorts by for a code (0 falls back to the name).
 QString StokSiralamaAdi(int Kod);
 // The field the incremental search compares for a code; empty for 0.

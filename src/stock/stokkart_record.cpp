@@ -168,16 +168,25 @@ void okunanlariTut(const ormo::db::Query&, StokKartBilgi& Kart) {
     Kart.OkunanBarkod = Kart.Barkod;
 }
 
-// The quantity in stock and the one left after the open orders, kept beside the running totals
-// by the engine for the lists' orders by them, each with the list field it orders.
+// The quantity in stock, the one left after the open orders and what is left to the minimum
+// and to the maximum level, kept beside the running totals by the engine for the lists' orders
+// by them, each with the list field it orders; the levels' orders put the cards of one level
+// together (those without one, 0, first), so their index leads with the level.
 const struct {
     const char* Alan;
     ormo::db::DerivedDef Deger;
+    const char* Seviye = nullptr;
 } kMiktarlar[] = {
     {"Miktar", {QStringLiteral("Miktarsira"), QStringLiteral("%1.Alinan - %1.Satilan")}},
     {"Siplimiktar",
      {QStringLiteral("Siplimiktarsira"),
       QStringLiteral("%1.Alinan - %1.Satilan - %1.Alinansip + %1.Verilensip")}},
+    {"MinimumaKalan",
+     {QStringLiteral("Minkalansira"), QStringLiteral("%1.Alinan - %1.Satilan - %1.Minseviye")},
+     "Minseviye"},
+    {"MaksimumaKalan",
+     {QStringLiteral("Maxkalansira"), QStringLiteral("%1.Maxseviye - (%1.Alinan - %1.Satilan)")},
+     "Maxseviye"},
 };
 
 // The update leaves the running totals and last prices to the movement writer and the
@@ -335,10 +344,10 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
     // group; the group's also counts each group's cards in the group lists, as the sub-group's
     // index does.
     for (const char* alan :
-         {"Stokkod",   "Stokadi",     "Birim",    "Barkod",   "Fiyat1",      "Fiyat2",
-          "Fiyat3",    "Fiyat4",      "Fiyat5",   "Fiyat6",   "Sipariskodu", "Ozkod1",
-          "Ozkod2",    "Ozkod3",      "Minfiyat", "Maxfiyat", "Stoknot",     "Muhalkod",
-          "Muhsatkod", "Resimsayisi", "Kdvorani", "Stokgrup", "Alinan",      "Satilan"}) {
+         {"Stokkod",  "Stokadi",  "Birim",   "Barkod",      "Fiyat1",    "Fiyat2",      "Fiyat3",
+          "Fiyat4",   "Fiyat5",   "Fiyat6",  "Sipariskodu", "Ozkod1",    "Ozkod2",      "Ozkod3",
+          "Minfiyat", "Maxfiyat", "Stoknot", "Muhalkod",    "Muhsatkod", "Resimsayisi", "Kdvorani",
+          "Stokgrup", "Alinan",   "Satilan", "Alinansip",   "Verilensip"}) {
         const QString a = QString::fromLatin1(alan);
         QStringList sutunlar{a, QStringLiteral("Stsirano"), QStringLiteral("Aktif")};
         if (a == u"Stokkod" || a == u"Stokadi")
@@ -360,10 +369,12 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
              QStringLiteral("Verilensip"), QStringLiteral("Minseviye"), QStringLiteral("Maxseviye"),
              QStringLiteral("Aktif"), QStringLiteral("Stsirano")});
     // The orders by those quantities, with the passive flag as the other lists' orders.
-    for (const auto& m : kMiktarlar)
-        t.derive(m.Deger).index(
-            QLatin1String(m.Alan) + QStringLiteral("Liste"),
-            {m.Deger.name, QStringLiteral("Stsirano"), QStringLiteral("Aktif")});
+    for (const auto& m : kMiktarlar) {
+        QStringList sutunlar{m.Deger.name, QStringLiteral("Stsirano"), QStringLiteral("Aktif")};
+        if (m.Seviye)
+            sutunlar.prepend(QLatin1String(m.Seviye));
+        t.derive(m.Deger).index(QLatin1String(m.Alan) + QStringLiteral("Liste"), sutunlar);
+    }
     // The cards filed under a menu of the web shop, counted per menu entry.
     t.index(QStringLiteral("Webustmenu1"), {QStringLiteral("Webustmenu1")})
         .index(QStringLiteral("Websolmenu1"), {QStringLiteral("Websolmenu1")});
@@ -374,6 +385,9 @@ void StokkartTablosuTanimla(ormo::db::Schema& schema) {
 QString StokMiktarSirasi(const ormo::db::Dialect& Dialect, const QString& Alan) {
     for (const auto& m : kMiktarlar)
         if (Alan.compare(QLatin1String(m.Alan), Qt::CaseInsensitive) == 0)
-            return Dialect.derivedTerm(m.Deger, QStringLiteral("Stokkart"));
+            return (m.Seviye ? QStringLiteral("Stokkart.") + QLatin1String(m.Seviye) +
+                                   QStringLiteral(", ")
+                             : QString()) +
+                   Dialect.derivedTerm(m.Deger, QStringLiteral("Stokkart"));
     return {};
 }

@@ -139,6 +139,7 @@ QString StokkartDuzeltSql();
 
 void StokkartTablosuTanimla(ormo::db::Schema& schema);
 // The order by a quantity the card keeps derived, by its list field: the quantity in stock
-// (Miktar, Alinan - Satilan) and the one left after the open orders (Siplimiktar), in the words
-// its index serves; empty for any other field.
+// (Miktar, Alinan - Satilan), the one left after the open orders (Siplimiktar) and what is left
+// to each level (MinimumaKalan, MaksimumaKalan, after the level), in the words its index serves;
+// empty for any other field.
 QString StokMiktarSirasi(const ormo::db::Dialect& Dialect, const QString& Alan);

@@ -476,9 +476,10 @@ TEST_P(CardListWindow, TheQuantityTitlesSortTheCardsByTheirQuantities) {
     }
 }
 
-// The quantities most sorted by have an index each: their titles list every card in their order,
-// however many, where the orders of the other quantities list only their first cards and say so.
-TEST_P(CardListWindow, TheQuantitiesMostSortedByListEveryCardInTheirOrder) {
+// Every quantity has an index of its order: its title lists every card in that order, however
+// many (more than a list ever read of an order no index served), with no note of a bound; the
+// levels' orders put the cards of one level together, those without one first.
+TEST_P(CardListWindow, EveryQuantityTitleListsEveryCardInItsOrder) {
     const int kartlar = ormo::ui::ListWindow::kBoundedRows + 5;
     {
         ormo::db::Transaction t(db());
@@ -491,31 +492,32 @@ TEST_P(CardListWindow, TheQuantitiesMostSortedByListEveryCardInTheirOrder) {
     }
     db().exec(
         QStringLiteral("UPDATE Stokkart SET Satilan = Stsirano % 7, Alinansip = Stsirano % 5, "
-                       "Verilensip = Stsirano % 3"));
+                       "Verilensip = Stsirano % 3, Minseviye = (Stsirano % 4) * 10, Maxseviye = "
+                       "Stsirano % 6 * 20"));
     const struct {
         const char* baslik;
         const char* sira;
-        bool hepsi;
-    } cases[] = {{"Miktar", "Alinan - Satilan", true},
-                 {"Siplimiktar", "Alinan - Satilan - Alinansip + Verilensip", true},
-                 {"Alinan", "Alinan", true},
-                 {"Satilan", "Satilan", true},
-                 {"Verilensip", "Verilensip", false}};
+    } cases[] = {{"Miktar", "Alinan - Satilan"},
+                 {"Siplimiktar", "Alinan - Satilan - Alinansip + Verilensip"},
+                 {"Alinan", "Alinan"},
+                 {"Satilan", "Satilan"},
+                 {"Alinansip", "Alinansip"},
+                 {"Verilensip", "Verilensip"},
+                 {"MinimumaKalan", "Minseviye, Alinan - Satilan - Minseviye"},
+                 {"MaksimumaKalan", "Maxseviye, Maxseviye - (Alinan - Satilan)"}};
     TFStokkart& L = open();
-    auto* not_ = L.findChild<QLabel*>(QStringLiteral("sinirliSira"));
-    ASSERT_NE(not_, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.baslik);
         Q_EMIT L.DbStokkart->horizontalHeader()->sectionClicked(
             L.rows().columnOf(QString::fromLatin1(c.baslik)));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !L.sorting(); }));
-        QStringList beklenen = satirlar(QStringLiteral("SELECT Stokkod FROM Stokkart ORDER BY ") +
-                                        QLatin1String(c.sira) + QStringLiteral(", Stsirano"));
+        const QStringList beklenen = satirlar(QStringLiteral("SELECT Stokkod FROM Stokkart ORDER "
+                                                             "BY ") +
+                                              QLatin1String(c.sira) + QStringLiteral(", Stsirano"));
         ASSERT_EQ(beklenen.size(), kartlar);
-        if (!c.hepsi)
-            beklenen = beklenen.mid(0, ormo::ui::ListWindow::kBoundedRows);
         EXPECT_EQ(kodlar(), beklenen);
-        EXPECT_EQ(not_->isVisible(), !c.hepsi);
+        const auto* not_ = L.findChild<QLabel*>(QStringLiteral("sinirliSira"));
+        EXPECT_TRUE(!not_ || !not_->isVisible());
     }
 }
 

@@ -283,6 +283,29 @@ protected:
         return hepsi;
     }
 
+    // The list of every row of `hepsi` (their keys, in its order) with the one at `bul` found
+    // far from both ends: its place is estimated.
+    static void tahminenYerinde(ormo::db::ListQuery& k, const QVariantList& hepsi, int bul) {
+        k.setCountedReach(100);
+        ASSERT_EQ(k.count(), hepsi.size());
+        k.setPlaceHint(bul);
+        ASSERT_EQ(k.placeOf(QStringLiteral("Sirano"), hepsi[bul]), bul);
+        ASSERT_FALSE(k.placeCounted());
+    }
+    // The slice of 100 rows from `ilk` has the whole read's rows.
+    static void dilimButundeki(const ormo::db::ListQuery& k, const QVariantList& hepsi, int ilk) {
+        QVariantList okunan;
+        for (const QVariantList& row : k.readRows(ilk, 100, static_cast<int>(hepsi.size())).rows)
+            okunan << row[0];
+        EXPECT_EQ(okunan, hepsi.mid(ilk, 100));
+    }
+    // A part's values, :Gm1..., beside those of the list's own condition.
+    static QVariantMap parcaDegerleri(const ormo::db::ListQuery::Part& p, QVariantMap degerler) {
+        for (qsizetype v = 0; v < p.values.size(); ++v)
+            degerler.insert(QStringLiteral("Gm%1").arg(v + 1), p.values[v]);
+        return degerler;
+    }
+
     std::unique_ptr<TestDatabase> db_;
     std::unique_ptr<ormo::db::Connection> c_;
 };
@@ -1207,25 +1230,31 @@ TEST_P(PagedListTest, AGroupedOrderStandsOnItsRowWhenTheRowsArrive) {
 // the window's connection or off it. An order read group by group still needs its groups'
 // directory, which is read off the window's thread unless it was kept with the count.
 TEST_P(PagedListTest, ACountKeptFromTheSameRowsIsNotCountedAgain) {
+    // The list's own count (as placing the current row far into a new order takes it, off the
+    // window's thread) is its count too: read again on the window's thread it held the window
+    // 0.15-0.35 s a title over a million cards on a server.
     const struct {
-        const char* sayilan; // the order the earlier list counted in
+        const char* sayilan; // the order the earlier list counted in; none: the list counted
         const char* sira;
         bool bekler; // its rows come only with the directory read off the window's thread
-    } durumlar[] = {{"Ad", "Tutar DESC", false},
-                    {"Kalem.Grup", "Kalem.Tarih, Ad", false},
-                    {"Ad", "Grupadi", true},
-                    {"Grupadi", "Grupadi", false}};
+    } durumlar[] = {{"Ad", "Tutar DESC", false},    {"Kalem.Grup", "Kalem.Tarih, Ad", false},
+                    {"Ad", "Grupadi", true},        {"Grupadi", "Grupadi", false},
+                    {nullptr, "Tutar DESC", false}, {nullptr, "Kalem.Tarih, Ad", false}};
     for (const auto& d : durumlar) {
         const QString sira = QString::fromLatin1(d.sira);
-        SCOPED_TRACE(std::string(d.sayilan) + " -> " + d.sira);
+        SCOPED_TRACE(std::string(d.sayilan ? d.sayilan : "itself") + " -> " + d.sira);
         const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
         const int n = static_cast<int>(anahtarlar.size());
-        auto sayan = kaynak(QString::fromLatin1(d.sayilan));
-        sayan->countWhole();
-        ASSERT_EQ(sayan->knownCount(), n);
         auto k = kaynak(sira);
         k->setCountedAtOnce(50);
-        k->keepCounts(*sayan);
+        if (d.sayilan) {
+            auto sayan = kaynak(QString::fromLatin1(d.sayilan));
+            sayan->countWhole();
+            ASSERT_EQ(sayan->knownCount(), n);
+            k->keepCounts(*sayan);
+        } else {
+            ASSERT_EQ(k->count(), n);
+        }
         ormo::ui::GridView g;
         ASSERT_TRUE(gosterildi(g));
         QSignalSpy sayildi(&g.gridModel(), &ormo::ui::GridModel::countArrived);
@@ -2653,18 +2682,11 @@ TEST_P(PagedListTest, ReadsTheRowsAroundAFoundRowOverTheIndexOfItsConditionAndOr
         const QVariantList hepsi = ilkSutun(secim, sira, kutu);
         const int n = static_cast<int>(hepsi.size());
         ormo::db::ListQuery k(*c_, secim, sira, QStringLiteral("Sirano"), kutu);
-        k.setCountedReach(100);
-        ASSERT_EQ(k.count(), n);
         const int bul = n / 2 + 7;
-        k.setPlaceHint(bul);
-        ASSERT_EQ(k.placeOf(QStringLiteral("Sirano"), hepsi[bul]), bul);
-        ASSERT_FALSE(k.placeCounted());
+        ASSERT_NO_FATAL_FAILURE(tahminenYerinde(k, hepsi, bul));
         for (const int ilk : {bul - 250, bul - 20, bul + 150}) {
             SCOPED_TRACE(ilk);
-            QVariantList okunan;
-            for (const QVariantList& row : k.readRows(ilk, 100, n).rows)
-                okunan << row[0];
-            EXPECT_EQ(okunan, hepsi.mid(ilk, 100));
+            dilimButundeki(k, hepsi, ilk);
             const std::vector<ormo::db::ListQuery::Part> parts = k.sliceParts(ilk, 100, n);
             ASSERT_FALSE(parts.empty());
             for (const ormo::db::ListQuery::Part& p : parts) {
@@ -2673,8 +2695,7 @@ TEST_P(PagedListTest, ReadsTheRowsAroundAFoundRowOverTheIndexOfItsConditionAndOr
                 QVariantMap degerler;
                 if (kutulu)
                     degerler.insert(QStringLiteral("Kutu"), 1);
-                for (qsizetype v = 0; v < p.values.size(); ++v)
-                    degerler.insert(QStringLiteral("Gm%1").arg(v + 1), p.values[v]);
+                degerler = parcaDegerleri(p, degerler);
                 // The ranges beyond a value (those of one value, its NULLs, are read as the
                 // engine plans them: it sorts only the rows of that value).
                 if (!d.dizinli || !p.sql.contains(QRegularExpression(QStringLiteral("[<>] :Gm"))))
@@ -2685,6 +2706,57 @@ TEST_P(PagedListTest, ReadsTheRowsAroundAFoundRowOverTheIndexOfItsConditionAndOr
                     EXPECT_TRUE(plan.text.contains(QStringLiteral(" range ") + dizin))
                         << plan.text.toStdString();
                 }
+            }
+        }
+    }
+}
+
+// Stock on hand, a value kept beside its columns (in an index of its own), is shared by many
+// cards: a row found far from both ends has the rows around it read range by range, each over
+// that index in its order, the rows of the found value's ties too (SQLite sorted every row of
+// one value of an indexed expression that the ORDER BY named, tens of thousands of cards at
+// real size on the window's thread). In either direction of the order, the whole read's rows.
+TEST_P(PagedListTest, ReadsTheTiesAroundAFoundRowOfADerivedValueOverItsIndex) {
+    const ormo::db::DerivedDef kalan{QStringLiteral("Kalansira"),
+                                     QStringLiteral("%1.Giren - %1.Cikan")};
+    ormo::db::TableDef t;
+    t.name = QStringLiteral("Stok");
+    t.integer(QStringLiteral("Sirano"))
+        .real(QStringLiteral("Giren"))
+        .real(QStringLiteral("Cikan"))
+        .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true);
+    t.derive(kalan).index(QStringLiteral("KalanListe"), {kalan.name, QStringLiteral("Sirano")});
+    ormo::db::createTable(*c_, t);
+    {
+        ormo::db::Transaction tr(*c_);
+        ormo::db::Query q(*c_, QStringLiteral("INSERT INTO Stok (Sirano, Giren, Cikan) VALUES "
+                                              "(:S, :G, :C)"));
+        // Four values of what is left, 500 cards each, their keys scattered against them.
+        for (int i = 1; i <= 2000; ++i)
+            q.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("G"), 10.0 + (i * 7) % 4)
+                .bind(QStringLiteral("C"), 2.5)
+                .execSql();
+        tr.commit();
+    }
+    const QString deger = c_->dialect().derivedTerm(kalan, QStringLiteral("Stok"));
+    const QString secim = QStringLiteral("SELECT Stok.Sirano, Stok.Giren FROM Stok");
+    for (const char* yon : {"", " DESC"}) {
+        SCOPED_TRACE(yon);
+        const QString sira =
+            deger + QLatin1String(yon) + QStringLiteral(", Stok.Sirano") + QLatin1String(yon);
+        const QVariantList hepsi = ilkSutun(secim, sira, [](ormo::db::Query&) {});
+        const int n = static_cast<int>(hepsi.size());
+        ormo::db::ListQuery k(*c_, secim, sira, QStringLiteral("Sirano"));
+        const int bul = n / 2 + 130; // within the ties of one value
+        ASSERT_NO_FATAL_FAILURE(tahminenYerinde(k, hepsi, bul));
+        for (const int ilk : {bul - 250, bul - 20, bul + 150}) {
+            SCOPED_TRACE(ilk);
+            dilimButundeki(k, hepsi, ilk);
+            for (const ormo::db::ListQuery::Part& p : k.sliceParts(ilk, 100, n)) {
+                const QueryPlan plan = explainStatement(*c_, p.sql, parcaDegerleri(p, {}));
+                EXPECT_FALSE(plan.sortsTable) << p.sql.toStdString() << '\n'
+                                              << plan.text.toStdString();
             }
         }
     }
@@ -3398,6 +3470,22 @@ TEST_P(PagedListTest, ReadsTheRowsOfNoGroupOverTheFirstTablesIndexes) {
             EXPECT_TRUE(okunan.filter(QString::fromLatin1(c.Yok)).isEmpty())
                 << okunan.join(u'\n').toStdString();
         }
+        // A list of the same rows in the same order that keeps what another counted whole (off
+        // the window's thread) reads the rows of no group without reading a directory again:
+        // by the group and subgroup, that of the subgroups of every card of no group.
+        auto sayan = std::make_unique<ormo::db::ListQuery>(*c_, liste, QString::fromLatin1(c.Sira),
+                                                           QStringLiteral("Sirano"));
+        sayan->countWhole();
+        ormo::db::ListQuery k(*c_, liste, QString::fromLatin1(c.Sira), QStringLiteral("Sirano"));
+        k.keepCounts(*sayan);
+        okunan.clear();
+        QVariantList okunanlar;
+        for (int ilk = 0; ilk < 300; ilk += 100)
+            for (const QVariantList& row : k.readRows(ilk, 100, 3000).rows)
+                okunanlar << row[0];
+        EXPECT_EQ(okunanlar, hepsi.mid(0, 300));
+        EXPECT_TRUE(okunan.filter(QStringLiteral("GROUP BY")).isEmpty())
+            << okunan.join(u'\n').toStdString();
     }
     c_->setStatementWatch({});
 }

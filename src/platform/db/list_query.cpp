@@ -730,6 +730,11 @@ QString ListQuery::ordered(bool reversed, bool byExpression, size_t from) const 
     return parts.join(QStringLiteral(", "));
 }
 
+QString ListQuery::orderWithin(const Range& range, bool reversed) const {
+    const QString terms = ordered(reversed, false, range.fixed);
+    return terms.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + terms;
+}
+
 QString ListQuery::where(const QString& extra) const {
     if (where_.isEmpty())
         return extra.isEmpty() ? QString() : QStringLiteral(" WHERE ") + extra;
@@ -762,6 +767,9 @@ void ListQuery::keepCounts(const ListQuery& earlier) {
         orphanNull_ = earlier.orphanNull_;
         haveGroups_ = true;
         readAgainIfMoved();
+        // The rows of no group, a list grouped by the next table, keep their directory too.
+        if (earlier.orphanList_ && orphanList())
+            orphanList_->keepCounts(*earlier.orphanList_);
     }
     if (halves_.size() == earlier.halves_.size()) {
         for (size_t h = 0; h < halves_.size(); ++h)
@@ -832,6 +840,10 @@ void ListQuery::countWhole() const {
                 return;
         }
         groups();
+        // The rows of no group, where they are a list grouped by the next table: its directory,
+        // which a slice of those rows reads, is read here too, off the window's thread.
+        if (const ListQuery* own = orphanList())
+            own->countWhole();
     } else {
         count();
     }
@@ -1610,8 +1622,8 @@ std::vector<ListQuery::Part> ListQuery::fromAnchor(int first, int limit) const {
     const auto run = [&](const std::vector<Range>& ranges, bool reversed, int skip, int take) {
         for (const Range& r : ranges)
             parts.push_back({QStringLiteral("SELECT ") + columns_ + u' ' + fromOverRange() +
-                                 where(r.condition) + QStringLiteral(" ORDER BY ") +
-                                 ordered(reversed) + QStringLiteral(" LIMIT %1").arg(skip + take),
+                                 where(r.condition) + orderWithin(r, reversed) +
+                                 QStringLiteral(" LIMIT %1").arg(skip + take),
                              r.values, reversed, reversed ? 0 : 1, skip, take});
     };
     if (first < a) {
@@ -1659,7 +1671,7 @@ std::vector<ListQuery::Part> ListQuery::fromSeek(int offset, int limit, bool rev
     std::vector<Part> parts;
     for (const Range& r : ranges)
         parts.push_back({QStringLiteral("SELECT ") + columns_ + u' ' + fromOverRange() +
-                             where(r.condition) + QStringLiteral(" ORDER BY ") + ordered(reversed) +
+                             where(r.condition) + orderWithin(r, reversed) +
                              QStringLiteral(" LIMIT %1").arg(limit),
                          r.values, reversed, 0, 0, limit});
     return parts;
@@ -2698,7 +2710,7 @@ std::vector<ListQuery::Range> ListQuery::rangesAfter(const QVariantList& found,
         if (!condition.isEmpty())
             parts << condition;
         parts << *after;
-        ranges.push_back({parts.join(QStringLiteral(" AND ")), bound});
+        ranges.push_back({parts.join(QStringLiteral(" AND ")), bound, first == 0 ? n : 0});
     }
     return ranges;
 }
@@ -2723,8 +2735,8 @@ std::vector<ListQuery::Range> ListQuery::rangesBefore(const QVariantList& found,
             QVariantList bound = equalValues;
             if (way.comparesValue)
                 bound << found[static_cast<qsizetype>(n)];
-            out.push_back(
-                {(equal + QStringList{way.condition}).join(QStringLiteral(" AND ")), bound});
+            out.push_back({(equal + QStringList{way.condition}).join(QStringLiteral(" AND ")),
+                           bound, first == 0 ? n + (way.holdsTerm ? 1 : 0) : 0});
         }
     }
     return out;
@@ -2743,7 +2755,7 @@ int ListQuery::countRanges(const std::vector<Range>& ranges, int limit) const {
 
 ListQuery::Range ListQuery::equalTo(const QVariantList& found, const QString& condition,
                                     const QVariantList& values, size_t first) const {
-    Range self{{}, values};
+    Range self{{}, values, first == 0 ? terms_.size() : 0};
     QStringList equal;
     if (!condition.isEmpty())
         equal << condition;

@@ -437,11 +437,16 @@ private:
                      bool single = false) const;
     int countAfter(const QVariantList& found, const QString& condition,
                    const QVariantList& values) const;
-    // A condition with its values, numbered :Gm1...
+    // A condition with its values, numbered :Gm1...; `fixed`: the order's leading terms it
+    // holds equal, which its rows' order then leaves out.
     struct Range {
         QString condition;
         QVariantList values;
+        size_t fixed = 0;
     };
+    // The ORDER BY of a range's rows: the terms it holds equal order nothing, and SQLite sorts
+    // every row of an indexed expression's equal value that an ORDER BY names.
+    QString orderWithin(const Range& range, bool reversed) const;
     // The rows without a joined row, as a condition over the first table's joining column (its
     // values the directory found no joined row for, named :<name>1...): a range of that column's
     // index each, where a condition on the joined key would have every row joined to be tested.

@@ -40,7 +40,7 @@ std::vector<TermRange> beforeOn(const OrderTerm& t, const QVariant& value, const
     }
     std::vector<TermRange> out;
     if (!t.descending)
-        out.push_back({t.expression + QStringLiteral(" IS NULL")});
+        out.push_back({t.expression + QStringLiteral(" IS NULL"), false, true});
     out.push_back(
         {t.expression + (t.descending ? QStringLiteral(" > ") : QStringLiteral(" < ")) + name,
          true});

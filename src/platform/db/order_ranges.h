@@ -32,10 +32,12 @@ QStringList equalOn(const std::vector<OrderTerm>& terms, const QVariantList& fou
 std::optional<QStringList> afterOn(const std::vector<OrderTerm>& terms, const QVariantList& found,
                                    qsizetype first, qsizetype n, const NameValue& name);
 // The ways a row is before the found value on one term, one condition each (IS NULL and below
-// it on an ascending term), and whether that condition compares with the value (named `name`).
+// it on an ascending term), whether that condition compares with the value (named `name`), and
+// whether it holds the term to one value (NULL).
 struct TermRange {
     QString condition;
     bool comparesValue = false;
+    bool holdsTerm = false;
 };
 std::vector<TermRange> beforeOn(const OrderTerm& term, const QVariant& value, const QString& name);
 

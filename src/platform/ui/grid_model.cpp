@@ -57,8 +57,10 @@ int shownAtOpening(const ormo::db::ListQuery& source, int atFirst, bool more, bo
             ormo::db::BackgroundCount::possible(source.connection());
     if (later && !source.slicesBeforeCount())
         return 0;
+    // The count the list took itself (placing a row far into the order, off the window's
+    // thread) is the count: it is not read again here.
     if (!later && uncounted)
-        return source.count();
+        return source.countKnown() ? source.knownCount() : source.count();
     return atFirst;
 }
 
@@ -209,14 +211,14 @@ void GridModel::open(std::unique_ptr<ormo::db::ListQuery> source) {
         return;
     }
     const int atOnce = source->countedAtOnce();
-    const int counted = source->countKnown() ? source->count() : source->countUpTo(atOnce + 1);
+    const int counted = source->countKnown() ? source->knownCount() : source->countUpTo(atOnce + 1);
     openCounted(std::move(source), counted);
 }
 
 GridModel::FirstPage GridModel::readFirstPage(const ormo::db::ListQuery& list) {
     FirstPage first;
     const int atOnce = list.countedAtOnce();
-    first.counted = list.countKnown() ? list.count() : list.countUpTo(atOnce + 1);
+    first.counted = list.countKnown() ? list.knownCount() : list.countUpTo(atOnce + 1);
     // Rows counted no further than at once are all the rows; more are read before their count
     // where the order allows it, as the model reads them.
     const bool complete = first.counted <= atOnce;
@@ -270,7 +272,7 @@ GridModel::Opening GridModel::readOpening(ormo::db::ListQuery& list, const QStri
         o.whole = true;
         return o;
     }
-    o.counted = list.countKnown() ? list.count() : list.countUpTo(list.countedAtOnce() + 1);
+    o.counted = list.countKnown() ? list.knownCount() : list.countUpTo(list.countedAtOnce() + 1);
     bool later = false;
     const int count = shownAtOpening(list, o.counted, false, later);
     if (count == 0)

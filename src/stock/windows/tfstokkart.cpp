@@ -244,11 +244,8 @@ void TFStokkart::gruplarSayfasiKur() {
 
 void TFStokkart::dugmeleriKur() {
     addColumns(kSutunlar);
-    for (const QString& alan : StokSiralanabilirAlanlar()) {
+    for (const QString& alan : StokSiralanabilirAlanlar())
         addSortColumn(alan, StokListeSirasi(hooks().database().dialect(), alan));
-        if (StokSirasiSinirli(alan))
-            boundOrder(StokListeSirasi(hooks().database().dialect(), alan));
-    }
 
     BYeni = addAction(ormo::ui::ListAction::New, QStringLiteral("BYeni"),
                       QStringLiteral("Yeni - F7"), [this] { YeniKart(); });

@@ -138,11 +138,8 @@ TFStoksec::TFStoksec(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), paren
     addColumn(QStringLiteral("Ozkod3"), QStringLiteral("Özel Kod-3"), ColumnKind::Text, 80);
     addColumn(QStringLiteral("Minfiyat"), QStringLiteral("Min. Fiyat"), ColumnKind::Float, 80);
     addColumn(QStringLiteral("Maxfiyat"), QStringLiteral("Max. Fiyat"), ColumnKind::Float, 80);
-    for (const QString& alan : StokSiralanabilirAlanlar()) {
+    for (const QString& alan : StokSiralanabilirAlanlar())
         addSortColumn(alan, StokListeSirasi(hooks().database().dialect(), alan));
-        if (StokSirasiSinirli(alan))
-            boundOrder(StokListeSirasi(hooks().database().dialect(), alan));
-    }
 
     const ormo::ui::PickerButtons dugmeler = ormo::ui::addPickerButtons(
         *this, [this] { sec(); }, [this](QPushButton* b, int Mod) { kartIslemi(b, Mod); },
