@@ -12,6 +12,7 @@
 #include "platform/db/turkish_text.h"
 #include "support/db/test_backends.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
@@ -143,6 +144,20 @@ protected:
             for (qsizetype r = 0; r < d.size(); ++r)
                 ASSERT_EQ(d[r].toInt(), anahtarlar[first + r].toInt()) << first + r;
         }
+    }
+
+    // Every slice from the first on holds the keys of the whole read, with the count known and
+    // not known yet.
+    static void herDilim(const ormo::db::ListQuery& l, const QVariantList& anahtarlar) {
+        const int n = static_cast<int>(anahtarlar.size());
+        for (const int toplam : {n, -1})
+            for (int first = 0; first < n; first += kDilim) {
+                const QVariantList d = dilim(l, first, toplam, n);
+                ASSERT_EQ(d.size(), std::min(kDilim, n - first)) << first << ' ' << toplam;
+                for (qsizetype r = 0; r < d.size(); ++r)
+                    ASSERT_EQ(d[r].toInt(), anahtarlar[first + r].toInt())
+                        << first + r << ' ' << toplam;
+            }
     }
 
     QVariantList firstFieldOfEveryRow(const QString& sql) const {
@@ -397,14 +412,7 @@ TEST_P(ListUnionTest, APlainListReadFarFromItsEndsShowsTheWholeReadsRows) {
         ormo::db::ListQuery l(*c_, secim, sira, QStringLiteral("Sirano"), bagla);
         ASSERT_TRUE(l.canSlice());
         l.setSeekFrom(200); // from both ends: the middle slices are all sought
-        for (const int toplam : {n, -1})
-            for (int first = 0; first < n; first += kDilim) {
-                const QVariantList d = dilim(l, first, toplam, n);
-                ASSERT_EQ(d.size(), std::min(kDilim, n - first)) << first << ' ' << toplam;
-                for (qsizetype r = 0; r < d.size(); ++r)
-                    ASSERT_EQ(d[r].toInt(), anahtarlar[first + r].toInt())
-                        << first + r << ' ' << toplam;
-            }
+        ASSERT_NO_FATAL_FAILURE(herDilim(l, anahtarlar));
     }
 }
 
@@ -681,16 +689,100 @@ TEST_P(ListUnionTest, SlicesFarFromTheirEndShowTheWholeReadsRows) {
         const auto l = liste(sira);
         ASSERT_TRUE(l->canSlice());
         l->setSeekFrom(150); // the middle slices all sought, from both ends
-        for (const int toplam : {n, -1})
-            for (int first = 0; first < n; first += kDilim) {
-                const QVariantList d = dilim(*l, first, toplam, n);
-                ASSERT_EQ(d.size(), std::min(kDilim, n - first)) << first << ' ' << toplam;
-                for (qsizetype r = 0; r < d.size(); ++r)
-                    ASSERT_EQ(d[r].toInt(), anahtarlar[first + r].toInt())
-                        << first + r << ' ' << toplam;
-            }
+        ASSERT_NO_FATAL_FAILURE(herDilim(*l, anahtarlar));
         // Beyond the last row: nothing.
         EXPECT_TRUE(dilim(*l, n, -1, n + kDilim).isEmpty());
+    }
+}
+
+// A slice deep in a group that both halves hold is read from its first row, found over the
+// order's values alone: no statement reads the window's columns of the rows before it. Its rows
+// are the whole read's, from either end and with the count not known yet.
+TEST_P(ListUnionTest, ASliceDeepInAGroupOfBothHalvesIsReadFromItsFirstRow) {
+    const char* const siralar[] = {"Grupadi, Sirano", "Grupadi, Tarih DESC, Sirano",
+                                   "Grupadi, Ad, Sirano"};
+    for (const char* s : siralar) {
+        SCOPED_TRACE(s);
+        const QString sira = QString::fromLatin1(s);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Satir"));
+        const auto l = liste(sira);
+        ASSERT_TRUE(l->canSlice());
+        l->setSeekFrom(150);
+        // The widest read of the window's columns: as far into a group as a slice reaches.
+        int enUzak = 0;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) {
+            static const QRegularExpression kesim(QStringLiteral("LIMIT ([0-9]+)\\) Gmyarim"));
+            if (!sql.contains(QStringLiteral("Fis.Miktar AS Tutar")))
+                return;
+            for (auto it = kesim.globalMatch(sql); it.hasNext();)
+                enUzak = std::max(enUzak, it.next().captured(1).toInt());
+        });
+        ASSERT_NO_FATAL_FAILURE(herDilim(*l, anahtarlar));
+        c_->setStatementWatch({});
+        EXPECT_LT(enUzak, 150 + kDilim);
+    }
+}
+
+// A half none of whose rows has its counterparty: with the directory counted off the window's
+// thread and taken over, a row of it found deep among the rows without one stands where the
+// whole read has it, and the rows around it are the whole read's.
+TEST_P(ListUnionTest, ARowOfAHalfWithoutCounterpartiesStandsWhereTheWholeReadHasIt) {
+    const QString secim = karsiHesaplariKur();
+    c_->exec(QStringLiteral("DELETE FROM Hesap"));
+    const QString sira = QStringLiteral("Karsiadi, Sirano");
+    ormo::db::Query q(*c_, QStringLiteral("SELECT Satir FROM (") + secim +
+                               QStringLiteral(") Hepsi ORDER BY Karsiadi, Karsino, Sirano, Yari"));
+    bagla(q);
+    QVariantList anahtarlar;
+    for (q.open(); !q.eof(); q.next())
+        anahtarlar << q.value(0);
+    const auto yeni = [&] {
+        return std::make_unique<ormo::db::ListQuery>(*c_, secim, sira, QStringLiteral("Satir"),
+                                                     bagla);
+    };
+    const auto sayilan = yeni()->copier()(*c_);
+    sayilan->countWhole();
+    const int n = static_cast<int>(anahtarlar.size());
+    for (const int bul : {n / 3, n / 2 + 1, n / 2 + 2}) {
+        const auto l = yeni();
+        l->keepCounts(*sayilan);
+        ASSERT_EQ(l->placeOf(QStringLiteral("Satir"), anahtarlar[bul]), bul)
+            << anahtarlar[bul].toInt();
+        // The rows around it, read from it.
+        for (const int first : {bul - kDilim / 2, bul, bul - kDilim + 1, bul + 3 * kDilim}) {
+            const QVariantList d = dilim(*l, first, n);
+            ASSERT_EQ(d.size(), std::min(kDilim, n - first)) << first;
+            for (qsizetype r = 0; r < d.size(); ++r)
+                ASSERT_EQ(d[r].toInt(), anahtarlar[first + r].toInt()) << bul << ' ' << first + r;
+        }
+    }
+}
+
+// The directory of a grouped order counts each half's rows over an index of its joining
+// column that holds the columns of the half's condition, met within it: over a wider one
+// without them every row would be looked up. A server's engine picks its own.
+TEST_P(ListUnionTest, TheDirectoryCountsAHalfOverAnIndexHoldingItsCondition) {
+    c_->exec(QStringLiteral("CREATE INDEX Fis_GrupGenis ON Fis (Grup, Tarih, Ad, Sirano)"));
+    c_->exec(QStringLiteral("CREATE INDEX Fis_GrupTur ON Fis (Grup, Sirano, Tur)"));
+    const QString sira = QStringLiteral("Grupadi, Sirano");
+    const QVariantList anahtarlar = butun(sira, QStringLiteral("Satir"));
+    const auto l = liste(sira);
+    QStringList dizin;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) {
+        if (sql.contains(QStringLiteral("GROUP BY Fis.Grup")))
+            dizin << sql;
+    });
+    const int n = l->count();
+    const QVariantList d = dilim(*l, n / 2, n);
+    c_->setStatementWatch({});
+    ASSERT_EQ(n, anahtarlar.size());
+    ASSERT_FALSE(d.isEmpty());
+    EXPECT_EQ(d.first().toInt(), anahtarlar[n / 2].toInt());
+    ASSERT_EQ(dizin.size(), 1);
+    EXPECT_FALSE(dizin.front().contains(QStringLiteral("Fis_GrupGenis")));
+    if (GetParam() == TestBackend::Sqlite) {
+        EXPECT_TRUE(dizin.front().contains(QStringLiteral("\"Fis_GrupTur\"")))
+            << qPrintable(dizin.front());
     }
 }
 

@@ -1151,15 +1151,30 @@ void ListQuery::wholeGroups(std::vector<Part>& parts, const QString& column,
          values, false, -1, 0, 0, values});
 }
 
-QString ListQuery::overOrderIndex(const QString& table, const std::vector<Term>& terms) const {
+QString ListQuery::overOrderIndex(const QString& table, const std::vector<Term>& terms,
+                                  const QStringList& held) const {
     const Dialect& d = connection_->dialect();
     if (d.readOverIndex(QStringLiteral("i")).isEmpty())
         return {};
-    const QString index = orderIndex(table, terms);
+    const QString index = orderIndex(table, terms, held);
     return index.isEmpty() ? QString() : d.readOverIndex(index);
 }
 
-QString ListQuery::orderIndex(const QString& table, const std::vector<Term>& terms) const {
+QStringList ListQuery::conditionColumns() const {
+    static const QRegularExpression named(QStringLiteral("\\b([A-Za-z_]\\w*)\\.([A-Za-z_]\\w*)"));
+    QStringList columns;
+    for (auto it = named.globalMatch(where_); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString column = m.captured(2).toLower();
+        if (m.captured(1).compare(mainTable_, Qt::CaseInsensitive) == 0 &&
+            !columns.contains(column))
+            columns << column;
+    }
+    return columns;
+}
+
+QString ListQuery::orderIndex(const QString& table, const std::vector<Term>& terms,
+                              const QStringList& held) const {
     const QRegularExpression& column = plainColumn();
     const QString alias = table.section(u' ', -1);
     QStringList columns;
@@ -1170,11 +1185,12 @@ QString ListQuery::orderIndex(const QString& table, const std::vector<Term>& ter
             return {};
         columns << c.captured(2).toLower();
     }
-    return indexLeading(table.section(u' ', 0, 0), columns);
+    return indexLeading(table.section(u' ', 0, 0), columns, held);
 }
 
-QString ListQuery::indexLeading(const QString& table, const QStringList& columns) const {
-    const QString wanted = table.toLower() + u':' + columns.join(u',');
+QString ListQuery::indexLeading(const QString& table, const QStringList& columns,
+                                const QStringList& held) const {
+    const QString wanted = table.toLower() + u':' + columns.join(u',') + u':' + held.join(u',');
     if (const auto it = orderIndexes_.constFind(wanted); it != orderIndexes_.cend())
         return it.value();
     // An index of the table that leads with those columns in that order; of several, the one
@@ -1204,11 +1220,17 @@ QString ListQuery::indexLeading(const QString& table, const QStringList& columns
     }
     q.close();
     QString found;
-    qsizetype widest = 0;
+    std::pair<qsizetype, qsizetype> best{-1, 0}; // the columns of `held` it holds, its width
     for (auto& [index, had] : indexes) {
         had.removeAll(QString()); // the places count from 0 on one engine, from 1 on another
-        if (had.mid(0, columns.size()) == columns && had.size() > widest) {
-            widest = had.size();
+        if (had.mid(0, columns.size()) != columns)
+            continue;
+        const std::pair<qsizetype, qsizetype> size{
+            std::count_if(held.begin(), held.end(),
+                          [&](const QString& c) { return had.contains(c); }),
+            had.size()};
+        if (size > best) {
+            best = size;
             found = index;
         }
     }
@@ -2569,7 +2591,8 @@ QHash<QString, int> ListQuery::rowsOfKeys(const QVariantList& keys, int limit) c
 
 int ListQuery::orphans() const {
     const std::vector<Group>& all = groups();
-    return all.empty() ? total_ : all.front().start;
+    // A directory taken over from another list comes with its count, not yet its total.
+    return all.empty() ? knownCount() : all.front().start;
 }
 
 int ListQuery::groupPlaceAtOrAfter(const QString& text, bool equal, bool prefix) const {

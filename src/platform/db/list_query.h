@@ -533,13 +533,20 @@ private:
     QString withinOrderIndex(const QString& table, const std::vector<Term>& terms,
                              const QString& condition, QString& bound) const;
     // The index of the table (as a FROM names it: "T" or "T A") that serves the terms' order:
-    // every term a plain column of it, all in one direction; empty where none does.
-    QString orderIndex(const QString& table, const std::vector<Term>& terms) const;
+    // every term a plain column of it, all in one direction; empty where none does. Of several,
+    // one that also holds the (lower-cased) columns `held` where one does.
+    QString orderIndex(const QString& table, const std::vector<Term>& terms,
+                       const QStringList& held = {}) const;
     // What follows the table so that it is read over that index; empty where none serves it,
     // or the engine needs no telling.
-    QString overOrderIndex(const QString& table, const std::vector<Term>& terms) const;
+    QString overOrderIndex(const QString& table, const std::vector<Term>& terms,
+                           const QStringList& held = {}) const;
     // The name of the table's index that leads with the (lower-cased) columns; empty when none.
-    QString indexLeading(const QString& table, const QStringList& columns) const;
+    // Of several, the one holding most of the columns `held`, then most columns besides.
+    QString indexLeading(const QString& table, const QStringList& columns,
+                         const QStringList& held = {}) const;
+    // The (lower-cased) columns of the first table that the list's condition names.
+    QStringList conditionColumns() const;
 
     // The union of halves (list_union.cpp).
     bool splitUnion(const QString& order);
@@ -552,6 +559,13 @@ private:
     // joining column equal to the group's key.
     Range halfGroup(size_t h, const QVariantList& values) const;
     std::vector<Part> unionGroupSlice(int first, int limit) const;
+    // The order of a group's rows of every half within the union (the rest of the order, as the
+    // halves' rows name it), and among equal rows of the halves the earlier first (byHalf).
+    QString unionRest(bool reversed, bool byHalf) const;
+    // Of a group every half holds, the row `offset` rows on from its first (reversed: back from
+    // its last), found over the halves' order values alone: NULL for the group's terms, the
+    // rest of its order's values and, last, its half's number; empty when none.
+    QVariantList unionGroupRow(const QVariantList& group, int offset, bool reversed) const;
     // The union's place of half h's row at `place` in the half (found: its order's values; none:
     // the first row of its group).
     int unionPlaceOfHalf(size_t h, int place, const QVariantList& found) const;
@@ -573,9 +587,16 @@ private:
                             const QVariantList& values, bool single, int offset = 0,
                             bool reversed = false,
                             const std::vector<std::optional<Within>>* within = nullptr) const;
+    // The row `offset` rows on in the union of the halves' arms in that order (" ORDER BY …"),
+    // over every table of their FROMs where the arms fail: its first `columns` values; empty
+    // when none.
+    QVariantList unionRowAt(const QStringList& arms, const QStringList& wholeArms,
+                            const QString& order, int offset, const QVariantList& bound,
+                            int columns) const;
     // Every half's ranges of the rows at or after that row in the order (reversed: at or
-    // before it), the row itself first.
-    std::vector<std::vector<Range>> unionFrom(const QVariantList& found, bool reversed) const;
+    // before it), the row itself first; with a group's values, those of that group only.
+    std::vector<std::vector<Range>> unionFrom(const QVariantList& found, bool reversed,
+                                              const QVariantList* group = nullptr) const;
     // The ranges of every half before that row and at or after it (before_, after_).
     void unionRanges(const QVariantList& found) const;
     // The rows of the halves' ranges, counting no further than `limit` (0: all of them).

@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace ormo::db {
@@ -191,10 +192,18 @@ QVariantList ListQuery::unionFirst(const QString& field, const QString& conditio
         order << QStringLiteral("Gmo%1").arg(i) +
                      (terms[i].descending != reversed ? QStringLiteral(" DESC") : QString());
     order << QStringLiteral("Gmyari") + (reversed ? QStringLiteral(" DESC") : QString());
+    return unionRowAt(arms, wholeArms,
+                      QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")), offset,
+                      bound, static_cast<int>(terms.size()) + 1);
+}
+
+QVariantList ListQuery::unionRowAt(const QStringList& arms, const QStringList& wholeArms,
+                                   const QString& order, int offset, const QVariantList& bound,
+                                   int columns) const {
     Query q(*connection_);
     const auto open = [&](const QStringList& united) {
         q.setSql(QStringLiteral("SELECT * FROM (") + united.join(QStringLiteral(" UNION ALL ")) +
-                 QStringLiteral(") Gmbirlesim ORDER BY ") + order.join(QStringLiteral(", ")) +
+                 QStringLiteral(") Gmbirlesim") + order +
                  QStringLiteral(" LIMIT 1 OFFSET %1").arg(offset));
         bindAll(q, bound);
         q.open();
@@ -210,24 +219,27 @@ QVariantList ListQuery::unionFirst(const QString& field, const QString& conditio
     QVariantList found;
     if (q.eof())
         return found;
-    for (size_t i = 0; i <= terms.size(); ++i)
-        found << q.value(static_cast<int>(i));
+    for (int i = 0; i < columns; ++i)
+        found << q.value(i);
     q.close();
     return found;
 }
 
-std::vector<std::vector<ListQuery::Range>> ListQuery::unionFrom(const QVariantList& found,
-                                                                bool reversed) const {
+std::vector<std::vector<ListQuery::Range>>
+ListQuery::unionFrom(const QVariantList& found, bool reversed, const QVariantList* group) const {
     const QVariantList row = found.mid(0, found.size() - 1);
     const size_t best = found.last().toUInt();
     std::vector<std::vector<Range>> ranges(halves_.size());
     for (size_t g = 0; g < halves_.size(); ++g) {
         const ListQuery& half = *halves_[g];
+        const Range in = group ? halfGroup(g, *group) : Range{};
+        const size_t first = group ? half.grouped_ : 0;
         // The row itself, and among equal rows those of the halves on its side of it.
         if (reversed ? g <= best : g >= best)
-            ranges[g].push_back(half.equalTo(row));
+            ranges[g].push_back(half.equalTo(row, in.condition, in.values, first));
         const std::vector<Range> beyond =
-            reversed ? half.rangesBefore(row) : half.rangesAfter(row, {}, {});
+            reversed ? half.rangesBefore(row, in.condition, in.values, first)
+                     : half.rangesAfter(row, in.condition, in.values);
         ranges[g].insert(ranges[g].end(), beyond.begin(), beyond.end());
     }
     return ranges;
@@ -315,6 +327,12 @@ const std::vector<ListQuery::Group>& ListQuery::unionGroups() const {
     if (haveGroups_)
         return groups_;
     const size_t n = halves_.front()->grouped_;
+    // Of left joins to the first table, the values of each half's joining column that find no
+    // joined row as well: its rows without one are then counted over that column's index.
+    const bool keyed = std::all_of(halves_.begin(), halves_.end(), [](const auto& half) {
+        const Join& join = half->joins_[static_cast<size_t>(half->groupJoin_)];
+        return join.via < 0 && join.from >= 0;
+    });
     // Each half's directory with its number, ordered by the database as the union's rows are:
     // by the leading values and the key, an earlier half first.
     const auto sql = [&](bool reduced) -> QString {
@@ -326,20 +344,22 @@ const std::vector<ListQuery::Group>& ListQuery::unionGroups() const {
                 reduced ? half.fromFor({}, join.via >= 0 ? join.via : half.groupJoin_) : half.from_;
             // Its rows counted over the index of its joining column, which the count walks in
             // its order: over another index's range of the half's condition (its kinds) the
-            // engine would sort them.
+            // engine would sort them. Of several such indexes one holding the columns of the
+            // condition, met within it: another would have every row looked up for them.
             Term by;
             by.expression =
                 (join.via >= 0 ? half.joins_[static_cast<size_t>(join.via)] : join).column;
             const QString table = QStringLiteral("FROM ") + half.mainTable_;
             if (from.startsWith(table + u' ') || from == table)
-                from.insert(table.size(), half.overOrderIndex(half.mainTable_, {by}));
+                from.insert(table.size(),
+                            half.overOrderIndex(half.mainTable_, {by}, half.conditionColumns()));
             arms << QStringLiteral("SELECT Gmdizin.*, %1 AS Gmyari FROM (").arg(h) +
-                        half.directorySql(from) + QStringLiteral(") Gmdizin");
+                        half.directorySql(from, keyed) + QStringLiteral(") Gmdizin");
         }
         QStringList order;
         for (size_t i = 1; i <= n; ++i)
             order << QString::number(i);
-        order << QString::number(n + 2);
+        order << QString::number(keyed ? n + 3 : n + 2);
         return QStringLiteral("SELECT * FROM (") + arms.join(QStringLiteral(" UNION ALL ")) +
                QStringLiteral(") Gmdizinler ORDER BY ") + order.join(QStringLiteral(", "));
     };
@@ -364,13 +384,19 @@ const std::vector<ListQuery::Group>& ListQuery::unionGroups() const {
     for (auto& h : halves_) {
         h->groups_.clear();
         h->groupOfKey_.clear();
+        h->orphanKeys_.clear();
+        h->orphanNull_ = false;
     }
     const int count = static_cast<int>(n);
     for (; !q.eof(); q.next()) {
-        const size_t h = q.value(count + 1).toUInt();
+        const size_t h = q.value(keyed ? count + 2 : count + 1).toUInt();
         const int size = q.value(count).toInt();
         if (q.value(count - 1).isNull()) {
             without[h] += size;
+            if (keyed && q.value(count + 1).isNull())
+                halves_[h]->orphanNull_ = true;
+            else if (keyed)
+                halves_[h]->orphanKeys_ << q.value(count + 1);
             continue;
         }
         Group g;
@@ -446,21 +472,57 @@ ListQuery::Range ListQuery::halfGroup(size_t h, const QVariantList& values) cons
     return {join.column + QStringLiteral(" = :Gm1"), {values.last()}};
 }
 
+QString ListQuery::unionRest(bool reversed, bool byHalf) const {
+    // An order the window did not close leaves no rest.
+    const ListQuery& lead = *halves_.front();
+    QStringList parts;
+    for (size_t i = lead.grouped_; i < lead.terms_.size(); ++i)
+        parts << lead.terms_[i].name +
+                     (lead.terms_[i].descending != reversed ? QStringLiteral(" DESC") : QString());
+    if (byHalf)
+        parts << QStringLiteral("Gmyari") + (reversed ? QStringLiteral(" DESC") : QString());
+    return orderedBy(parts.join(QStringLiteral(", ")));
+}
+
+QVariantList ListQuery::unionGroupRow(const QVariantList& group, int offset, bool reversed) const {
+    // Each half's first rows of the group, named as the union names them, over the tables
+    // those and the group's condition name; the database orders those few as the group's rows
+    // of the halves are merged. Read whole, the rows skipped would be joined to every table.
+    const ListQuery& lead = *halves_.front();
+    QStringList arms;
+    QStringList wholeArms; // each half over every table of its FROM
+    QVariantList bound;
+    for (size_t h = 0; h < halves_.size(); ++h) {
+        const ListQuery& half = *halves_[h];
+        QStringList exprs;
+        for (size_t i = half.grouped_; i < half.terms_.size(); ++i)
+            exprs << half.terms_[i].expression + QStringLiteral(" AS ") + lead.terms_[i].name;
+        const QString head = exprs.join(QStringLiteral(", "));
+        const Range in = halfGroup(h, group);
+        const QString condition = numberedOn(in.condition, bound.size());
+        bound << in.values;
+        const auto arm = [&](const QString& from) -> QString {
+            return QStringLiteral("SELECT Gmilk.*, %1 AS Gmyari FROM (SELECT ").arg(h) + head +
+                   u' ' + from + half.where(condition) + orderedBy(half.innerOrder(reversed)) +
+                   QStringLiteral(" LIMIT %1) Gmilk").arg(offset + 1);
+        };
+        arms << arm(half.fromFor(head + u' ' + condition));
+        wholeArms << arm(half.from_);
+    }
+    const int rest = static_cast<int>(lead.terms_.size() - lead.grouped_);
+    const QVariantList row =
+        unionRowAt(arms, wholeArms, unionRest(reversed, true), offset, bound, rest + 1);
+    if (row.isEmpty())
+        return row;
+    QVariantList found;
+    for (size_t i = 0; i < lead.grouped_; ++i)
+        found << QVariant();
+    return found + row;
+}
+
 std::vector<ListQuery::Part> ListQuery::unionGroupSlice(int first, int limit) const {
     const std::vector<Group>& all = unionGroups();
     const ListQuery& lead = *halves_.front();
-    // The rest of the order, within a group, as the rows of the halves name it (an order the
-    // window did not close leaves none), and among equal rows of both halves the earlier first.
-    const auto rest = [&](bool reversed, bool byHalf) -> QString {
-        QStringList parts;
-        for (size_t i = lead.grouped_; i < lead.terms_.size(); ++i)
-            parts << lead.terms_[i].name + (lead.terms_[i].descending != reversed
-                                                ? QStringLiteral(" DESC")
-                                                : QString());
-        if (byHalf)
-            parts << QStringLiteral("Gmyari") + (reversed ? QStringLiteral(" DESC") : QString());
-        return orderedBy(parts.join(QStringLiteral(", ")));
-    };
     std::vector<Part> parts;
     const int end = std::min(first + limit, total_);
     auto g = std::upper_bound(all.begin(), all.end(), first,
@@ -488,7 +550,7 @@ std::vector<ListQuery::Part> ListQuery::unionGroupSlice(int first, int limit) co
             const int runs = static_cast<int>(parts.size());
             for (Part& p : own) {
                 p.sql = QStringLiteral("SELECT Gmyarim.*, %1 AS Gmyari FROM (").arg(h) + p.sql +
-                        QStringLiteral(") Gmyarim") + rest(p.reversed, false);
+                        QStringLiteral(") Gmyarim") + unionRest(p.reversed, false);
                 if (p.run >= 0)
                     p.run += runs;
                 parts.push_back(std::move(p));
@@ -496,26 +558,57 @@ std::vector<ListQuery::Part> ListQuery::unionGroupSlice(int first, int limit) co
             continue;
         }
         // Both halves' rows of the group, each read in its order as far as the slice needs,
-        // merged by the database.
+        // merged by the database: `take` rows after the first `skip` of the ranges.
+        const auto merged = [&](const std::vector<std::vector<Range>>& ranges, bool reversed,
+                                int skip, int take) {
+            QVariantList values;
+            QStringList arms;
+            for (const size_t h : in) {
+                const ListQuery& half = *halves_[h];
+                for (const Range& r : ranges[h]) {
+                    const QString condition = numberedOn(r.condition, values.size());
+                    values << r.values;
+                    arms << QStringLiteral("SELECT Gmyarim.*, %1 AS Gmyari FROM (SELECT ").arg(h) +
+                                half.columns_ + u' ' + half.from_ + half.where(condition) +
+                                orderedBy(half.innerOrder(reversed)) +
+                                QStringLiteral(" LIMIT %1) Gmyarim").arg(skip + take);
+                }
+            }
+            parts.push_back({QStringLiteral("SELECT * FROM (") +
+                                 arms.join(QStringLiteral(" UNION ALL ")) +
+                                 QStringLiteral(") Gmbirlesim") + unionRest(reversed, true) +
+                                 QStringLiteral(" LIMIT %1 OFFSET %2").arg(take).arg(skip),
+                             values, reversed});
+        };
+        const bool seekable = in.size() == halves_.size() && lead.terms_.size() > lead.grouped_;
         const bool reversed = g->size - (offset + n) < offset;
         const int skip = reversed ? g->size - (offset + n) : offset;
-        QVariantList values;
-        QStringList arms;
-        for (const size_t h : in) {
-            const ListQuery& half = *halves_[h];
-            const Range group = halfGroup(h, g->values);
-            const QString condition = numberedOn(group.condition, values.size());
-            values << group.values;
-            arms << QStringLiteral("SELECT Gmyarim.*, %1 AS Gmyari FROM (SELECT ").arg(h) +
-                        half.columns_ + u' ' + half.from_ + half.where(condition) +
-                        orderedBy(half.innerOrder(reversed)) +
-                        QStringLiteral(" LIMIT %1) Gmyarim").arg(skip + n);
+        // Near the row a search found in the group, read from that row: the rows before it
+        // back from it, those after it on from it.
+        const int a = groupAnchor_.place - g->start;
+        if (seekable && groupAnchor_.place >= 0 && a >= 0 && a < g->size &&
+            std::abs(offset - a) < skip) {
+            const int before = std::max(std::min(a, offset + n) - offset, 0);
+            if (before > 0)
+                merged(unionFrom(groupAnchor_.found, true, &g->values), true,
+                       a - offset - before + 1, before);
+            if (before < n)
+                merged(unionFrom(groupAnchor_.found, false, &g->values), false, offset + before - a,
+                       n - before);
+            continue;
         }
-        parts.push_back({QStringLiteral("SELECT * FROM (") +
-                             arms.join(QStringLiteral(" UNION ALL ")) +
-                             QStringLiteral(") Gmbirlesim") + rest(reversed, true) +
-                             QStringLiteral(" LIMIT %1 OFFSET %2").arg(n).arg(skip),
-                         values, reversed});
+        // A slice deep in a group every half holds: read from the row it begins with (reversed:
+        // ends with), found over the halves' order values alone.
+        if (skip >= seekFrom_ && seekable)
+            if (const QVariantList found = unionGroupRow(g->values, skip, reversed);
+                !found.isEmpty()) {
+                merged(unionFrom(found, reversed, &g->values), reversed, 0, n);
+                continue;
+            }
+        std::vector<std::vector<Range>> ranges(halves_.size());
+        for (const size_t h : in)
+            ranges[h] = {halfGroup(h, g->values)};
+        merged(ranges, reversed, skip, n);
     }
     return parts;
 }
@@ -541,7 +634,13 @@ int ListQuery::unionPlaceOfHalf(size_t h, int place, const QVariantList& found) 
         if (o == h || holding[o] < 0)
             continue;
         const ListQuery& other = *halves_[o];
-        const Range group = halfGroup(o, g.values);
+        Range group = halfGroup(o, g.values);
+        // Its rows without a joined row counted over its joining column's index, where the
+        // directory found the values without one: a condition on the joined key has every row
+        // joined to be tested.
+        if (const std::optional<Range> none = other.orphanRange(QStringLiteral("Gm"));
+            none && g.values.isEmpty())
+            group = *none;
         at += other.countRanges(
             other.rangesBefore(found, group.condition, group.values, other.grouped_), 0);
         if (o < h) {
@@ -556,14 +655,20 @@ int ListQuery::unionGroupPlace(const std::function<int(const ListQuery&)>& find,
                                bool byGroup) const {
     unionGroups();
     int best = -1;
+    // The row found, with its half's number, that the slices near it are read from.
+    groupAnchor_ = {};
     for (size_t h = 0; h < halves_.size(); ++h) {
         const int place = find(*halves_[h]);
         if (place < 0)
             continue;
-        const int at =
-            unionPlaceOfHalf(h, place, byGroup ? QVariantList{} : halves_[h]->groupAnchor_.found);
-        if (at >= 0 && (best < 0 || at < best))
+        const QVariantList found = byGroup ? QVariantList{} : halves_[h]->groupAnchor_.found;
+        const int at = unionPlaceOfHalf(h, place, found);
+        if (at >= 0 && (best < 0 || at < best)) {
             best = at;
+            groupAnchor_ = {};
+            if (!found.isEmpty())
+                groupAnchor_ = {at, 0, {}, {}, found + QVariantList{static_cast<uint>(h)}};
+        }
     }
     return best;
 }
