@@ -77,6 +77,7 @@
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
+#include <QToolButton>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -353,6 +354,11 @@ Olcum pencere(QWidget& w, double acilis, double once) {
             if (auto* kod = w.findChild<QLineEdit*>(QStringLiteral("EKodbit")))
                 kod->setText(QStringLiteral("ZZZZZZZZZZ"));
         }
+        // The movement totals count the ticked types, and the company's movements are all of a
+        // type no box names: none ticked, every type counts, so that the sums are grouped over
+        // every movement of the period.
+        if (w.objectName() == QLatin1String("RSthartop"))
+            w.findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->click();
         // A report of one warehouse: the first.
         if (auto* depo = w.findChild<QComboBox*>(QStringLiteral("EDepo"));
             depo && depo->count() > 1)

@@ -207,11 +207,12 @@ void StokharTablosuTanimla(ormo::db::Schema& schema) {
         // Every card's quantities in and out up to a day and its last incoming movement of a
         // kind, read card by card from the index alone (the general status); what each card's
         // sales sold, by quantity and amount (the best sellers); and the entries of the
-        // inventory valuation's layers with their prices and VAT rates. It holds what the index
-        // without the VAT rate held, which is retired.
+        // inventory valuation's layers with their prices and VAT rates; and the movement totals
+        // of a period, in and out, with the second unit's quantities, grouped card by card as
+        // the index is read. It holds what the index without the VAT rate held, which is retired.
         .index(QStringLiteral("StsiranoMaliyet"),
                {QStringLiteral("Stsirano"), QStringLiteral("Stislem"), QStringLiteral("Sttarih"),
                 QStringLiteral("Sttur"), QStringLiteral("Stasilmik"), QStringLiteral("Stharkod"),
-                QStringLiteral("Stfiyat"), QStringLiteral("Stkdvor")})
+                QStringLiteral("Stfiyat"), QStringLiteral("Stkdvor"), QStringLiteral("Stadet2")})
         .retireIndex(QStringLiteral("StsiranoMiktar"));
 }

@@ -18,7 +18,8 @@ QString toplamSutunlari() {
 // Empties Sthartopgrp and groups the sums of the movements into it, in the save's
 // transaction: an empty table filled, with room to group every card.
 void gruplariYaz(ormo::db::Connection& c, const StokHareketToplamSecimi& s) {
-    const QString grup = c.dialect().onePassGroupKey(QStringLiteral("Stokhar.Stsirano"));
+    // The movements come over their card's index: grouped by the card in the index's order.
+    const QString grup = QStringLiteral("Stokhar.Stsirano");
     QStringList secim{grup};
     for (auto [islem, kaynak] : {std::pair{1, kGirisToplamlari}, std::pair{2, kCikisToplamlari}})
         for (int i = 0; i < 3; ++i)
@@ -45,11 +46,14 @@ void oncekileriBosalt(ormo::db::Connection& c) {
 } // namespace
 
 void StokHareketToplamYazici::yazilanlariBosalt(ormo::db::Connection& c) {
-    // An empty table is left alone: the server's TRUNCATE recreates the table, no small cost.
-    const QString yazilanlar = c.work(QStringLiteral("Sthartoprap"));
-    if (c.scalar(QStringLiteral("SELECT 1 FROM ") + yazilanlar + QStringLiteral(" LIMIT 1"))
-            .isValid())
-        ormo::db::emptyForFill(c, yazilanlar);
+    // An empty table is left alone: the server's TRUNCATE recreates the table, no small cost. A
+    // full one costs it far less than a DELETE that logs each of its rows.
+    for (const char* tablo : {"Sthartopgrp", "Sthartoprap"}) {
+        const QString yazilanlar = c.work(QLatin1String(tablo));
+        if (c.scalar(QStringLiteral("SELECT 1 FROM ") + yazilanlar + QStringLiteral(" LIMIT 1"))
+                .isValid())
+            ormo::db::emptyForFill(c, yazilanlar);
+    }
 }
 
 void StokHareketToplamYazici::grupla(ormo::db::Connection& c, const StokHareketToplamSecimi& s) {

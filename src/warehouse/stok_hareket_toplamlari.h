@@ -62,9 +62,9 @@ public:
     // failed the report stays as written, and nothing more is written.
     void devam(ormo::db::Connection& Baglanti, int Satir);
     bool bitti() const { return parcalar_.done(); }
-    // Empties Sthartoprap at once where it holds a row, over a connection outside any
-    // transaction: before a build whose basla runs inside one, where the server would delete a
-    // long result row by row before it writes the table again.
+    // Empties Sthartopgrp and Sthartoprap at once where they hold a row, over a connection
+    // outside any transaction: before a build whose grupla or basla runs inside one, where the
+    // server would delete a long result row by row before it writes the table again.
     static void yazilanlariBosalt(ormo::db::Connection& Baglanti);
     // While parts are missing: the condition on Sthartoprap's rows that keeps those of the first
     // part, its values added to Degerler; empty once every card is written.

@@ -665,15 +665,20 @@ TEST_P(StokRaporlari, TheMovementTotalsCountTheTickedTypesPerCard) {
 
 // Every card by its code: the build groups the movements once, and the grid's pages, the whole
 // read and printing meet each card's sums by its key, never the movements again card by card.
-TEST_P(StokRaporlari, TheMovementTotalsByCardReadTheMovementsOnceABuild) {
+// Once a build, grouped card by card as the card's index of the movements is read, from it alone
+// and in its order: no row of a movement looked up, no grouping sorted.
+TEST_P(StokRaporlari, TheMovementTotalsByCardReadTheMovementsOnceABuildFromTheirCardIndexAlone) {
     ScriptedMessages m;
     auto* w = ac<TRStokhartop>(QStringLiteral("TRStokhartop"));
     ASSERT_TRUE(w);
     static const QRegularExpression hareketler(QStringLiteral("FROM Stokhar\\b"));
     QStringList okuyanlar;
-    db().setStatementWatch([&](const QString& s, const QVariantMap&) {
-        if (s.contains(hareketler))
-            okuyanlar << s;
+    QList<QVariantMap> degerler;
+    db().setStatementWatch([&](const QString& s, const QVariantMap& v) {
+        if (s.contains(hareketler)) {
+            okuyanlar << s.mid(s.indexOf(QStringLiteral("SELECT ")));
+            degerler << v;
+        }
     });
     buildByF9(*w);
     w->RxRapor->viewport()->repaint();
@@ -682,7 +687,11 @@ TEST_P(StokRaporlari, TheMovementTotalsByCardReadTheMovementsOnceABuild) {
     db().setStatementWatch({});
     EXPECT_EQ(satir, 3);
     EXPECT_TRUE(yazili.contains(QStringLiteral("Genel Toplam (3 Kart)"))) << yazili.toStdString();
-    EXPECT_EQ(okuyanlar.size(), 1) << okuyanlar.join(u'\n').toStdString();
+    ASSERT_EQ(okuyanlar.size(), 1) << okuyanlar.join(u'\n').toStdString();
+    dizindenOkur(okuyanlar, degerler, QStringLiteral("Stokhar"),
+                 QStringLiteral("Stokhar_StsiranoMaliyet"));
+    const QueryPlan plan = explainStatement(db(), okuyanlar.first(), degerler.first());
+    EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }
@@ -847,40 +856,52 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) 
     EXPECT_TRUE(m.allAnswered());
 }
 
-// A new build by the sums empties the rows the last one wrote at once, before its own transaction
-// looks at them: inside one the server deletes a long result row by row and then writes the
-// emptied table row by row too.
-TEST_P(StokRaporlari, ANewMovementTotalsBuildEmptiesTheLastRowsBeforeItsTransaction) {
+// A new build empties the sums and the rows the last one wrote at once, before its own
+// transaction looks at them: inside one the server deletes a long result row by row and then
+// writes the emptied table row by row too. By the card's code only the sums are written; by the
+// sums both.
+TEST_P(StokRaporlari, ANewMovementTotalsBuildEmptiesTheLastSumsAndRowsBeforeItsTransaction) {
     if (!ormo::db::BackgroundWork::possible(db()))
         GTEST_SKIP() << "no second connection reaches the work database";
     ScriptedMessages m;
     auto* w = ac<TRStokhartop>(QStringLiteral("TRStokhartop"));
     ASSERT_TRUE(w);
-    sirala(*w, 2);
-    buildByF9(*w); // rows written
-    ASSERT_GT(w->resultRowCount(), 0);
-    std::mutex kilit;
-    QStringList yapilan; // the build's statements over the written rows, in their order
-    db().setStatementWatch(
-        [&, ana = QThread::currentThread()](const QString& sql, const QVariantMap&) {
-            if (QThread::currentThread() != ana && sql.contains(QLatin1String("Sthartoprap"))) {
-                const std::lock_guard l(kilit);
-                yapilan << sql;
-            }
-        });
-    buildByF9(*w);
-    db().setStatementWatch({});
-    const QString hepsi = yapilan.join(u'\n');
-    // The first statement after the look for a row empties the table; the server's TRUNCATE
-    // empties it outside a transaction, its DELETE inside one.
-    ASSERT_GE(yapilan.size(), 2) << hepsi.toStdString();
-    EXPECT_TRUE(yapilan[0].startsWith(QLatin1String("SELECT 1 FROM"))) << hepsi.toStdString();
-    EXPECT_TRUE(yapilan[1].startsWith(db().dialect().emptyTable(QStringLiteral(""), false)))
-        << hepsi.toStdString();
-    if (db().dialect().isMariaDb()) {
-        EXPECT_FALSE(hepsi.contains(QLatin1String("DELETE FROM"))) << hepsi.toStdString();
+    struct Durum {
+        int sira;
+        const char* tablo;
+    } durumlar[] = {{0, "Sthartopgrp"}, {2, "Sthartopgrp"}, {2, "Sthartoprap"}};
+    for (const Durum& d : durumlar) {
+        const QString tablo = QLatin1String(d.tablo);
+        SCOPED_TRACE(tablo.toStdString() + " by order " + std::to_string(d.sira));
+        sirala(*w, d.sira);
+        buildByF9(*w); // rows written
+        ASSERT_TRUE(db().scalar(QStringLiteral("SELECT 1 FROM ") + db().work(tablo) +
+                                QStringLiteral(" LIMIT 1"))
+                        .isValid());
+        std::mutex kilit;
+        QStringList yapilan; // the build's statements over the table, in their order
+        db().setStatementWatch(
+            [&, ana = QThread::currentThread()](const QString& sql, const QVariantMap&) {
+                if (QThread::currentThread() != ana && sql.contains(tablo)) {
+                    const std::lock_guard l(kilit);
+                    yapilan << sql;
+                }
+            });
+        buildByF9(*w);
+        db().setStatementWatch({});
+        const QString hepsi = yapilan.join(u'\n');
+        // The first statement after the look for a row empties the table; the server's TRUNCATE
+        // empties it outside a transaction, its DELETE inside one.
+        ASSERT_GE(yapilan.size(), 2) << hepsi.toStdString();
+        EXPECT_TRUE(yapilan[0].startsWith(QLatin1String("SELECT 1 FROM"))) << hepsi.toStdString();
+        EXPECT_TRUE(yapilan[1].startsWith(db().dialect().emptyTable(QStringLiteral(""), false)))
+            << hepsi.toStdString();
+        // The rows by the sums are written into the emptied table alone.
+        if (db().dialect().isMariaDb() && tablo == QLatin1String("Sthartoprap")) {
+            EXPECT_FALSE(hepsi.contains(QLatin1String("DELETE FROM"))) << hepsi.toStdString();
+        }
+        EXPECT_EQ(w->everyRow().rowCount(), 3);
     }
-    EXPECT_EQ(w->everyRow().rowCount(), 3);
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }

@@ -187,10 +187,11 @@ int TRStokhartop::cariGrubu() const {
 
 QString TRStokhartop::hareketKaynagi() const {
     // The movements in their card's order over the card's index of side, date, type and
-    // quantity, grouped as they are read: a range of their dates would have the file engine
-    // fetch and sort most of them. The account's row only where its group is asked for.
+    // quantities, grouped as they are read from it alone: a range of their dates would have
+    // either engine fetch most of them by their rows and group them in a temporary table. The
+    // account's row only where its group is asked for.
     return QStringLiteral("FROM Stokhar") +
-           Dm->DBK_Ormodb.dialect().readOverIndex(QStringLiteral("Stokhar_StsiranoMaliyet")) +
+           Dm->DBK_Ormodb.dialect().lookUpOverIndex(QStringLiteral("Stokhar_StsiranoMaliyet")) +
            (cariGrubu() > 0 ? QStringLiteral(" LEFT JOIN Carikart ON Carikart.Crsirano = "
                                              "Stokhar.Crsirano WHERE ")
                             : QStringLiteral(" WHERE "));
@@ -296,11 +297,9 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRStokhartop::offTh
             yazici_.basla(c, s, ormo::db::OrderedParts::firstRows);
         return false;
     };
-    // The rows of the report before emptied at once, outside the transaction the work runs in.
-    // The grouped sums are emptied inside it as before: measured on the server, a TRUNCATE of
-    // them cost the build more than their DELETE there.
-    if (!kart)
-        b.before = [](ormo::db::Connection& c) { StokHareketToplamYazici::yazilanlariBosalt(c); };
+    // The sums and rows of the report before emptied at once, outside the transaction the work
+    // runs in: a DELETE of a period's grouped sums inside it took the server seconds.
+    b.before = [](ormo::db::Connection& c) { StokHareketToplamYazici::yazilanlariBosalt(c); };
     return b;
 }
 
