@@ -155,10 +155,57 @@ const char* const kSutunlar = "(Stsirano, Stokkod, Stokadi, Barkod, Fiyat1, Fiya
                               "Fiyat4, Fiyat5, Fiyat6, Sonalfiy, Sonsatfiy, Kdvorani, Giren, "
                               "Cikan, Mevcut)";
 
+// Of each order, in DepoRaporuSirasi's: the work table's column that leads it (none by the
+// key alone), the cards' index of it and the work table's.
+struct SiraTanimi {
+    const char* sutun;
+    const char* dizin;
+    const char* raporDizini;
+};
+constexpr SiraTanimi kSiralar[] = {{"Stokkod", "Stokkart_StokkodListe", "Deporapor_Stokkod"},
+                                   {"Stokadi", "Stokkart_StokadiListe", "Deporapor_Stokadi"},
+                                   {"", "Stokkart_Stsirano", "Deporapor_Stsirano"}};
+
+QString siraSutunu(DepoRaporuSirasi s) {
+    return QLatin1String(kSiralar[static_cast<int>(s)].sutun);
+}
+
+// The work table as a build of order `s` keeps it: with that order's index alone, which its
+// pages read. Rows placed in the other orders' indexes too (codes and names under the Turkish
+// collation) cost seconds of a million cards for indexes no page of the build reads; each is
+// made again by the first build of its order, while the table is empty.
+ormo::db::TableDef siraTablosu(DepoRaporuSirasi s) {
+    ormo::db::TableDef t = GeciciTablo(QStringLiteral("Deporapor"));
+    const QLatin1String dizin(kSiralar[static_cast<int>(s)].raporDizini);
+    std::erase_if(t.indexes,
+                  [&](const ormo::db::IndexDef& i) { return ormo::db::indexName(t, i) != dizin; });
+    return t;
+}
+
+// The emptied work table's indexes for a build of order `s`, where index changes stay inside
+// the open transaction (the file engine): the other orders' dropped, that order's made where it
+// is missing. Elsewhere every index stays, each loaded in bulk with the rows of an empty table.
+void siraDizinleriniKur(ormo::db::Connection& c, DepoRaporuSirasi s) {
+    if (!c.dialect().tableCreationIsTransactional())
+        return;
+    const ormo::db::TableDef& tablo = GeciciTablo(QStringLiteral("Deporapor"));
+    const ormo::db::TableDef sirasi = siraTablosu(s);
+    const QStringList var = c.indexesOf(tablo.name, true);
+    const auto varMi = [&](const ormo::db::IndexDef& i) {
+        return var.contains(ormo::db::indexName(tablo, i), Qt::CaseInsensitive);
+    };
+    const QString dizin = ormo::db::indexName(sirasi, sirasi.indexes.front());
+    for (const ormo::db::IndexDef& i : tablo.indexes)
+        if (ormo::db::indexName(tablo, i) != dizin && varMi(i))
+            ormo::db::dropIndex(c, tablo.name, ormo::db::indexName(tablo, i), true);
+    if (!varMi(sirasi.indexes.front()))
+        ormo::db::createIndex(c, sirasi, sirasi.indexes.front(), true);
+}
+
 // Every row of the report in one statement, each source's rows grouped once by card: a grouped
 // table of each source met by every card had the engine index each of them apart. A card
 // without rows adds 0.
-void hepsiniYaz(ormo::db::Connection& c, const DepoRaporuFiltresi& f) {
+void hepsiniYaz(ormo::db::Connection& c, const DepoRaporuFiltresi& f, DepoRaporuSirasi sira) {
     const QString tablo = c.work(QStringLiteral("Deporapor"));
     const Kosullar kart = kartKosullari(f);
     QVariantMap d = kart.degerler;
@@ -184,28 +231,13 @@ void hepsiniYaz(ormo::db::Connection& c, const DepoRaporuFiltresi& f) {
         satirlar = QStringLiteral("SELECT * FROM (") + satirlar + QStringLiteral(") r WHERE (") +
                    QLatin1String(kSilinenler[durum]) + QStringLiteral(") IS NOT TRUE");
     const ormo::db::Dialect& dl = c.dialect();
-    ormo::db::fillWithIndexesAfter(c, GeciciTablo(QStringLiteral("Deporapor")), [&] {
+    ormo::db::fillWithIndexesAfter(c, siraTablosu(sira), [&] {
         c.exec(dl.groupingInIndexOrder(dl.fillingEmptyTable(QStringLiteral("INSERT INTO ") + tablo +
                                                                 u' ' + QLatin1String(kSutunlar) +
                                                                 u' ' + satirlar,
                                                             true)),
                d);
     });
-}
-
-// Of each order, in DepoRaporuSirasi's: the work table's column that leads it (none by the
-// key alone), the cards' index of it and the work table's.
-struct SiraTanimi {
-    const char* sutun;
-    const char* dizin;
-    const char* raporDizini;
-};
-constexpr SiraTanimi kSiralar[] = {{"Stokkod", "Stokkart_StokkodListe", "Deporapor_Stokkod"},
-                                   {"Stokadi", "Stokkart_StokadiListe", "Deporapor_Stokadi"},
-                                   {"", "Stokkart_Stsirano", "Deporapor_Stsirano"}};
-
-QString siraSutunu(DepoRaporuSirasi s) {
-    return QLatin1String(kSiralar[static_cast<int>(s)].sutun);
 }
 
 } // namespace
@@ -227,14 +259,16 @@ void DepoRaporuTablosunuBosalt(ormo::db::Connection& Baglanti) {
     ormo::db::emptyForFill(Baglanti, Baglanti.work(QStringLiteral("Deporapor")));
 }
 
-void DepoRaporuHazirla(ormo::db::Connection& Baglanti, const DepoRaporuFiltresi& Filtre) {
+void DepoRaporuHazirla(ormo::db::Connection& Baglanti, const DepoRaporuFiltresi& Filtre,
+                       DepoRaporuSirasi Sira) {
     // Emptied at once before the company is read; inside the read, only when it holds rows
     // still: a DELETE there, even one that finds nothing, has the server place each row of the
     // fill in every index as it comes, where it loads an untouched empty table in bulk.
     DepoRaporuTablosunuBosalt(Baglanti);
     ormo::db::Transaction t(Baglanti);
     ormo::db::emptyForFill(Baglanti, Baglanti.work(QStringLiteral("Deporapor")));
-    hepsiniYaz(Baglanti, Filtre);
+    siraDizinleriniKur(Baglanti, Sira);
+    hepsiniYaz(Baglanti, Filtre, Sira);
     t.commit();
 }
 
@@ -246,7 +280,7 @@ void DepoRaporuYazici::basla(ormo::db::Connection& Baglanti, const DepoRaporuFil
     if (Filtre.Durum != 0) {
         // The rows a " Durum " choice keeps may be few and far between: no first part of the
         // order is known to hold any before every card is summed.
-        DepoRaporuHazirla(Baglanti, Filtre);
+        DepoRaporuHazirla(Baglanti, Filtre, Sira);
     } else {
         const Kosullar kart = kartKosullari(Filtre);
         QVariantMap d = kart.degerler;
@@ -275,8 +309,8 @@ void DepoRaporuYazici::basla(ormo::db::Connection& Baglanti, const DepoRaporuFil
         std::vector<ormo::db::OrderedParts::Source> secimler{
             {.select = secim, .values = d, .terms = terimler}};
         parcalar_.begin(Baglanti, Baglanti.work(QStringLiteral("Deporapor")),
-                        QLatin1String(kSutunlar), std::move(secimler), {.columns = sutunlar},
-                        Satir);
+                        QLatin1String(kSutunlar), std::move(secimler), {.columns = sutunlar}, Satir,
+                        [&] { siraDizinleriniKur(Baglanti, Sira); });
     }
     ilkSonunuOku(Baglanti);
 }
@@ -301,7 +335,7 @@ void DepoRaporuYazici::bitir(ormo::db::Connection& Baglanti) {
         return;
     // Every row again in one grouped pass: far sooner than the rest card by card.
     parcalar_ = {};
-    DepoRaporuHazirla(Baglanti, filtre_);
+    DepoRaporuHazirla(Baglanti, filtre_, sira_);
 }
 
 QString DepoRaporuYazici::ilkParca(DepoRaporuSirasi Sira) {

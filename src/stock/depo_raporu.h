@@ -27,15 +27,18 @@ struct DepoRaporuFiltresi {
     int Durum = 0;
 };
 
+// The orders of the report, each closed by the card's key: by code, by name, by the key alone.
+enum class DepoRaporuSirasi { Kod, Ad, Sirano };
+
 // Fills the seat's work table Deporapor with one row per card that passes the filter: its code,
 // name, barcode, six list prices, last purchase and sale prices and VAT rate, and what came
 // into the warehouse (movements in, transfers to it), what left it (movements out, transfers
 // from it), all in the base unit, and the balance; only the rows the Durum option keeps. With a
 // start date the balance is the change over the range. Transfers count only where the company
-// holds warehouse transfers.
-void DepoRaporuHazirla(ormo::db::Connection& Baglanti, const DepoRaporuFiltresi& Filtre);
-// The orders of the report, each closed by the card's key: by code, by name, by the key alone.
-enum class DepoRaporuSirasi { Kod, Ad, Sirano };
+// holds warehouse transfers. The table keeps the index of order Sira, which its pages read; on
+// the file engine the other orders' indexes are dropped until a build of their order.
+void DepoRaporuHazirla(ormo::db::Connection& Baglanti, const DepoRaporuFiltresi& Filtre,
+                       DepoRaporuSirasi Sira = DepoRaporuSirasi::Kod);
 
 // The report written into Deporapor in the order its window lists it, a part at a time, so
 // that the window lists its first page from the first part and answers while the rest is

@@ -37,6 +37,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -290,6 +291,72 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportInPartsWritesTheWholeReportsRowsI
     }
 }
 
+TEST_P(SerialsAndWarehouses, TheWarehouseReportInEachOrderInTurnIsReadOverItsOwnIndex) {
+    const QString tablo = db().work(QStringLiteral("Deporapor"));
+    const char* const siralar[] = {"Stokkod, Stsirano", "Stokadi, Stsirano", "Stsirano"};
+    const auto sayfa = [&](DepoRaporuSirasi sira) {
+        // As the window's pages read it: over the order's index of the work table.
+        return satirlar(QStringLiteral("SELECT Stokkod, Giren, Cikan, Mevcut FROM ") + tablo +
+                        db().dialect().pageOverIndex(DepoRaporuYazici::dizin(sira)) +
+                        QStringLiteral(" ORDER BY ") +
+                        QLatin1String(siralar[static_cast<int>(sira)]));
+    };
+    DepoRaporuFiltresi hepsi;
+    hepsi.Depo = 1;
+    DepoRaporuFiltresi durumlu = hepsi;
+    durumlu.Durum = 6; // moved: written whole by the first part
+    using S = DepoRaporuSirasi;
+    const QStringList kodSirasi{"A001 10 4 6", "A002 24 0 24", "A003 5 5 0", "A004 0 0 0",
+                                "B005 0 0 0"};
+    const QStringList kodSirasiDurumlu = kodSirasi.mid(0, 3);
+    // One build after another, in another order each time, by each way a build writes: whole,
+    // in parts (the first holding one row, the rest a part at a time or at once) and whole for
+    // a " Durum " choice.
+    const struct {
+        const char* ad;
+        DepoRaporuFiltresi filtre;
+        S sira;
+        int ilk; // 0: written whole
+        bool kalaniBirden;
+    } durumlar[] = {
+        {"whole by name", hepsi, S::Ad, 0, false},
+        {"whole by code", hepsi, S::Kod, 0, false},
+        {"in parts by key", hepsi, S::Sirano, 1, false},
+        {"in parts by name, the rest at once", hepsi, S::Ad, 1, true},
+        {"a Durum choice by key", durumlu, S::Sirano, 1, false},
+        {"in parts by code, the rest at once", hepsi, S::Kod, 1, true},
+        {"whole by name again", hepsi, S::Ad, 0, false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        if (d.ilk == 0) {
+            DepoRaporuHazirla(db(), d.filtre, d.sira);
+        } else {
+            DepoRaporuYazici y;
+            y.basla(db(), d.filtre, d.sira, d.ilk);
+            if (d.kalaniBirden)
+                y.bitir(db());
+            while (!y.bitti())
+                y.devam(db(), 1);
+        }
+        const QStringList kodla = d.filtre.Durum ? kodSirasiDurumlu : kodSirasi;
+        const QStringList okunan = sayfa(d.sira);
+        ASSERT_EQ(okunan.size(), kodla.size());
+        if (d.sira == S::Kod)
+            EXPECT_EQ(okunan, kodla);
+        else
+            EXPECT_EQ(QSet<QString>(okunan.begin(), okunan.end()),
+                      QSet<QString>(kodla.begin(), kodla.end()));
+        // The file engine keeps the order's index alone; elsewhere every index stays.
+        QStringList dizinler = db().indexesOf(QStringLiteral("Deporapor"), true);
+        dizinler.sort(Qt::CaseInsensitive);
+        if (db().dialect().isSqlite())
+            EXPECT_EQ(dizinler, QStringList{DepoRaporuYazici::dizin(d.sira)});
+        else
+            EXPECT_EQ(dizinler.size(), 3);
+    }
+}
+
 TEST_P(SerialsAndWarehouses, TheWarehouseReportWindowRefusesNoWarehouseAndPrints) {
     ScriptedMessages m;
     auto* w = new TRDepodurum;
@@ -326,11 +393,19 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportWindowRefusesNoWarehouseAndPrints
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (3 Kayıt) "));
     ASSERT_EQ(w->result().rowCount(), 3);
     EXPECT_EQ(w->result().value(2, QStringLiteral("Stokkod")).toString(), QStringLiteral("A003"));
-    // Clearing the filters brings back the first order and leaves no warehouse.
+    // By name after by code: its rows read over its own index.
     w->Sayfalar->setCurrentIndex(0);
     const QList<QRadioButton*> siralar = w->RSiralama->findChildren<QRadioButton*>();
     ASSERT_EQ(siralar.size(), 3);
     siralar.at(1)->setChecked(true);
+    w->Kodbas.Alan->setFocus();
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->building(); }));
+    ASSERT_EQ(w->Sayfalar->currentIndex(), 1);
+    ASSERT_EQ(w->result().rowCount(), 3);
+    EXPECT_EQ(w->result().value(0, QStringLiteral("Stokadi")).toString(), QStringLiteral("Çekiç"));
+    // Clearing the filters brings back the first order and leaves no warehouse.
+    w->Sayfalar->setCurrentIndex(0);
     QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
     EXPECT_TRUE(siralar.at(0)->isChecked());
     EXPECT_EQ(w->EDepo->currentIndex(), -1);
