@@ -189,6 +189,11 @@ void StokharTablosuTanimla(ormo::db::Schema& schema) {
                {QStringLiteral("Crsirano"), QStringLiteral("Sttarih"), QStringLiteral("Stharkod")})
         .index(QStringLiteral("CrsiranoKod"),
                {QStringLiteral("Crsirano"), QStringLiteral("Stharkod")})
+        // The accounts a card was moved for (the filter of its monthly status), read from the
+        // index alone: a card's movements run to a tenth of the table, which the server would
+        // otherwise read whole for them.
+        .index(QStringLiteral("StsiranoCari"),
+               {QStringLiteral("Stsirano"), QStringLiteral("Crsirano")})
         // A warehouse's movements in or out, card by card, with their base quantities: the
         // warehouse status report, and a stock count's quantities from the index alone. It holds
         // what the index without the quantity held, which is retired.

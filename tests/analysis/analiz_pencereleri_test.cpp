@@ -195,8 +195,11 @@ TEST_P(AnalizPencereleri, TheYearlyChartDrawsRoundedBarsPrintsAndCopies) {
     EXPECT_TRUE(w.Sayfalar->isTabVisible(0));
     EXPECT_FALSE(w.Sayfalar->isTabVisible(1));
     EXPECT_TRUE(w.GKartlar->isVisible());
-    EXPECT_EQ(w.Dbkartlar->currentText(), S("Işık Ltd."));
+    // The chart is of the card at once; the box of cards stands on it once read (off the
+    // window's thread).
     EXPECT_EQ(g.title(), (QStringList{S("Işık Ltd."), S("Cari Hesabına Ait Yıllık Ciro Raporu")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.GKartlar->isEnabled(); }));
+    EXPECT_EQ(w.Dbkartlar->currentText(), S("Işık Ltd."));
     // Only credits in March: a zero debit bar beside 1,235.
     using Noktalar = std::vector<std::pair<int, double>>;
     EXPECT_EQ(noktalar(g, 0), (Noktalar{{3, 1235}}));
@@ -262,6 +265,7 @@ TEST_P(AnalizPencereleri, TheChartOverOneOfManyCardsReadsOnlyTheCardsAboutIt) {
     TRGrafik w;
     w.KartAta(2, 500);
     ASSERT_TRUE(showActive(&w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.GKartlar->isEnabled(); }));
     const auto* kartListesi = qobject_cast<const ormo::ui::GridModel*>(w.Dbkartlar->model());
     ASSERT_NE(kartListesi, nullptr);
     EXPECT_EQ(w.Dbkartlar->currentText(), S("Kart 0500"));

@@ -3,6 +3,7 @@
 #include "cashbank/banka_bakiye.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "support/db/query_plan.h"
 
 #include "reporting/analiz/aylik_durum.h"
 #include "reporting/analiz/en_analizleri.h"
@@ -93,6 +94,36 @@ TEST_P(AnalizServisleri, TheMonthlyGridStartsAtZeroAndTheAccountFilterLimitsBoth
         BankaBakiyeHesapla(q, 1, false, QDate(yil(), 1, 1), QDate(yil(), 12, 31));
     EXPECT_EQ(y.Giren, 370);
     EXPECT_EQ(y.Cikan, 450);
+}
+
+// The account filter of a card's monthly status: each account the card was moved for once, by
+// title (Turkish order), none that moved only other cards, no movement without an account; read
+// from the index of the card and the account alone, where the server read every movement.
+TEST_P(AnalizServisleri, TheAccountsACardWasMovedForAreReadFromAnIndexAlone) {
+    cari(1, "C1", "Işık Ltd.");
+    cari(2, "C2", "Çınar A.Ş.");
+    cari(3, "C3", "Zeki");
+    cari(4, "C4", "Acar");
+    // Other cards' movements, so that the card's are a few of the table's.
+    for (int i = 0; i < 200; ++i)
+        stokHareketi(2 + i % 20, gun(1 + i % 12, 1), 1, 1, 1, 1 + i % 4);
+    for (const int cari : {1, 2, 1, 3, 0})
+        stokHareketi(1, gun(4, 2), 2, 1, 1, cari);
+    QString sql;
+    db().setStatementWatch([&](const QString& s, const QVariantMap&) {
+        if (s.contains(QStringLiteral("Carikart")))
+            sql = s;
+    });
+    using Cari = std::pair<int, QString>;
+    EXPECT_EQ(StokHareketCarileri(db(), 1),
+              (std::vector<Cari>{{2, S("Çınar A.Ş.")}, {1, S("Işık Ltd.")}, {3, S("Zeki")}}));
+    db().setStatementWatch({});
+    const QStringList adimlar =
+        tableSteps(db(), sql, {{QStringLiteral("Stsirano"), 1}}, QStringLiteral("Stokhar"));
+    ASSERT_FALSE(adimlar.isEmpty()) << sql.toStdString();
+    for (const QString& adim : adimlar)
+        EXPECT_TRUE(readsIndexAlone(adim, QStringLiteral("Stokhar_StsiranoCari")))
+            << adim.toStdString();
 }
 
 TEST_P(AnalizServisleri, NeighbouringCardsStepByCodeAndKeyAndStayAtTheEnds) {

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -238,11 +239,21 @@ TEST_P(ChartWindow, TheBulkAssignmentWritesTheChosenCodeIntoOneGroupsEmptyCards)
     db().exec(QStringLiteral("INSERT INTO Stokgrup (Sirano, Aciklama) VALUES (1, 'Boya'), (2, "
                              "'Hırdavat')"));
     db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokgrup, Muhalkod) VALUES "
-                             "(1, 'A', 1, ''), (2, 'B', 1, '153.09'), (3, 'C', 2, '')"));
+                             "(1, 'A', 1, ''), (2, 'B', 1, '153.09'), (3, 'C', 2, ''), "
+                             "(4, 'D', NULL, '')"));
     ScriptedMessages m;
     TFMuhotohesata F;
     driveNextModal([&](QDialog* d) {
         ASSERT_EQ(d, &F);
+        // The groups come with their cards counted (off the window's thread), every card first.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return F.EStokgrup->count() == 3; }));
+        QStringList gruplar;
+        for (int i = 0; i < F.EStokgrup->count(); ++i)
+            gruplar << F.EStokgrup->itemText(i);
+        EXPECT_EQ(gruplar,
+                  (QStringList{QStringLiteral("___TÜM KAYITLAR___ (4)"), QStringLiteral("Boya (2)"),
+                               QStringLiteral("Hırdavat (1)")}));
+        EXPECT_EQ(F.EStokgrup->currentIndex(), -1);
         m.expect(QStringLiteral("Hesap Kodunu Seçmemişsiniz !.."));
         pressKey(Qt::Key_F9);
         driveNextModal([](QDialog*) { pressKey(Qt::Key_Return); });

@@ -2600,7 +2600,9 @@ TEST_P(PagedListTest, CountsTheLargeGroupsOfAStretchOnlyAsFarAsItsSlicesNeed) {
 // its first row, found at an offset over the first table alone, then its rows range by range. The
 // server, told nothing, may sort every row of the table for the one row at the offset (seconds at
 // a million movements): the seek names the index the ranges after it are read over, where they
-// name one.
+// name one. A table alone is sought so on the server too (there a page from an offset past some
+// thousand rows, told nothing, sorted the table: 0.2 s a page of a quarter million), its count
+// known or not yet (the end of the rows counted at once); the file engine walks the index to it.
 TEST_P(PagedListTest, SeeksASliceFarFromBothEndsOverTheIndexOfItsOrder) {
     kutuHareketleri();
     ormo::db::TableDef kutular;
@@ -2613,15 +2615,22 @@ TEST_P(PagedListTest, SeeksASliceFarFromBothEndsOverTheIndexOfItsOrder) {
     const struct {
         const char* kosul;
         const char* dizin;
-    } durumlar[] = {{"", "Kutuhar_Belge"}, {"Kutuhar.Kutu = :Kutu", "Kutuhar_KutuBelge"}};
+        bool bakilan; // with the looked-up table
+    } durumlar[] = {{"", "Kutuhar_Belge", true},
+                    {"Kutuhar.Kutu = :Kutu", "Kutuhar_KutuBelge", true},
+                    {"", "Kutuhar_Belge", false},
+                    {"Kutuhar.Kutu = :Kutu", "Kutuhar_KutuBelge", false}};
     const bool sunucu = GetParam() == TestBackend::MariaDb;
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.kosul);
+        SCOPED_TRACE(d.bakilan);
         const bool kutulu = *d.kosul != 0;
         const ormo::db::ListQuery::Binder kutu = birinciKutu(kutulu);
         const QString secim =
-            QStringLiteral("SELECT Kutuhar.Sirano, Kutuhar.Belgeno, Kutular.Adi FROM Kutuhar LEFT "
-                           "JOIN Kutular ON Kutular.Sirano = Kutuhar.Kutu") +
+            (d.bakilan
+                 ? QStringLiteral("SELECT Kutuhar.Sirano, Kutuhar.Belgeno, Kutular.Adi FROM "
+                                  "Kutuhar LEFT JOIN Kutular ON Kutular.Sirano = Kutuhar.Kutu")
+                 : QStringLiteral("SELECT Kutuhar.* FROM Kutuhar")) +
             (kutulu ? QStringLiteral(" WHERE ") + QLatin1String(d.kosul) : QString());
         const QString sira = QStringLiteral("Kutuhar.Belgeno, Kutuhar.Sirano");
         const QVariantList hepsi = ilkSutun(secim, sira, kutu);
@@ -2634,15 +2643,19 @@ TEST_P(PagedListTest, SeeksASliceFarFromBothEndsOverTheIndexOfItsOrder) {
             if (sql.contains(QStringLiteral(" OFFSET ")))
                 arayan << sql;
         });
-        for (const int ilk : {n / 2 - 300, n / 2 + 200}) {
-            SCOPED_TRACE(ilk);
-            QVariantList okunan;
-            for (const QVariantList& row : k.readRows(ilk, 100, n).rows)
-                okunan << row[0];
-            EXPECT_EQ(okunan, hepsi.mid(ilk, 100));
-        }
+        // A count not yet known reads forward from the start.
+        const std::vector<int> sayimlar = d.bakilan ? std::vector<int>{n} : std::vector<int>{n, -1};
+        for (const int sayilan : sayimlar)
+            for (const int ilk : {n / 2 - 300, n / 2 + 200}) {
+                SCOPED_TRACE(ilk);
+                SCOPED_TRACE(sayilan);
+                QVariantList okunan;
+                for (const QVariantList& row : k.readRows(ilk, 100, sayilan).rows)
+                    okunan << row[0];
+                EXPECT_EQ(okunan, hepsi.mid(ilk, 100));
+            }
         c_->setStatementWatch({});
-        ASSERT_EQ(arayan.size(), 2);
+        ASSERT_EQ(arayan.size(), 2 * static_cast<qsizetype>(sayimlar.size()));
         for (const QString& sql : arayan) {
             EXPECT_EQ(sql.contains(QLatin1String(d.dizin)), sunucu) << sql.toStdString();
             QVariantMap degerler;

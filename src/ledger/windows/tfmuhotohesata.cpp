@@ -29,6 +29,21 @@ constexpr int kTumKayitlar = -2;
 
 } // namespace
 
+// Every card counted, then each group's by name.
+TFMuhotohesata::Gruplar TFMuhotohesata::gruplariSay(ormo::db::Connection& c) {
+    Gruplar g;
+    g.Tumu = c.scalar(QStringLiteral("SELECT COUNT(*) FROM Stokkart")).toInt();
+    ormo::db::Query q(c, QStringLiteral("SELECT Stokgrup.Sirano, Stokgrup.Aciklama, (SELECT "
+                                        "COUNT(*) FROM Stokkart WHERE Stokkart.Stokgrup = "
+                                        "Stokgrup.Sirano) AS Sayi FROM Stokgrup ORDER BY "
+                                        "Stokgrup.Aciklama"));
+    for (q.open(); !q.eof(); q.next())
+        g.Liste.push_back({q.asInt(QStringLiteral("Sirano")), q.asText(QStringLiteral("Aciklama")),
+                           q.asInt(QStringLiteral("Sayi"))});
+    q.close();
+    return g;
+}
+
 TFMuhotohesata::TFMuhotohesata(QWidget* parent) : EntryDialog(ormo::ui::shellHooks(), parent) {
     setObjectName(QStringLiteral("FMuhotohesata"));
     setWindowTitle(QStringLiteral("Otomatik Kod Atama..."));
@@ -73,22 +88,21 @@ void TFMuhotohesata::prepareFields() {
     EKisim->setCurrentIndex(-1);
     ESecim->setCurrentIndex(0);
     EStokgrup->clear();
-    ormo::db::Connection& c = hooks().database();
+    // The groups' cards are counted over every card (a million: a fifth of a second on the
+    // server): the window answers meanwhile, and lists the groups once they are counted.
+    sayan_.readThenShow(
+        hooks().database(), gruplariSay, this, [this](const Gruplar& g) { gruplariGoster(g); },
+        [this](const QString& hata) { hooks().showError(hata); });
+}
+
+void TFMuhotohesata::gruplariGoster(const Gruplar& g) {
     const auto metin = [](const QString& ad, int sayi) -> QString {
         return ad + QStringLiteral(" (") + QString::number(sayi) + u')';
     };
-    EStokgrup->addItem(metin(QStringLiteral("___TÜM KAYITLAR___"),
-                             c.scalar(QStringLiteral("SELECT COUNT(*) FROM Stokkart")).toInt()),
-                       kTumKayitlar);
-    ormo::db::Query q(c, QStringLiteral("SELECT Stokgrup.Sirano, Stokgrup.Aciklama, (SELECT "
-                                        "COUNT(*) FROM Stokkart WHERE Stokkart.Stokgrup = "
-                                        "Stokgrup.Sirano) AS Sayi FROM Stokgrup ORDER BY "
-                                        "Stokgrup.Aciklama"));
-    for (q.open(); !q.eof(); q.next())
-        EStokgrup->addItem(
-            metin(q.asText(QStringLiteral("Aciklama")), q.asInt(QStringLiteral("Sayi"))),
-            q.asInt(QStringLiteral("Sirano")));
-    q.close();
+    EStokgrup->clear();
+    EStokgrup->addItem(metin(QStringLiteral("___TÜM KAYITLAR___"), g.Tumu), kTumKayitlar);
+    for (const Grup& grup : g.Liste)
+        EStokgrup->addItem(metin(grup.Aciklama, grup.Sayi), grup.Sirano);
     EStokgrup->setCurrentIndex(-1);
 }
 

@@ -97,6 +97,12 @@ public:
     // (half a million rows of a box for the hundred before a document), where the index named
     // reads the range; SQLite seeks the range either way.
     bool walksPastARangeAfterAnEquality() const;
+    // Whether a page read from an offset far into the order of a table's index (some thousands
+    // of rows), told nothing, may have every row of the table read and sorted for it: the server
+    // weighs a look-up of each row it skips against a sort of the table and, past about ten
+    // thousand rows of a quarter million, sorts them all (a fifth of a second for one page); the
+    // file engine walks the index to the offset.
+    bool sortsTheTableForAFarOffset() const;
     // What follows the ORDER BY of a read for its rows from the offset on: `count` of them, or
     // (-1) every one to the end.
     QString rowsFrom(qint64 offset, qint64 count = -1) const;

@@ -1037,7 +1037,7 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
         if (anchor_.place >= 0 && !apart &&
             (!anchor_.counted || anchorCost(first, limit) < std::min(offset + limit, kAnchorReach)))
             return fromAnchor(first, limit);
-        if (offset >= seekFrom_ && !joins_.empty()) {
+        if (offset >= seekFrom_ && seeksFarRows()) {
             parts = fromSeek(offset, limit, reversed);
             if (!parts.empty())
                 return parts;
@@ -1660,6 +1660,18 @@ std::vector<ListQuery::Part> ListQuery::fromAnchor(int first, int limit) const {
         run(after, false, std::max(first - a, 0), end - std::max(first, a));
     }
     return parts;
+}
+
+bool ListQuery::seeksFarRows() const {
+    // A looked-up table would be joined for every row skipped. A table alone is walked to the
+    // offset in its order's index, where the engine does so: where it may sort the table for
+    // it, the order's values at the offset are found over that index alone, and the rows read
+    // range by range from them over it, which the key closing the order keeps apart. Without
+    // such an index (a condition of other terms, a period) the ranges too would be the engine's
+    // to plan: the page is left to it.
+    return !joins_.empty() ||
+           (!keyField_.isEmpty() && connection_->dialect().sortsTheTableForAFarOffset() &&
+            !overRange().isEmpty());
 }
 
 std::vector<ListQuery::Part> ListQuery::fromSeek(int offset, int limit, bool reversed) const {

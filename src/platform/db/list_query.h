@@ -493,6 +493,8 @@ private:
     // that row, range by range. An offset over the whole select would have the database join
     // every row it skips. Empty when no row stands at that offset.
     std::vector<Part> fromSeek(int offset, int limit, bool reversed) const;
+    // Whether a slice far from the end it is read from is sought so.
+    bool seeksFarRows() const;
 
     // The FROM of a slice near either end of a list of many rows with a condition: the first
     // table read over the index of the order, where the engine would otherwise take a range of

@@ -316,7 +316,7 @@ GridModel::Opening GridModel::readOpening(ormo::db::ListQuery& list, const QStri
     const int found = !value.isValid() || value.isNull()
                           ? -1
                           : findOnDemand(
-                                list, count, field, value, fallback, at,
+                                list, count, field, value, fallbackRow < 0 ? -1 : fallback, at,
                                 [&](int r) { return held.count(r / kSliceRows) > 0; }, kSliceRows);
     o.row = found >= 0 ? found : fallback;
     slice(o.row); // the rows painted first

@@ -78,8 +78,9 @@ public:
     void open(std::unique_ptr<ormo::db::ListQuery> source, FirstPage first);
     // What open() and a look for a row in the list read (the rows counted at once, the row to
     // stand on and the slices around it), read beforehand as readFirstPage is: the row whose
-    // field has the value, else row `fallbackRow` (the last one when there are fewer). A list
-    // that cannot be read in slices is read whole.
+    // field has the value, else row `fallbackRow` (the last one when there are fewer; the first
+    // for a negative one, which names no row to look about first). A list that cannot be read
+    // in slices is read whole.
     struct Opening {
         int counted = 0;
         // The row to stand on; -1 where it is looked for over the rows read whole, or where the

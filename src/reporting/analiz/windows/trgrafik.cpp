@@ -1,5 +1,6 @@
 #include "reporting/analiz/windows/trgrafik.h"
 
+#include "platform/db/background_count.h"
 #include "platform/db/db_error.h"
 #include "platform/db/list_query.h"
 #include "platform/ui/bar_chart.h"
@@ -138,21 +139,60 @@ ormo::ui::BarChart* TRGrafik::Grafik() const {
 }
 
 int TRGrafik::SeciliKart() const {
+    if (kartlarOkunuyor())
+        return sirano_;
     const int r = Dbkartlar->currentIndex();
     return r < 0 ? 0 : kartlar_->value(r, QLatin1String(grafikKartlari(tur_).Anahtar)).toInt();
 }
 
-// The cards of the kind, read as the list shows them.
+bool TRGrafik::kartlarOkunuyor() const {
+    return okuyan_ && okuyan_->pending();
+}
+
+QString TRGrafik::kartAdi() const {
+    if (!kartlarOkunuyor())
+        return Dbkartlar->currentText();
+    const std::optional<AylikKart> k = KartOku(grafikDb(), grafikKartlari(tur_), sirano_);
+    return k ? k->Ad : QString();
+}
+
+// The cards of the kind, read as the list shows them. The card's place among a million by name
+// takes their whole count (a fifth of a second on the server): read off the window's thread,
+// with the rows about it, while the card's chart is drawn; the box of cards is shown on it then.
 void TRGrafik::kartlariAc() {
     const KartSirasi& k = grafikKartlari(tur_);
     const QString anahtar = QLatin1String(k.Anahtar), ad = QLatin1String(k.Ad);
     kartlar_->setColumns({{ad, ad}});
-    kartlar_->open(std::make_unique<ormo::db::ListQuery>(
+    Dbkartlar->setModelColumn(0);
+    auto liste = std::make_unique<ormo::db::ListQuery>(
         grafikDb(),
         QStringLiteral("SELECT %1, %2 FROM %3").arg(anahtar, ad, QLatin1String(k.Tablo)),
-        ad + QStringLiteral(", ") + anahtar, anahtar));
-    Dbkartlar->setModelColumn(0);
-    Dbkartlar->setCurrentIndex(kartlar_->findRow(anahtar, sirano_));
+        ad + QStringLiteral(", ") + anahtar, anahtar);
+    if (!ormo::db::BackgroundCount::possible(grafikDb())) {
+        kartlar_->open(std::move(liste));
+        Dbkartlar->setCurrentIndex(kartlar_->findRow(anahtar, sirano_));
+        return;
+    }
+    GKartlar->setEnabled(false);
+    auto acilis = std::make_shared<ormo::ui::GridModel::Opening>();
+    okuyan_ = std::make_unique<ormo::db::ListCopyWork>(
+        *liste, this,
+        [acilis, anahtar, kart = sirano_](ormo::db::ListQuery& kopya) {
+            *acilis = ormo::ui::GridModel::readOpening(kopya, anahtar, kart, -1);
+        },
+        [this, acilis, anahtar](std::unique_ptr<ormo::db::ListQuery> kopya, const QString& hata) {
+            GKartlar->setEnabled(true);
+            if (!kopya) {
+                ormo::ui::shellHooks().showError(hata);
+                return;
+            }
+            kopya->moveTo(grafikDb());
+            const int satir = acilis->row;
+            kartlar_->open(std::move(kopya), std::move(*acilis));
+            // A card no longer there is stood on by none.
+            Dbkartlar->setCurrentIndex(
+                satir >= 0 && kartlar_->value(satir, anahtar).toInt() == sirano_ ? satir : -1);
+        });
 }
 
 void TRGrafik::showEvent(QShowEvent* event) {
@@ -197,9 +237,8 @@ void TRGrafik::YillikGrafikHazirla() {
         ::YillikGrafikHazirla(grafikDb(), tur_, kart, yil()->value(), sifirlar()->isChecked(),
                               [&bekle](const QString& t) { bekle.setText(t); });
         bekle.setText(QStringLiteral("Rapor Başlığı Hazırlanıyor..."));
-        g->setTitle({Dbkartlar->currentText(),
-                     tur_ == 1 ? QStringLiteral("Cari Hesabına Ait Yıllık Ciro Raporu")
-                               : QStringLiteral("Stoğa Ait Yıllık Hareket Raporu")});
+        g->setTitle({kartAdi(), tur_ == 1 ? QStringLiteral("Cari Hesabına Ait Yıllık Ciro Raporu")
+                                          : QStringLiteral("Stoğa Ait Yıllık Hareket Raporu")});
         bekle.setText(QStringLiteral("Grafik Hazılanıyor..."));
         const YillikGrafik y = YillikGrafikOku(grafikDb());
         const auto noktalar = [](const std::vector<GrafikAyi>& aylar) {

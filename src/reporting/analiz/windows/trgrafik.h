@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -8,6 +10,10 @@ class QGroupBox;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+
+namespace ormo::db {
+class ListCopyWork;
+} // namespace ormo::db
 
 namespace ormo::ui {
 class BarChart;
@@ -27,7 +33,7 @@ public:
     // The kind and the card, before showing.
     void KartAta(int Tur, int Sirano);
     int Tur() const { return tur_; }
-    int SeciliKart() const; // the key chosen in Dbkartlar
+    int SeciliKart() const; // the key chosen in Dbkartlar (the card's own while they are read)
 
     QTabWidget* Sayfalar;
     QSpinBox* EYillar;
@@ -55,6 +61,8 @@ protected:
 
 private:
     void kartlariAc();
+    bool kartlarOkunuyor() const; // the box of cards is read meanwhile
+    QString kartAdi() const;      // the name of the card the chart is of
     void komsu(int Yon);
     QSpinBox* yil() const;
     QCheckBox* sifirlar() const;
@@ -62,4 +70,5 @@ private:
     int sirano_ = 0;
     bool gosterildi_ = false;
     ormo::ui::GridModel* kartlar_;
+    std::unique_ptr<ormo::db::ListCopyWork> okuyan_; // the box's opening, off the thread
 };
