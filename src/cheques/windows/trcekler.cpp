@@ -220,6 +220,7 @@ ormo::reporting::ReportWindow::QueryParts TRCekler::buildQuery() {
     q.from = cekKaynagi(Dm->DBK_Ormodb.dialect());
     kosullar(q.conditions, q.parameters);
     q.key = QStringLiteral("Csirano");
+    q.anyRowSource = islemTarihindenKaynak(q);
     return q;
 }
 
