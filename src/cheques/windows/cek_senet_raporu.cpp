@@ -145,6 +145,13 @@ QString CekSenetRaporu::islemTarihindenKaynak(const QueryParts& q) const {
            q.conditions.join(QStringLiteral(" AND "));
 }
 
+QString CekSenetRaporu::hesapBaglantisi() const {
+    if (chosenOrder().startsWith(QLatin1String("ORDER BY Carikart.")))
+        return QStringLiteral("INNER JOIN Carikart");
+    return Dm->DBK_Ormodb.dialect().lookedUpJoin(QStringLiteral("Carikart"),
+                                                 QStringLiteral("Carikart_Crsirano"));
+}
+
 void CekSenetRaporu::cariKosullari(QStringList& k, QVariantMap& p) const {
     Filtre->Kosullar(k, p);
 }
