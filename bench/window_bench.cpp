@@ -33,7 +33,7 @@
 // MariaDB when ORMO_TEST_MARIADB_* name the test server. Run by hand, offscreen, naming windows to
 // measure only those: QT_QPA_PLATFORM=offscreen bench/window_bench [window...]; the size of the
 // company is set by ORMO_BENCH_ROWS (see big_company.h); ORMO_BENCH_TRACE=1 prints every statement
-// with the time it starts at.
+// with the time it starts at, and each event-loop turn over 0.1 s with the time it ended at.
 
 #include "accounts/windows/tfcariekstre.h"
 #include "catalogue/catalogue.h"
@@ -102,9 +102,15 @@ double saniye(QElapsedTimer& t) {
 
 // The longest turn of the event loop since the last measure began.
 double enUzunTur = 0;
+// With ORMO_BENCH_TRACE, the seconds since the company was opened, that a turn over 0.1 s is
+// told on stderr with the statements around it.
+QElapsedTimer izSaati;
 
 void tur(double saniyesi) {
     enUzunTur = std::max(enUzunTur, saniyesi);
+    if (saniyesi > 0.1 && izSaati.isValid())
+        std::fprintf(stderr, "TURN %.3f ended %.3f\n", saniyesi,
+                     static_cast<double>(izSaati.nsecsElapsed()) / 1e9);
 }
 
 void bekle(const std::function<bool()>& hazir) {
@@ -558,12 +564,12 @@ void calistir(bool maria, const QStringList& secilen) {
     if (qEnvironmentVariableIsSet("ORMO_BENCH_TRACE")) {
         // Each statement on stderr as it starts, with the seconds since the company was opened
         // and "ui" where the window's thread runs it ("bg" off it).
-        static QElapsedTimer iz;
-        iz.start();
+        izSaati.start();
         Dm->DBK_Ormodb.setStatementWatch([](const QString& sql, const QVariantMap&) {
             const bool ui = QThread::currentThread() == QCoreApplication::instance()->thread();
-            std::fprintf(stderr, "SQL %.3f %s %s\n", static_cast<double>(iz.nsecsElapsed()) / 1e9,
-                         ui ? "ui" : "bg", qPrintable(sql.left(3000)));
+            std::fprintf(stderr, "SQL %.3f %s %s\n",
+                         static_cast<double>(izSaati.nsecsElapsed()) / 1e9, ui ? "ui" : "bg",
+                         qPrintable(sql.left(3000)));
         });
     }
 

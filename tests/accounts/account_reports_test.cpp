@@ -21,6 +21,7 @@
 #include "support/scripted_messages.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,7 +32,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -432,11 +435,17 @@ TEST_P(AccountReports, TheMovementReportsOwnOrdersOverAPeriodListEachMovementOfI
         {100, 5, {}},
     };
     // The period's first value of an order read for its bounds: the due date's on the server,
-    // never the document's, a text over whose index's range no bound is checked within it.
+    // never the document's, a text over whose index's range no bound is checked within it;
+    // each bound, the entry order's keys too, read off the window's thread with the rows.
     // The grid's fields from a row of the period over the date's index in every order.
     int vadeSiniri = 0, evrakSiniri = 0;
+    std::atomic<int> anahtarSiniri = 0, pencerede = 0; // counted on the threads that read
     QStringList alanOkuyan;
     db().setStatementWatch([&](const QString& Sql, const QVariantMap&) {
+        const bool sinir = Sql.startsWith(QLatin1String("SELECT Valor, Cariharkod FROM Carihar")) ||
+                           Sql.startsWith(QLatin1String("SELECT MIN(Cariharkod), MAX(Cariharkod)"));
+        anahtarSiniri += Sql.startsWith(QLatin1String("SELECT MIN(Cariharkod), MAX(Cariharkod)"));
+        pencerede += sinir && QThread::currentThread() == QCoreApplication::instance()->thread();
         vadeSiniri += Sql.startsWith(QLatin1String("SELECT Valor, Cariharkod FROM Carihar"));
         evrakSiniri += Sql.startsWith(QLatin1String("SELECT Karsievrak, Cariharkod FROM Carihar"));
         if (Sql.startsWith(QLatin1String("SELECT Carihar.*")) &&
@@ -457,6 +466,8 @@ TEST_P(AccountReports, TheMovementReportsOwnOrdersOverAPeriodListEachMovementOfI
     }
     db().setStatementWatch({});
     EXPECT_EQ(vadeSiniri > 0, db().dialect().filtersWithinIndexOnlyOverRange());
+    EXPECT_EQ(anahtarSiniri > 0, db().dialect().filtersWithinIndexOnlyOverRange());
+    EXPECT_EQ(pencerede, 0);
     EXPECT_EQ(evrakSiniri, 0);
     EXPECT_EQ(alanOkuyan.size(), donemler.size());
     EXPECT_TRUE(alanOkuyan.filter(QStringLiteral("+Carihar.Tarih")).isEmpty())

@@ -386,6 +386,56 @@ TEST_P(CashReport, TheRestAtOnceOfOneBoxReadsItsMovementsInTheirKeysOrder) {
     }
 }
 
+// Each order is written into the work table with that order's index, which its rows are listed
+// over with no sort; on the file engine the table holds no other while it is written (each
+// would take every row too, in an order of its own), and an order built again has its index
+// back. The server keeps every index: a change there would end the build's transaction.
+TEST_P(CashReport, EachOrderIsWrittenWithItsOwnIndexOfTheWorkTable) {
+    for (int i = 0; i < 40; ++i)
+        hareket(1 + i % 7 / 6, kBas.addDays(i % 6), i % 3 == 0 ? 6 : 5, i % 2 == 0 ? 10 + i : -i, 0,
+                QStringLiteral("B%1").arg(i % 9));
+    const bool dosya = db().dialect().tableCreationIsTransactional();
+    const QStringList hepsi = {QStringLiteral("Kasaharrap_Tarih"),
+                               QStringLiteral("Kasaharrap_Belgeno"),
+                               QStringLiteral("Kasaharrap_Siralama")};
+    const struct {
+        int Secim;
+        const char* Dizin; // the order's index of the work table; none for the key's
+    } cases[] = {{0, "Kasaharrap_Tarih"},
+                 {2, "Kasaharrap_Belgeno"},
+                 {3, "Kasaharrap_Siralama"},
+                 {1, ""},
+                 {0, "Kasaharrap_Tarih"}};
+    for (const int kasa : {0, 1})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("kasa %1 sıra %2").arg(kasa).arg(c.Secim).toStdString());
+            KasaharRaporYazici y;
+            y.basla(db(), {.Kasa = kasa, .Bastar = kBas, .Bittar = kBit}, c.Secim, 4);
+            y.devam(db(), 0);
+            ASSERT_TRUE(y.bitti());
+            EXPECT_EQ(satirlar().size(), kasa == 0 ? 40 : 35);
+            QStringList var;
+            for (const QString& d : db().indexesOf(QStringLiteral("Kasaharrap"), true))
+                if (hepsi.contains(d, Qt::CaseInsensitive))
+                    var << d;
+            var.sort();
+            QStringList beklenen = dosya ? QStringList() : hepsi;
+            if (dosya && *c.Dizin)
+                beklenen << QString::fromLatin1(c.Dizin);
+            beklenen.sort();
+            EXPECT_EQ(var, beklenen);
+            if (!dosya)
+                continue; // the server's plan of a few rows is its own; its indexes stay
+            const QString sayfa = QStringLiteral("SELECT Sirano FROM ") +
+                                  db().work(QStringLiteral("Kasaharrap")) + u' ' +
+                                  KasaharRaporSiralama(c.Secim) +
+                                  (c.Secim == 1 ? QString() : QStringLiteral(", Sirano")) +
+                                  QStringLiteral(" LIMIT 20");
+            const QueryPlan plan = explainStatement(db(), sayfa, {});
+            EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+        }
+}
+
 TEST_P(CashReport, TheWindowBuildsPrintsAndExportsTheBoxReport) {
     hareket(1, QDate(2026, 2, 10), 5, -300);
     hareket(1, QDate(2026, 3, 5), 6, 1000);

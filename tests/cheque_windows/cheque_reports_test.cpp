@@ -16,6 +16,7 @@
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/data/tdm.h"
 #include "shell/ui/cari_secici.h"
+#include "support/db/query_plan.h"
 #include "support/gui/preview_checks.h"
 #include "support/gui/report_window_checks.h"
 
@@ -32,6 +33,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -343,6 +346,53 @@ TEST_P(ChequeReports, AMonthsChequesAreReadWhileTheMonthGridAnswersItsKeys) {
     EXPECT_EQ(ayCekleri(*w), (QStringList{"M10", "M20"}));
     EXPECT_EQ(w->GCekler->title(), QStringLiteral(" Çekler (2 Kayıt) "));
     w->close();
+}
+
+// Over a period of entry dates each report names its grid's fields from a row found over the
+// index of that date, on either engine: the server, left to choose, read a type's documents in
+// their keys' order up to the period's first. The rows are those of the period.
+TEST_P(ChequeReports, AReportOverAPeriodNamesItsFieldsFromARowFoundOverTheEntryDatesIndex) {
+    for (int i = 0; i < 6; ++i)
+        cek(QStringLiteral("P-%1").arg(i), 2, 0, 10 + i, QDate(2026, 3, 1 + i));
+    for (int i = 0; i < 4; ++i)
+        senet(QStringLiteral("PS-%1").arg(i), 2, 0, 5 + i);
+    // Every other document entered before the period.
+    const QVariantMap once{{QStringLiteral("Once"), ormo::db::toSerial(QDate(2025, 11, 3))}};
+    db().exec(QStringLiteral("UPDATE Cek SET Calvertar = :Once WHERE Csirano % 2 = 0"), once);
+    db().exec(QStringLiteral("UPDATE Senet SET Salvertar = :Once WHERE Ssirano % 2 = 0"), once);
+    auto* cekler = new TRCekler;
+    auto* senetler = new TRSenetler;
+    const struct {
+        CekSenetRaporu* w;
+        const char* Secim;
+        const char* Dizin;
+        int Satir;
+    } cases[] = {{cekler, "SELECT Cek.*", "Cek_CalvertarCsirano", 3},
+                 {senetler, "SELECT Senet.*", "Senet_SalvertarSsirano", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Dizin);
+        ASSERT_TRUE(showActive(c.w));
+        c.w->Tarbas->setDate(QDate(2026, 1, 1));
+        c.w->Tarbit->setDate(QDate(2026, 1, 31));
+        std::vector<std::pair<QString, QVariantMap>> biri;
+        std::mutex kilit; // the first page is read off the window's thread
+        db().setStatementWatch([&](const QString& sql, const QVariantMap& values) {
+            if (sql.startsWith(QLatin1String(c.Secim)) && sql.endsWith(QLatin1String(" LIMIT 1"))) {
+                const std::lock_guard<std::mutex> tut(kilit);
+                biri.emplace_back(sql, values);
+            }
+        });
+        rapor(*c.w);
+        db().setStatementWatch({});
+        EXPECT_EQ(c.w->result().rowCount(), c.Satir);
+        ASSERT_FALSE(biri.empty());
+        for (const auto& [sql, values] : biri) {
+            const QueryPlan plan = explainStatement(db(), sql, values);
+            EXPECT_TRUE(plan.text.contains(QLatin1String(c.Dizin))) << plan.text.toStdString();
+        }
+    }
+    cekler->close();
+    senetler->close();
 }
 
 // F10 fills the account codes and the endorsee from the picker; "Filitre Temizle" empties the

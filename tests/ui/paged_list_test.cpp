@@ -118,6 +118,32 @@ protected:
         return har;
     }
 
+    // The cards K001 to K<kartlar> (kodluKartlar) and the movements `har` (Sirano, Kart, Islem,
+    // Tarih) made, each card's movements (its type and date) as `hareketleri` gives them.
+    void kartlarVeHareketleri(
+        const ormo::db::TableDef& har, int kartlar,
+        const std::function<std::vector<std::pair<int, int>>(int)>& hareketleri) const {
+        ormo::db::createTable(*c_, kodluKartlar());
+        ormo::db::createTable(*c_, har);
+        ormo::db::Transaction t(*c_);
+        ormo::db::Query k(*c_, QStringLiteral("INSERT INTO Kart (Sirano, Kod) VALUES (:S, :K)"));
+        ormo::db::Query h(*c_, QStringLiteral("INSERT INTO Har (Sirano, Kart, Islem, Tarih) "
+                                              "VALUES (:S, :K, :I, :T)"));
+        int sirano = 0;
+        for (int i = 1; i <= kartlar; ++i) {
+            k.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("K"), QStringLiteral("K%1").arg(i, 3, 10, QLatin1Char('0')))
+                .execSql();
+            for (const auto& [islem, tarih] : hareketleri(i))
+                h.bind(QStringLiteral("S"), ++sirano)
+                    .bind(QStringLiteral("K"), i)
+                    .bind(QStringLiteral("I"), islem)
+                    .bind(QStringLiteral("T"), tarih)
+                    .execSql();
+        }
+        t.commit();
+    }
+
     // The table `t` (Sirano and Tarih among its columns) made and filled with 300 rows, their
     // dates 0 to 6 over the keys.
     void tarihliHareketler(const ormo::db::TableDef& t) const {
@@ -1950,7 +1976,6 @@ TEST_P(PagedListTest, WalksASpanOfTheJoinedRowsBeforeItCountsTheList) {
 // column the condition lists values of. Without such a range, or without such an index, the
 // engine chooses. The rows are those of the whole read.
 TEST_P(PagedListTest, WalksTheJoinedRowsOverTheIndexOfTheJoiningColumnAndTheConditionsRange) {
-    const ormo::db::TableDef kart = kodluKartlar();
     ormo::db::TableDef har;
     har.name = QStringLiteral("Har");
     har.integer(QStringLiteral("Sirano"))
@@ -1960,28 +1985,13 @@ TEST_P(PagedListTest, WalksTheJoinedRowsOverTheIndexOfTheJoiningColumnAndTheCond
         .index(QStringLiteral("KartIslem"),
                {QStringLiteral("Kart"), QStringLiteral("Islem"), QStringLiteral("Tarih")})
         .index(QStringLiteral("KartTarih"), {QStringLiteral("Kart"), QStringLiteral("Tarih")});
-    ormo::db::createTable(*c_, kart);
-    ormo::db::createTable(*c_, har);
-    {
-        ormo::db::Transaction t(*c_);
-        ormo::db::Query k(*c_, QStringLiteral("INSERT INTO Kart (Sirano, Kod) VALUES (:S, :K)"));
-        ormo::db::Query h(*c_, QStringLiteral("INSERT INTO Har (Sirano, Kart, Islem, Tarih) "
-                                              "VALUES (:S, :K, :I, :T)"));
-        int sirano = 0;
-        for (int i = 1; i <= 400; ++i) {
-            k.bind(QStringLiteral("S"), i)
-                .bind(QStringLiteral("K"), QStringLiteral("K%1").arg(i, 3, 10, QLatin1Char('0')))
-                .execSql();
-            // The first 250 cards hold movements before the period only.
-            for (int n = 0; n < 1 + i % 3; ++n)
-                h.bind(QStringLiteral("S"), ++sirano)
-                    .bind(QStringLiteral("K"), i)
-                    .bind(QStringLiteral("I"), 1 + n % 3)
-                    .bind(QStringLiteral("T"), i <= 250 ? 50 : 100 + n)
-                    .execSql();
-        }
-        t.commit();
-    }
+    kartlarVeHareketleri(har, 400, [](int i) {
+        // The first 250 cards hold movements before the period only.
+        std::vector<std::pair<int, int>> h;
+        for (int n = 0; n < 1 + i % 3; ++n)
+            h.emplace_back(1 + n % 3, i <= 250 ? 50 : 100 + n);
+        return h;
+    });
     QStringList okunan;
     c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
     const struct {
@@ -2039,6 +2049,69 @@ TEST_P(PagedListTest, WalksTheJoinedRowsOverTheIndexOfTheJoiningColumnAndTheCond
         }
     }
     c_->setStatementWatch({});
+}
+
+// The rows a few cards hold under the list's condition are counted from the movements, over
+// their index of the card and the condition's range, each card looked up by its key: the first
+// card holds many movements before the period and none in it, which an index of the card alone
+// (or of the card and another column) would have read one by one for the date.
+TEST_P(PagedListTest, CountsTheRowsOfAFewCardsOverTheIndexOfTheCardAndTheConditionsRange) {
+    ormo::db::TableDef har;
+    har.name = QStringLiteral("Har");
+    har.integer(QStringLiteral("Sirano"))
+        .integer(QStringLiteral("Kart"))
+        .integer(QStringLiteral("Islem"))
+        .integer(QStringLiteral("Tarih"))
+        .index(QStringLiteral("KartIslem"), {QStringLiteral("Kart"), QStringLiteral("Islem")})
+        .index(QStringLiteral("KartTarih"), {QStringLiteral("Kart"), QStringLiteral("Tarih")})
+        .index(QStringLiteral("Tarih"), {QStringLiteral("Tarih")});
+    kartlarVeHareketleri(har, 60, [](int i) {
+        std::vector<std::pair<int, int>> h;
+        for (int n = 0; n < (i == 1 ? 1500 : 6); ++n)
+            h.emplace_back(1 + n % 2, i == 1 ? n % 90 : 100 + n);
+        return h;
+    });
+    // The FROM as the reports write it, in parentheses or not.
+    for (const char* kaynak : {"Har INNER JOIN Kart ON Har.Kart = Kart.Sirano",
+                               "(Har INNER JOIN Kart ON Kart.Sirano = Har.Kart)"}) {
+        SCOPED_TRACE(kaynak);
+        const QString liste = QStringLiteral("SELECT Har.Sirano, Har.Tarih, Kart.Kod FROM ") +
+                              QString::fromLatin1(kaynak) +
+                              QStringLiteral(" WHERE Har.Tarih >= :Alt");
+        ormo::db::Query q(*c_, liste + QStringLiteral(" ORDER BY Kart.Kod, Har.Sirano"));
+        bagla(q);
+        QVariantList hepsi;
+        for (q.open(); !q.eof(); q.next())
+            hepsi << q.value(QStringLiteral("Sirano"));
+        q.close();
+        ASSERT_EQ(hepsi.size(), 59 * 6);
+        std::vector<std::pair<QString, QVariantMap>> sayan;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap& values) {
+            if (sql.contains(QStringLiteral(" AS Gmanahtar ")) &&
+                sql.contains(QStringLiteral(" IN (:Gm1")))
+                sayan.emplace_back(sql, values);
+        });
+        ormo::db::ListQuery k(*c_, liste, QStringLiteral("Kart.Kod"), QStringLiteral("Sirano"),
+                              bagla);
+        const ormo::db::ListQuery::Rows r = k.readRows(0, 100, -1);
+        c_->setStatementWatch({});
+        EXPECT_EQ(alanDegerleri(r, QStringLiteral("Sirano")), hepsi.mid(0, 100));
+        ASSERT_FALSE(sayan.empty());
+        static const QRegularExpression tablo(QStringLiteral(R"(\b(Har|Kart)\b)"));
+        for (const auto& [sql, values] : sayan) {
+            const QueryPlan plan = explainStatement(*c_, sql, values);
+            // Its first step over a table: the movements, over the card and date index.
+            QString ilk;
+            for (const QString& adim : plan.text.split(u'\n'))
+                if (tablo.match(adim).hasMatch()) {
+                    ilk = adim;
+                    break;
+                }
+            EXPECT_TRUE(tablo.match(ilk).captured(1) == QStringLiteral("Har") &&
+                        ilk.contains(QStringLiteral("Har_KartTarih")))
+                << plan.text.toStdString() << sql.toStdString();
+        }
+    }
 }
 
 // Over a left join the rows without a joined row lead the order. Where every row's joining

@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QToolButton>
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -206,49 +205,57 @@ QString HareketinHesabi(const QString& Siralama) {
                                              : QStringLiteral("Carihar.Crsirano + 0");
 }
 
-void DonemSiniri(QStringList& Kosul, QVariantMap& Parametre, const QString& Siralama,
-                 const ormo::ui::DateEdit* Bas, const ormo::ui::DateEdit* Bit) {
+std::function<void(ormo::db::Connection&, QVariantMap&)>
+DonemSiniri(QStringList& Kosul, const QString& Siralama, const ormo::ui::DateEdit* Bas,
+            const ormo::ui::DateEdit* Bit) {
     const QString alan = HareketSirasi(Siralama);
     // Over a range of a text's index MariaDB still looks each row up for the date: no bound
     // gains there, and none is read (the first value alone walked the index up to the period).
     if (alan.isEmpty() || alan.compare(QLatin1String("Tarih"), Qt::CaseInsensitive) == 0 ||
         !Dm->DBK_Ormodb.dialect().filtersWithinIndexOnlyOverRange() || MetinAlani(alan))
-        return;
+        return {};
     const bool anahtar = alan.compare(QLatin1String("Cariharkod"), Qt::CaseInsensitive) == 0;
     QStringList tarih;
     QVariantMap deger;
     TarihAraligi(tarih, deger, anahtar ? QStringLiteral("Tarih") : HareketTarihiSartta(Siralama),
                  Bas, Bit, QStringLiteral("Tar"));
     if (tarih.isEmpty())
-        return;
+        return {};
     const QString sart =
         QStringLiteral(" FROM Carihar WHERE ") + tarih.join(QStringLiteral(" AND "));
-    // The first row's two values, both unknown when there is none.
-    const auto oku = [&](const QString& Sql) {
-        ormo::db::Query q(Dm->DBK_Ormodb, Sql);
-        ormo::reporting::bindValues(deger, q);
-        q.open();
-        return q.eof() ? std::pair<QVariant, QVariant>() : std::pair{q.value(0), q.value(1)};
-    };
-    QVariant ilk, son;
-    if (anahtar) {
-        // Both keys in one pass over the period's range of the date's index, which holds them.
-        std::tie(ilk, son) = oku(QStringLiteral("SELECT MIN(Cariharkod), MAX(Cariharkod)") + sart);
-    } else {
-        // The period's first and last row in the order's own index, which holds the date.
-        const QString sec = QStringLiteral("SELECT ") + alan + QStringLiteral(", Cariharkod") +
-                            sart + QStringLiteral(" ORDER BY ") + alan;
-        const auto [ilkDeger, kod] = oku(sec + QStringLiteral(", Cariharkod LIMIT 1"));
-        // A movement of the period without the value leads the order: no bound holds it.
-        if (ilkDeger.isNull() && !kod.isNull())
+    const QString sutun = QStringLiteral("Carihar.") + alan;
+    const QString aralik =
+        sutun + QStringLiteral(" >= :Donemilk AND ") + sutun + QStringLiteral(" <= :Donemson");
+    // A movement without the value leads the order, before every bound: the range of the
+    // index's empty values beside the other.
+    Kosul << (anahtar ? aralik : u'(' + sutun + QStringLiteral(" IS NULL OR ") + aralik + u')');
+    return [anahtar, alan, sart, deger](ormo::db::Connection& c, QVariantMap& p) {
+        // The first row's values, unknown when there is none.
+        const auto oku = [&](const QString& Sql) {
+            ormo::db::Query q(c, Sql);
+            ormo::reporting::bindValues(deger, q);
+            q.open();
+            return q.eof() ? QVariant() : q.value(0);
+        };
+        if (anahtar) {
+            // Both keys in one pass over the period's range of the date's index, which holds
+            // them.
+            ormo::db::Query q(c, QStringLiteral("SELECT MIN(Cariharkod), MAX(Cariharkod)") + sart);
+            ormo::reporting::bindValues(deger, q);
+            q.open();
+            p.insert(QStringLiteral("Donemilk"), q.value(0));
+            p.insert(QStringLiteral("Donemson"), q.value(1));
             return;
-        ilk = ilkDeger;
-        son = oku(sec + QStringLiteral(" DESC, Cariharkod DESC LIMIT 1")).first;
-    }
-    Kosul << QStringLiteral("Carihar.") + alan + QStringLiteral(" >= :Donemilk")
-          << QStringLiteral("Carihar.") + alan + QStringLiteral(" <= :Donemson");
-    Parametre.insert(QStringLiteral("Donemilk"), ilk);
-    Parametre.insert(QStringLiteral("Donemson"), son);
+        }
+        // The period's first and last row with the value in the order's own index, which holds
+        // the date.
+        const QString sec = QStringLiteral("SELECT ") + alan + QStringLiteral(", Cariharkod") +
+                            sart + QStringLiteral(" AND ") + alan +
+                            QStringLiteral(" IS NOT NULL ORDER BY ") + alan;
+        p.insert(QStringLiteral("Donemilk"), oku(sec + QStringLiteral(", Cariharkod LIMIT 1")));
+        p.insert(QStringLiteral("Donemson"),
+                 oku(sec + QStringLiteral(" DESC, Cariharkod DESC LIMIT 1")));
+    };
 }
 
 QVariant RaporTarihi(const ormo::ui::DateEdit* Tarih, const QVariant& Bos) {

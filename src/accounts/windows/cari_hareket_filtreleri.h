@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 
 class QFormLayout;
 class QLabel;
@@ -12,6 +13,9 @@ class QListWidget;
 class QToolButton;
 class QWidget;
 
+namespace ormo::db {
+class Connection;
+}
 namespace ormo::ui {
 class DateEdit;
 }
@@ -95,14 +99,20 @@ QString HareketinHesabi(const QString& Siralama);
 // values of the period's first and last movement in that order where the engine filters the
 // date within the order's index only over a range of it (filtersWithinIndexOnlyOverRange): the
 // index is then read over that range from the period's first movement, where a read of it whole
-// looked up every movement before the period on the way. The entry order takes both keys in one
-// pass over the period's range of the date's index; the others read the period's first and
-// last row in their own index, which holds the date. A period without movements leaves the
-// bounds unknown, and no row passes them; one with a movement that lacks the order's value (it
-// leads the order) is left without bounds, and so is an order led by a text, over whose index's
-// range MariaDB filters nothing within it. Nothing is added under another order, without a date,
-// or on an engine that filters within the index as it is (SQLite).
-void DonemSiniri(QStringList& Kosul, QVariantMap& Parametre, const QString& Siralama,
-                 const ormo::ui::DateEdit* Bas, const ormo::ui::DateEdit* Bit);
+// looked up every movement before the period on the way. The conditions go into Kosul at once;
+// the bounds are read by what it returns, into the parameters, on the connection that reads the
+// rows (off the window's thread where the report's rows are: each read walks the order's index
+// up to the period, a third of a second over a million movements). The entry order takes both
+// keys in one pass over the period's range of the date's index; the others read the period's
+// first and last row with the value in their own index, which holds the date, and keep the
+// movements without it (they lead the order) beside the range. A period without movements
+// leaves the bounds unknown, and no row passes them. Nothing is added, and nothing returned,
+// under an order led by a text (over whose index's range MariaDB filters nothing within it),
+// another order, without a date, or on an engine that filters within the index as it is
+// (SQLite).
+std::function<void(ormo::db::Connection&, QVariantMap&)> DonemSiniri(QStringList& Kosul,
+                                                                     const QString& Siralama,
+                                                                     const ormo::ui::DateEdit* Bas,
+                                                                     const ormo::ui::DateEdit* Bit);
 // A date for a layout: the date, or Bos when none is entered.
 QVariant RaporTarihi(const ormo::ui::DateEdit* Tarih, const QVariant& Bos);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
+#include <utility>
 
 namespace {
 
@@ -81,10 +82,14 @@ void TRAyrchar::pickFor(QWidget* field) {
     Filtre->Sec(field, this);
 }
 
-QString TRAyrchar::hareketKaynagi(QVariantMap& p, const QString& Siralama) const {
+QString TRAyrchar::hareketKaynagi(QVariantMap& p, const QString& Siralama,
+                                  QueryParts* Sinirlar) const {
     QStringList k{QStringLiteral("Carihar.Islem IN (1, 2)")};
     TarihAraligi(k, p, HareketTarihiSartta(Siralama), Tarbas, Tarbit, QStringLiteral("Tar"));
-    DonemSiniri(k, p, Siralama, Tarbas, Tarbit);
+    if (auto sinir = DonemSiniri(k, Siralama, Tarbas, Tarbit); sinir && Sinirlar)
+        Sinirlar->readValues = std::move(sinir);
+    else if (sinir)
+        sinir(Dm->DBK_Ormodb, p);
     Filtre->Kosullar(k, p);
     // The movement's special code, as the movement totals filter it.
     if (!EFisOzkod->text().isEmpty()) {
@@ -111,7 +116,7 @@ ormo::reporting::ReportWindow::QueryParts TRAyrchar::buildQuery() {
     QueryParts q;
     q.key = QStringLiteral("Cariharkod");
     q.select = kHareket;
-    q.from = hareketKaynagi(q.parameters, chosenOrder());
+    q.from = hareketKaynagi(q.parameters, chosenOrder(), &q);
     devir_ = 0;
     const int hesap = acilisHesabi();
     if (hesap != 0 && Tarbas->date().isValid()) {

@@ -37,10 +37,11 @@ protected:
     void pickFor(QWidget* field) override;
 
 private:
-    // The movements of the selection: the joined tables and the conditions, values in Deger.
     // The movements of the selection, the card joined and the conditions named as an order
-    // chosen reads them best (none: as a sum reads them).
-    QString hareketKaynagi(QVariantMap& Deger, const QString& Siralama = QString()) const;
+    // chosen reads them best (none: as a sum reads them), values in Deger; the bounds of the
+    // order over the period, where it has them, read by Sinirlar.
+    QString hareketKaynagi(QVariantMap& Deger, const QString& Siralama = QString(),
+                           QueryParts* Sinirlar = nullptr) const;
     // The account of the opening row: the one code both ends name, when a card has it; 0 else.
     int acilisHesabi() const;
     double devir_ = 0;

@@ -162,7 +162,7 @@ ormo::reporting::ReportWindow::QueryParts TRCarihar::buildQuery() {
                             "Personel.Persirano LEFT JOIN Fatura ON Carihar.Karsievrno "
                             "= Fatura.Sirano");
     kosullar(q.conditions, q.parameters, HareketTarihiSartta(chosenOrder()));
-    DonemSiniri(q.conditions, q.parameters, chosenOrder(), Tarbas, Tarbit);
+    q.readValues = DonemSiniri(q.conditions, chosenOrder(), Tarbas, Tarbit);
     q.key = QStringLiteral("Cariharkod");
     // A row of the period for the grid's fields over the date's index, the same values bound.
     if (!q.conditions.isEmpty())

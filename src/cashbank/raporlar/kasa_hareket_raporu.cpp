@@ -4,6 +4,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
+#include "workdb/work_tables.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -262,6 +263,20 @@ struct Siralama {
     QString dizin;
 };
 
+// The work table's index the report's order Secim is listed over; none for the key's.
+QString tablodakiDizin(int Secim) {
+    switch (Secim) {
+    case 1:
+        return {};
+    case 2:
+        return QStringLiteral("Belgeno");
+    case 3:
+        return QStringLiteral("Siralama");
+    default:
+        return QStringLiteral("Tarih");
+    }
+}
+
 Siralama siralamasi(int Secim, const KasaharRaporFiltresi& f) {
     const bool kasa = f.Kasa != 0;
     switch (Secim) {
@@ -372,6 +387,8 @@ void KasaharRaporYazici::basla(ormo::db::Connection& c, const KasaharRaporFiltre
                                 (f.Bastar.isValid() || f.Bittar.isValid()));
     }
     parcalar_.begin(c, hedef, kSutunlar, std::move(kaynaklar), std::move(sira), Satir, [&] {
+        ormo::db::keepIndexes(c, GeciciTablo(QStringLiteral("Kasaharrap")),
+                              {tablodakiDizin(Secim)});
         // Nothing lies before an open first date.
         if (f.Devir && f.Kasa != 0 && f.Bastar.isValid())
             devirYaz(c, hedef, f);

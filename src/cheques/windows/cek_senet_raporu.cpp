@@ -2,6 +2,7 @@
 
 #include "accounts/windows/cari_hareket_filtreleri.h"
 #include "accounts/windows/cari_rapor_penceresi.h"
+#include "platform/db/dialect.h"
 #include "platform/ui/fields.h"
 #include "shell/data/tdm.h"
 
@@ -129,6 +130,26 @@ CekSenetRaporu::~CekSenetRaporu() = default;
 QString CekSenetRaporu::sutun(const char* Ad) const {
     const QString tablo = QLatin1String(tanim_.Tablo);
     return tablo + u'.' + tablo.left(1) + QLatin1String(Ad);
+}
+
+QString CekSenetRaporu::islemTarihindenKaynak(const QueryParts& q) const {
+    const QString tablo = QLatin1String(tanim_.Tablo);
+    const QString bas = QStringLiteral("FROM ") + tablo + u' ';
+    const QString tarih = sutun("alvertar");
+    if (!q.from.startsWith(bas) || !q.conditions.join(u' ').contains(tarih))
+        return {};
+    // The index of the entry date and the key: Cek_CalvertarCsirano, Senet_SalvertarSsirano.
+    const QString dizin = tablo + u'_' + tarih.section(u'.', 1) + sutun("sirano").section(u'.', 1);
+    return QStringLiteral("FROM ") + tablo + Dm->DBK_Ormodb.dialect().lookUpOverIndex(dizin) +
+           q.from.mid(bas.size() - 1) + QStringLiteral(" WHERE ") +
+           q.conditions.join(QStringLiteral(" AND "));
+}
+
+QString CekSenetRaporu::hesapBaglantisi() const {
+    if (chosenOrder().startsWith(QLatin1String("ORDER BY Carikart.")))
+        return QStringLiteral("INNER JOIN Carikart");
+    return Dm->DBK_Ormodb.dialect().lookedUpJoin(QStringLiteral("Carikart"),
+                                                 QStringLiteral("Carikart_Crsirano"));
 }
 
 void CekSenetRaporu::cariKosullari(QStringList& k, QVariantMap& p) const {

@@ -78,6 +78,17 @@ protected:
     void cariKosullari(QStringList& Kosul, QVariantMap& Parametre) const;
     void belgeKosullari(QStringList& Kosul, QVariantMap& Parametre) const;
     QString sutun(const char* Ad) const; // "Cek.C" + Ad
+    // Where the conditions hold a range of the entry date: the same documents with the first
+    // table read over that date's index, for one row to name the grid's fields from
+    // (QueryParts::anyRowSource); empty otherwise. The server, left to choose, read a type's
+    // documents in their keys' order, one look-up each, up to the period's first (0.2-0.4 s).
+    QString islemTarihindenKaynak(const QueryParts& Sorgu) const;
+    // The join of the document's account ("... JOIN Carikart", the ON follows): looked up by its
+    // key for each document, so that the documents drive, except in an order led by the
+    // account's columns: there the whole read is read in ranges of the accounts' codes or
+    // titles, each from the accounts seeking their documents, which MariaDB, held to the
+    // documents first, read whole in one walk (5-6 s over 80,000 cheques).
+    QString hesapBaglantisi() const;
     // The first rows of the filter page are the account's and the sides'; a window adds its
     // own after them.
     void clearFilters() override;

@@ -48,11 +48,11 @@ const std::pair<const char*, const char*> kCekRaporSutunlari[] = {
     {"Cirounvan", "Ciro Edilen Cari Hesap"},
 };
 
-// The cheques drive: each one's account, kind and status are looked up by their keys, so that a
-// page in the order of a cheque's index is read from its first cheques.
-QString cekKaynagi(const ormo::db::Dialect& d) {
-    return QStringLiteral("FROM Cek ") +
-           d.lookedUpJoin(QStringLiteral("Carikart"), QStringLiteral("Carikart_Crsirano")) +
+// The cheques drive: each one's kind and status are looked up by their keys, and its account
+// by the join given, so that a page in the order of a cheque's index is read from its first
+// cheques.
+QString cekKaynagi(const ormo::db::Dialect& d, const QString& hesap) {
+    return QStringLiteral("FROM Cek ") + hesap +
            QStringLiteral(" ON Cek.Ccrsirano = Carikart.Crsirano ") +
            d.lookedUpJoin(QStringLiteral("Cektip"), QStringLiteral("Cektip_Cektip")) +
            QStringLiteral(" ON Cek.Ctur = Cektip.Cektip LEFT JOIN Carikart Cariciro ON "
@@ -217,9 +217,10 @@ ormo::reporting::ReportWindow::QueryParts TRCekler::buildQuery() {
             "TeminatTahsilBankod, Bankalar.Hesapno AS TeminatTahsilHesap, Bankalar.Bankaadi AS "
             "TeminatTahsilBanka")
             .arg(Dm->DBK_Ormodb.dialect().monthOfDate(QStringLiteral("Cek.Cvade")));
-    q.from = cekKaynagi(Dm->DBK_Ormodb.dialect());
+    q.from = cekKaynagi(Dm->DBK_Ormodb.dialect(), hesapBaglantisi());
     kosullar(q.conditions, q.parameters);
     q.key = QStringLiteral("Csirano");
+    q.anyRowSource = islemTarihindenKaynak(q);
     return q;
 }
 
@@ -231,7 +232,7 @@ QVariant TRCekler::OrtalamaVade() {
     ormo::db::Query q(Dm->DBK_Ormodb,
                       QStringLiteral("SELECT SUM(Cek.Ctutar) AS S, SUM(Cek.Ctutar * (Cek.Cvade - "
                                      ":Bugun)) AS W ") +
-                          cekKaynagi(Dm->DBK_Ormodb.dialect()) +
+                          cekKaynagi(Dm->DBK_Ormodb.dialect(), hesapBaglantisi()) +
                           (k.isEmpty()
                                ? QString()
                                : QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "))));

@@ -49,12 +49,12 @@ ormo::reporting::ReportWindow::QueryParts TRSenetler::buildQuery() {
     q.select = QStringLiteral("SELECT Senet.*, Sendurtip.Tipprompt AS Sendurtip, Sentip.*, "
                               "Carikart.*, %1 AS Ayno")
                    .arg(Dm->DBK_Ormodb.dialect().monthOfDate(QStringLiteral("Senet.Svade")));
-    // The notes drive: each one's account, kind and status are looked up by their keys, so that
-    // a page in the order of a note's index is read from its first notes.
+    // The notes drive: each one's kind and status are looked up by their keys, and its account
+    // as hesapBaglantisi joins it, so that a page in the order of a note's index is read from its
+    // first notes.
     const ormo::db::Dialect& d = Dm->DBK_Ormodb.dialect();
     q.from =
-        QStringLiteral("FROM Senet ") +
-        d.lookedUpJoin(QStringLiteral("Carikart"), QStringLiteral("Carikart_Crsirano")) +
+        QStringLiteral("FROM Senet ") + hesapBaglantisi() +
         QStringLiteral(" ON Senet.Scrsirano = Carikart.Crsirano ") +
         d.lookedUpJoin(QStringLiteral("Sentip"), QStringLiteral("Sentip_Senettip")) +
         QStringLiteral(" ON Senet.Stur = Sentip.Senettip ") +
@@ -64,5 +64,6 @@ ormo::reporting::ReportWindow::QueryParts TRSenetler::buildQuery() {
     cariKosullari(q.conditions, q.parameters);
     belgeKosullari(q.conditions, q.parameters);
     q.key = QStringLiteral("Ssirano");
+    q.anyRowSource = islemTarihindenKaynak(q);
     return q;
 }

@@ -166,6 +166,12 @@ QString Dialect::narrowBound(const QString& bound) const {
     return QStringLiteral("likelihood(") + bound + QStringLiteral(", 0.0001)");
 }
 
+QString Dialect::tablesAsWritten() const {
+    if (backend_ == Backend::MariaDb)
+        return QStringLiteral("STRAIGHT_JOIN ");
+    return {};
+}
+
 bool Dialect::groupedPassBeatsCorrelatedSums() const {
     return backend_ == Backend::MariaDb;
 }

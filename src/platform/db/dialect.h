@@ -150,6 +150,15 @@ public:
     // look each row's joined row up: every range would read the whole period again. MariaDB
     // weighs the range from its index; the bound as it is.
     QString narrowBound(const QString& bound) const;
+    // The word after a SELECT's own that has the engine read the tables of its FROM as they are
+    // written, the first one first: a count of the rows a few keys of the first table's joining
+    // column hold under the list's condition (the groups of a joined order), read over that
+    // table's index of the column and the condition's range, each joined row looked up by its
+    // key. MariaDB carries the keys over to the joined table, starts from it and meets the first
+    // table by equality over whichever index of the column it takes, looking every row of the
+    // key up for the condition (an account's 100,000 movements before the period, a third of a
+    // second a count). SQLite weighs the IN over the first table's index itself.
+    QString tablesAsWritten() const;
 
     // What a database already has, for the schema upgrade: rows of (table, column, type) and of
     // (table, index, column, unique 1/0, position of the column in the index) over every table

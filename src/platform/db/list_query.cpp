@@ -2589,10 +2589,12 @@ QHash<QString, int> ListQuery::rowsOfKeys(const QVariantList& keys, int limit) c
         names << QStringLiteral(":Gm%1").arg(i);
     const QString in =
         join.column + QStringLiteral(" IN (") + names.join(QStringLiteral(", ")) + u')';
+    // The first table's column: that table leads, over its index of the column.
+    const QString led = join.via < 0 ? connection_->dialect().tablesAsWritten() : QString();
     Query q(*connection_);
     q.setPreparedEachRun(true);
-    q.setSql(QStringLiteral("SELECT Gmanahtar, COUNT(*) AS Gmsayi FROM (SELECT ") + join.column +
-             QStringLiteral(" AS Gmanahtar ") + fromFor(in) + where(in) +
+    q.setSql(QStringLiteral("SELECT Gmanahtar, COUNT(*) AS Gmsayi FROM (SELECT ") + led +
+             join.column + QStringLiteral(" AS Gmanahtar ") + fromFor(in) + where(in) +
              QStringLiteral(" LIMIT %1) Gmsinir GROUP BY Gmanahtar").arg(limit));
     bindAll(q, keys);
     QHash<QString, int> sizes;

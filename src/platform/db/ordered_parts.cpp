@@ -79,6 +79,20 @@ void fillWithIndexesAfter(Connection& c, const TableDef& table, const std::funct
         createIndex(c, table, i, true);
 }
 
+void keepIndexes(Connection& c, const TableDef& table, const QStringList& kept) {
+    if (!c.dialect().tableCreationIsTransactional())
+        return;
+    const QStringList present = c.indexesOf(table.name, true);
+    for (const IndexDef& i : table.indexes) {
+        const QString name = indexName(table, i);
+        const bool there = present.contains(name, Qt::CaseInsensitive);
+        if (kept.contains(i.name) && !there)
+            createIndex(c, table, i, true);
+        else if (!kept.contains(i.name) && there)
+            dropIndex(c, table.name, name, true);
+    }
+}
+
 void OrderedParts::begin(Connection& c, const QString& target, const QString& columns,
                          std::vector<Source> sources, Order order, int rows,
                          const std::function<void()>& first) {

@@ -28,6 +28,14 @@ struct TableDef;
 // fill. MariaDB's bulk load of an empty table builds its indexes once already.
 void fillWithIndexesAfter(Connection& c, const TableDef& table, const std::function<void()>& fill);
 
+// Keeps of an emptied work table's indexes the ones named (made where missing) and drops the
+// others, where index changes stay inside the open transaction (SQLite): a report written and
+// listed in one order at a time is read over that order's index alone, and every row written
+// went into each other index too, in an order of its own (a box's 340,000 movements with their
+// dates scattered against the keys: a third of the write). The server would end the save's
+// transaction at the first change; there the table keeps every index.
+void keepIndexes(Connection& c, const TableDef& table, const QStringList& kept);
+
 // A long report written into its work table a part at a time, in the order its window lists
 // it in, so that the window lists its first page from the first part and answers while the
 // rest is written, a part a turn. Each part goes on from the last row written, one range a
