@@ -595,6 +595,12 @@ bool Dialect::explainedWholeRead(const QVariantList& row) const {
            detail.contains(QLatin1String(" USING AUTOMATIC "));
 }
 
+bool Dialect::explainedNoRows(const QVariantList& row) const {
+    // id, select_type, table, type, possible_keys, key, key_len, ref, rows, Extra
+    return backend_ == Backend::MariaDb && row.size() > 9 &&
+           row[9].toString().startsWith(QLatin1String("Impossible WHERE"));
+}
+
 QString Dialect::statementTimeLimitSql(int seconds) const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("SET SESSION max_statement_time = %1").arg(seconds);

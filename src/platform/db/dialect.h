@@ -321,6 +321,10 @@ public:
     // table or of one of its indexes, or an index it makes for the statement from every row).
     // False on MariaDB, whose EXPLAIN is not judged so.
     bool explainedWholeRead(const QVariantList& row) const;
+    // Whether a row of that statement's result tells the select reads no row at all, its
+    // condition met by none before any table is read (MariaDB's "Impossible WHERE" for a range
+    // outside the list's own bounds). False on SQLite, whose plan does not tell so.
+    bool explainedNoRows(const QVariantList& row) const;
     // The statement that limits each later statement of the session to Seconds (0 lifts the
     // limit); empty on SQLite, whose connection watches the time itself.
     QString statementTimeLimitSql(int seconds) const;
