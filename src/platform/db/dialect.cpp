@@ -178,6 +178,10 @@ bool Dialect::openReadHoldsItsConnectionsMoment() const {
     return backend_ == Backend::Sqlite;
 }
 
+int Dialect::wholeReadInRangesFrom() const {
+    return backend_ == Backend::MariaDb ? 10000 : 50000;
+}
+
 bool Dialect::filtersWithinIndexOnlyOverRange() const {
     return backend_ == Backend::MariaDb;
 }

@@ -74,6 +74,13 @@ public:
     // finds the moment stale once another connection has committed (SQLite, until the statement
     // ends). A server's rows are held on the client once read, the session reading on.
     bool openReadHoldsItsConnectionsMoment() const;
+    // The rows over which a list's whole read (a report's print or export) is read in ranges on
+    // connections of their own (RangedRead) rather than in one walk. SQLite's walk steps the
+    // engine's statement itself, at a fraction of the ranges' cost to set up; a server's walk is
+    // stored whole on the client first and each value then taken through the driver (on
+    // MariaDB a report of 40,000 wide rows read so in 2.5 s, in ranges in 0.75 s), where the
+    // ranges stream their rows and take their values apart at once.
+    int wholeReadInRangesFrom() const;
     // Whether a condition on a later column of an index is checked within the index only where
     // the index is read over a range of its leading column (MariaDB's index condition pushdown),
     // so that an index read whole in its order looks up every row the condition then leaves
