@@ -1587,6 +1587,33 @@ void belgelerVeSatirlari(ormo::db::Connection& c) {
     t.commit();
 }
 
+// A long report of lines led by their documents' date over the last part of the documents'
+// dates: the ranges are cut over every document's date, and MariaDB finds the middle one (before
+// the period) empty, its plan reading no table but a sub-select's of the columns. The plan of a
+// range that holds rows of the list is judged, and the report is read in ranges on both engines,
+// its rows the one walk's.
+TEST_P(PagedListTest, AReportOverTheLastPartOfItsDocumentsDatesIsReadInRanges) {
+    belgelerVeSatirlari(*c_);
+    const auto donem = [](ormo::db::Query& q) {
+        q.bind(QStringLiteral("Bas"), 45070);
+        q.bind(QStringLiteral("Bit"), 45100);
+    };
+    for (const char* sutunlar : {"Belgesatir.*, Belge.Tarih",
+                                 "Belgesatir.*, Belge.Tarih, (SELECT MAX(o.Sirano) FROM Belgesatir "
+                                 "o WHERE o.Belge = Belgesatir.Belge) AS Son"}) {
+        SCOPED_TRACE(sutunlar);
+        const QString secim = QStringLiteral("SELECT ") + QString::fromLatin1(sutunlar) +
+                              QStringLiteral(" FROM Belgesatir INNER JOIN Belge ON Belge.Sirano = "
+                                             "Belgesatir.Belge WHERE Belge.Tarih >= :Bas AND "
+                                             "Belge.Tarih < :Bit");
+        const QVariantList anahtarlar = anahtarlari(
+            secim, QStringLiteral("Belge.Tarih, Belge.Sirano, Belgesatir.Sirano"), donem);
+        ASSERT_GT(anahtarlar.size(), 300);
+        EXPECT_FALSE(tekYuruyusteOkundu(secim, QStringLiteral("Belge.Tarih, Belge.Sirano"), donem,
+                                        anahtarlar));
+    }
+}
+
 // Over an inner join every row has its joined row: before the count, a slice of an order led by
 // the joined table's columns reads the groups as far as it needs them, walked in the joined
 // table's order within the list's condition over that table, and gives the rows the whole read

@@ -184,6 +184,10 @@ bool Dialect::openReadHoldsItsConnectionsMoment() const {
     return backend_ == Backend::Sqlite;
 }
 
+int Dialect::wholeReadInRangesFrom() const {
+    return backend_ == Backend::MariaDb ? 10000 : 50000;
+}
+
 bool Dialect::filtersWithinIndexOnlyOverRange() const {
     return backend_ == Backend::MariaDb;
 }
@@ -603,6 +607,12 @@ bool Dialect::explainedWholeRead(const QVariantList& row) const {
     const QString detail = row.size() > 3 ? row[3].toString() : QString();
     return detail.startsWith(QLatin1String("SCAN ")) ||
            detail.contains(QLatin1String(" USING AUTOMATIC "));
+}
+
+bool Dialect::explainedNoRows(const QVariantList& row) const {
+    // id, select_type, table, type, possible_keys, key, key_len, ref, rows, Extra
+    return backend_ == Backend::MariaDb && row.size() > 9 &&
+           row[9].toString().startsWith(QLatin1String("Impossible WHERE"));
 }
 
 QString Dialect::statementTimeLimitSql(int seconds) const {

@@ -74,6 +74,13 @@ public:
     // finds the moment stale once another connection has committed (SQLite, until the statement
     // ends). A server's rows are held on the client once read, the session reading on.
     bool openReadHoldsItsConnectionsMoment() const;
+    // The rows over which a list's whole read (a report's print or export) is read in ranges on
+    // connections of their own (RangedRead) rather than in one walk. SQLite's walk steps the
+    // engine's statement itself, at a fraction of the ranges' cost to set up; a server's walk is
+    // stored whole on the client first and each value then taken through the driver (on
+    // MariaDB a report of 40,000 wide rows read so in 2.5 s, in ranges in 0.75 s), where the
+    // ranges stream their rows and take their values apart at once.
+    int wholeReadInRangesFrom() const;
     // Whether a condition on a later column of an index is checked within the index only where
     // the index is read over a range of its leading column (MariaDB's index condition pushdown),
     // so that an index read whole in its order looks up every row the condition then leaves
@@ -336,6 +343,10 @@ public:
     // table or of one of its indexes, or an index it makes for the statement from every row).
     // False on MariaDB, whose EXPLAIN is not judged so.
     bool explainedWholeRead(const QVariantList& row) const;
+    // Whether a row of that statement's result tells the select reads no row at all, its
+    // condition met by none before any table is read (MariaDB's "Impossible WHERE" for a range
+    // outside the list's own bounds). False on SQLite, whose plan does not tell so.
+    bool explainedNoRows(const QVariantList& row) const;
     // The statement that limits each later statement of the session to Seconds (0 lifts the
     // limit); empty on SQLite, whose connection watches the time itself.
     QString statementTimeLimitSql(int seconds) const;

@@ -259,7 +259,8 @@ std::pair<QStringList, QStringList> ownAndRest(const QString& condition, const Q
 ListQuery::ListQuery(Connection& connection, QString select, const QString& order,
                      const QString& keyField, Binder bind)
     : connection_(&connection), select_(std::move(select)), keyField_(keyField), order_(order),
-      givenOrder_(order), bind_(std::move(bind)) {
+      givenOrder_(order), bind_(std::move(bind)),
+      rangesFrom_(connection.dialect().wholeReadInRangesFrom()) {
     select_ = select_.trimmed();
     if (!splitUnion(order))
         parse(order);
@@ -268,7 +269,8 @@ ListQuery::ListQuery(Connection& connection, QString select, const QString& orde
 ListQuery::ListQuery(Connection& connection, QString select, const QString& order, Binder bind,
                      Half half)
     : connection_(&connection), select_(std::move(select).trimmed()), order_(order),
-      bind_(std::move(bind)), half_(true), groupHalf_(half.grouped) {
+      bind_(std::move(bind)), rangesFrom_(connection.dialect().wholeReadInRangesFrom()),
+      half_(true), groupHalf_(half.grouped) {
     parse(order);
 }
 

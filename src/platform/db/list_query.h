@@ -157,7 +157,8 @@ public:
     // Opens the engine's plan of that range's read (Dialect::explainSql).
     void openPlanOfWholeWhere(Query& query, const QString& condition,
                               const QVariantList& values) const;
-    // A whole read of more rows than this is read in ranges (0: always in one walk).
+    // A whole read of more rows than this is read in ranges (0: always in one walk); the
+    // engine's number (Dialect::wholeReadInRangesFrom) unless set.
     void setRangesFrom(int rows) { rangesFrom_ = rows; }
     int rangesFrom() const { return rangesFrom_; }
     // Opens one row of the select, any, for the names and kinds of its fields: neither ordered
@@ -651,7 +652,7 @@ private:
     int fewBeginning_ = 64000;
     int countedAtOnce_ = 20000;
     int walkReach_ = 2048;
-    int rangesFrom_ = 50000;
+    int rangesFrom_;
     int bound_ = 0;
     bool boundByKey_ = false; // the key is the first table's, unique: cut to the bound alone
     mutable bool haveGroups_ = false;

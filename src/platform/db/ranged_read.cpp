@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 
 namespace ormo::db {
 
@@ -44,6 +45,10 @@ constexpr auto kIdle = std::chrono::seconds(10);
 // How long the coordinator waits for a writer's lock on a file before it leaves the read to
 // one walk (a server's lock is had at once or not at all).
 constexpr int kHoldWaitMs = 200;
+// The most ranges whose plans are judged for one that holds rows of the list (each an EXPLAIN of
+// a millisecond): evenly spread, so that a list whose rows fill one in this many of the ranges
+// is found wherever they lie among the table's values; a list in fewer is read in one walk.
+constexpr int kPlansJudged = 64;
 
 struct Range {
     QString condition;
@@ -146,33 +151,60 @@ std::vector<Range> rangesOf(Connection& c, const ListQuery::Leading& leading) {
 // read the period a thousand times, where one walk reads it once. A range of the first table's
 // term is read over the term's index: an engine that reads it over the index of the list's
 // condition instead (an account's movements by a key, a period by number) and sorts what it
-// read reads all of those rows for each range.
-bool rangeSeeksItsTerm(const ListQuery& list, const ListQuery::Leading& leading,
-                       const std::vector<Range>& ranges) {
-    const Range& middle = ranges[ranges.size() / 2];
+// read reads all of those rows for each range. Empty where the engine found the range holds
+// none of the list's rows (MariaDB, for a range of dates outside the list's period): that plan
+// tells nothing of the others.
+std::optional<bool> planSeeksItsTerm(const ListQuery& list, const ListQuery::Leading& leading,
+                                     const Range& range) {
     Query plan(list.connection());
-    list.openPlanOfWholeWhere(plan, middle.condition, middle.values);
+    list.openPlanOfWholeWhere(plan, range.condition, range.values);
     const Dialect& dialect = list.connection().dialect();
-    if (leading.joined.isEmpty()) {
-        for (; !plan.eof(); plan.next())
-            if (dialect.explainedWholeSort(plan.rowValues()))
-                return false;
-        return true;
-    }
+    bool seeks = true;
     bool led = false;
     for (; !plan.eof(); plan.next()) {
         const QVariantList row = plan.rowValues();
+        if (dialect.explainedNoRows(row))
+            return std::nullopt;
+        if (!seeks)
+            continue; // a later row may yet tell the range is empty
+        if (leading.joined.isEmpty()) {
+            if (dialect.explainedWholeSort(row))
+                seeks = false;
+            continue;
+        }
         const QString table = dialect.explainedTable(row);
         if (table.isEmpty())
             continue;
         if (!led && table.compare(leading.joined, Qt::CaseInsensitive) != 0)
-            return false;
-        if (led && table.compare(leading.first, Qt::CaseInsensitive) == 0 &&
-            dialect.explainedWholeRead(row))
-            return false;
+            seeks = false;
+        else if (led && table.compare(leading.first, Qt::CaseInsensitive) == 0 &&
+                 dialect.explainedWholeRead(row))
+            seeks = false;
         led = true;
     }
-    return led;
+    return seeks && (leading.joined.isEmpty() || led);
+}
+
+// The plan of the middle range judged, or where the engine finds it empty, of the one at a
+// quarter, at three quarters, at each eighth and so on, until a plan tells: a long list over a
+// period holds the rows of only some of the ranges cut over the whole table's values, and
+// wherever they lie, some of those judged are among them. False where none tells.
+bool rangeSeeksItsTerm(const ListQuery& list, const ListQuery::Leading& leading,
+                       const std::vector<Range>& ranges) {
+    const size_t n = ranges.size();
+    std::vector<bool> judged(n, false);
+    int tries = 0;
+    for (size_t parts = 2; parts / 2 < n && tries < kPlansJudged; parts *= 2)
+        for (size_t k = 1; k < parts && tries < kPlansJudged; k += 2) {
+            const size_t r = n * k / parts;
+            if (judged[r])
+                continue;
+            judged[r] = true;
+            ++tries;
+            if (const std::optional<bool> seeks = planSeeksItsTerm(list, leading, ranges[r]))
+                return *seeks;
+        }
+    return false;
 }
 
 } // namespace
