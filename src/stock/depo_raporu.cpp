@@ -182,24 +182,12 @@ ormo::db::TableDef siraTablosu(DepoRaporuSirasi s) {
     return t;
 }
 
-// The emptied work table's indexes for a build of order `s`, where index changes stay inside
-// the open transaction (the file engine): the other orders' dropped, that order's made where it
-// is missing. Elsewhere every index stays, each loaded in bulk with the rows of an empty table.
+// The emptied work table's indexes for a build of order `s`: that order's alone where index
+// changes stay inside the open transaction; elsewhere every index stays, each loaded in bulk
+// with the rows of an empty table.
 void siraDizinleriniKur(ormo::db::Connection& c, DepoRaporuSirasi s) {
-    if (!c.dialect().tableCreationIsTransactional())
-        return;
-    const ormo::db::TableDef& tablo = GeciciTablo(QStringLiteral("Deporapor"));
-    const ormo::db::TableDef sirasi = siraTablosu(s);
-    const QStringList var = c.indexesOf(tablo.name, true);
-    const auto varMi = [&](const ormo::db::IndexDef& i) {
-        return var.contains(ormo::db::indexName(tablo, i), Qt::CaseInsensitive);
-    };
-    const QString dizin = ormo::db::indexName(sirasi, sirasi.indexes.front());
-    for (const ormo::db::IndexDef& i : tablo.indexes)
-        if (ormo::db::indexName(tablo, i) != dizin && varMi(i))
-            ormo::db::dropIndex(c, tablo.name, ormo::db::indexName(tablo, i), true);
-    if (!varMi(sirasi.indexes.front()))
-        ormo::db::createIndex(c, sirasi, sirasi.indexes.front(), true);
+    ormo::db::keepIndexes(c, GeciciTablo(QStringLiteral("Deporapor")),
+                          {siraTablosu(s).indexes.front().name});
 }
 
 // Every row of the report in one statement, each source's rows grouped once by card: a grouped
