@@ -37,13 +37,9 @@ struct Kartlar {
         return parcalar ? sql : c.dialect().fillingEmptyTable(sql, roomToSort);
     }
     // The settings of a statement that reads every card's movements (a walk of an index in its
-    // order, a table read in its own order) hold for a whole run alone: a part's cards are
-    // looked up by their keys.
+    // order) hold for a whole run alone: a part's cards are looked up by their keys.
     QString dizinSirasinda(ormo::db::Connection& c, const QString& sql) const {
         return parcalar ? sql : c.dialect().groupingInIndexOrder(sql);
-    }
-    QString kendiSirasinda(ormo::db::Connection& c, const QString& sutun) const {
-        return parcalar ? sutun : c.dialect().readInOwnOrder(sutun);
     }
     void doldur(ormo::db::Connection& c, const char* ad, const std::function<void()>& yaz) const {
         if (parcalar)
@@ -134,9 +130,10 @@ const QString kEnvstoksSutunlari =
 // Each card of Envsthar that took layers written into Envstoks once, with its values: the
 // quantity of the layers taken, their average price as the unit value, and its stock at that
 // price. A card without layers is left out. Its grouping of every layer sorts its groups on
-// MariaDB, and takes the room to sort them at once. The cards are read in their own order, each
-// meeting its stock and its layers by key: reaching each card with stock through its index
-// took a second look-up for its row, dearer than reading the cards whole once most have stock.
+// MariaDB, and takes the room to sort them at once. Each card with stock is met by its key, as
+// the stock's own pass met it just before: the server read every card of the company in its own
+// order for it (a million rows, of which 450,000 had stock, 8-10 s of a whole run of 16 s on a
+// server whose buffer holds a part of the company), and by key 6.8-7.5 s.
 void envanterSonuclariniYaz(ormo::db::Connection& c, const Kartlar& k = {}) {
     const QString grup = c.dialect().onePassGroupKey(QStringLiteral("Stsirano"));
     const QString fiyat =
@@ -149,9 +146,10 @@ void envanterSonuclariniYaz(ormo::db::Connection& c, const Kartlar& k = {}) {
                        QStringLiteral("SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40), "
                                       "SUBSTR(k.Barkod, 1, 20), q.Miktar, s.Miktar, ") +
                        fiyat + QStringLiteral(", q.Miktar * ") + fiyat + QStringLiteral(" FROM ") +
-                       tablo(c, "Envsthar") + QStringLiteral(" q INNER JOIN Stokkart k ON ") +
-                       k.kendiSirasinda(c, QStringLiteral("k.Stsirano")) +
-                       QStringLiteral(" = q.Stsirano INNER JOIN (SELECT ") + grup +
+                       tablo(c, "Envsthar") +
+                       QStringLiteral(" q INNER JOIN Stokkart k ON k.Stsirano = q.Stsirano INNER "
+                                      "JOIN (SELECT ") +
+                       grup +
                        QStringLiteral(" AS Stsirano, SUM(Miktar) AS Miktar, SUM(Miktar * "
                                       "Fiyat) AS Tutar FROM ") +
                        tablo(c, "Envfiyats") + k.kosul(QStringLiteral("Stsirano"), d, " WHERE ") +

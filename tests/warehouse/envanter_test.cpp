@@ -308,6 +308,10 @@ TEST_P(EnvanterTest, TheResultFindsEachCardsQuantityFromItsIndexAlone) {
         EXPECT_TRUE(adimlar.first().contains(QStringLiteral("(Stsirano=?)")))
             << adimlar.first().toStdString();
     }
+    // The company's cards are met by their keys, never read whole.
+    const QueryPlan plan = explainStatement(db(), sql, {});
+    EXPECT_FALSE(plan.scanned.contains(QStringLiteral("Stokkart"), Qt::CaseInsensitive))
+        << plan.text.toStdString();
 }
 
 // Every card's quantity on hand, and the key of its last purchase, summed from the movements'
