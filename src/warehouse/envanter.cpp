@@ -24,6 +24,8 @@ QString tablo(ormo::db::Connection& c, const char* ad) {
 // whose rows go after those the tables hold.
 struct Kartlar {
     const KartParcalari* parcalar = nullptr;
+    // The indexes of Envstoks a whole run writes after its rows, every one where none is named.
+    QStringList dizinler;
     // " <and> a column holding a card's key within the cards", its values into d; empty for
     // every card.
     QString kosul(const QString& sutun, QVariantMap& d, const char* ve = " AND ") const {
@@ -35,19 +37,17 @@ struct Kartlar {
         return parcalar ? sql : c.dialect().fillingEmptyTable(sql, roomToSort);
     }
     // The settings of a statement that reads every card's movements (a walk of an index in its
-    // order, a table read in its own order) hold for a whole run alone: a part's cards are
-    // looked up by their keys.
+    // order) hold for a whole run alone: a part's cards are looked up by their keys.
     QString dizinSirasinda(ormo::db::Connection& c, const QString& sql) const {
         return parcalar ? sql : c.dialect().groupingInIndexOrder(sql);
-    }
-    QString kendiSirasinda(ormo::db::Connection& c, const QString& sutun) const {
-        return parcalar ? sutun : c.dialect().readInOwnOrder(sutun);
     }
     void doldur(ormo::db::Connection& c, const char* ad, const std::function<void()>& yaz) const {
         if (parcalar)
             yaz();
-        else
+        else if (dizinler.isEmpty())
             ormo::db::fillWithIndexesAfter(c, GeciciTablo(QLatin1String(ad)), yaz);
+        else
+            ormo::db::fillWithIndexesAfter(c, GeciciTablo(QLatin1String(ad)), dizinler, yaz);
     }
 };
 
@@ -130,9 +130,10 @@ const QString kEnvstoksSutunlari =
 // Each card of Envsthar that took layers written into Envstoks once, with its values: the
 // quantity of the layers taken, their average price as the unit value, and its stock at that
 // price. A card without layers is left out. Its grouping of every layer sorts its groups on
-// MariaDB, and takes the room to sort them at once. The cards are read in their own order, each
-// meeting its stock and its layers by key: reaching each card with stock through its index
-// took a second look-up for its row, dearer than reading the cards whole once most have stock.
+// MariaDB, and takes the room to sort them at once. Each card with stock is met by its key, as
+// the stock's own pass met it just before: the server read every card of the company in its own
+// order for it (a million rows, of which 450,000 had stock, 8-10 s of a whole run of 16 s on a
+// server whose buffer holds a part of the company), and by key 6.8-7.5 s.
 void envanterSonuclariniYaz(ormo::db::Connection& c, const Kartlar& k = {}) {
     const QString grup = c.dialect().onePassGroupKey(QStringLiteral("Stsirano"));
     const QString fiyat =
@@ -145,9 +146,10 @@ void envanterSonuclariniYaz(ormo::db::Connection& c, const Kartlar& k = {}) {
                        QStringLiteral("SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40), "
                                       "SUBSTR(k.Barkod, 1, 20), q.Miktar, s.Miktar, ") +
                        fiyat + QStringLiteral(", q.Miktar * ") + fiyat + QStringLiteral(" FROM ") +
-                       tablo(c, "Envsthar") + QStringLiteral(" q INNER JOIN Stokkart k ON ") +
-                       k.kendiSirasinda(c, QStringLiteral("k.Stsirano")) +
-                       QStringLiteral(" = q.Stsirano INNER JOIN (SELECT ") + grup +
+                       tablo(c, "Envsthar") +
+                       QStringLiteral(" q INNER JOIN Stokkart k ON k.Stsirano = q.Stsirano INNER "
+                                      "JOIN (SELECT ") +
+                       grup +
                        QStringLiteral(" AS Stsirano, SUM(Miktar) AS Miktar, SUM(Miktar * "
                                       "Fiyat) AS Tutar FROM ") +
                        tablo(c, "Envfiyats") + k.kosul(QStringLiteral("Stsirano"), d, " WHERE ") +
@@ -336,6 +338,43 @@ qsizetype enAzKart(const std::vector<double>& sinirlar, int Satir) {
     return std::upper_bound(sinirlar.begin(), yok, son, std::greater<>()) - sinirlar.begin();
 }
 
+// The indexes of Envstoks a run listed in the order reads: the order's, and the one by card that
+// the layer page and the parts' checks meet the rows over.
+QStringList siraDizinleri(EnvanterSirasi Sira) {
+    static const char* const siralar[] = {"Stokkod", "StokadiSira", "BarkodSira", nullptr,
+                                          "DegerSira"};
+    QStringList d{QStringLiteral("StsiranoSira")};
+    if (const char* s = siralar[static_cast<int>(Sira)])
+        d << QLatin1String(s);
+    return d;
+}
+
+// The window's run as EnvanterHazirla writes it, Envstoks with the indexes of `k` alone.
+EnvanterSonucu hazirla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec,
+                       const Kartlar& k) {
+    // The seat's work tables emptied at once before the company is read (inside the read a
+    // table is emptied row by row, and only when it holds rows).
+    EnvanterTablolariniBosalt(Baglanti);
+    return ormo::db::inSave(Baglanti, [&] {
+        EnvanterSonucu r;
+        if (Suzgec.Maliyet <= 1)
+            r = hesapla(Baglanti, Suzgec.KdvDurumu, Suzgec.Maliyet, Suzgec.StokGrubu, Suzgec.Tarih,
+                        Suzgec.SayimDahil, k);
+        else
+            sonFiyatYaz(Baglanti, Suzgec, k);
+        const QString s = tablo(Baglanti, "Envstoks");
+        if (!Suzgec.Kodbas.isEmpty())
+            Baglanti.exec(QStringLiteral("DELETE FROM ") + s +
+                              QStringLiteral(" WHERE Stokkod < :Kod"),
+                          {{QStringLiteral("Kod"), Suzgec.Kodbas}});
+        if (!Suzgec.Kodbit.isEmpty())
+            Baglanti.exec(QStringLiteral("DELETE FROM ") + s +
+                              QStringLiteral(" WHERE Stokkod > :Kod"),
+                          {{QStringLiteral("Kod"), Suzgec.Kodbit}});
+        return r;
+    });
+}
+
 } // namespace
 
 QString EnvanterEksikVeriMesaji() {
@@ -366,27 +405,7 @@ void EnvanterTablolariniBosalt(ormo::db::Connection& Baglanti) {
 }
 
 EnvanterSonucu EnvanterHazirla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec) {
-    // The seat's work tables emptied at once before the company is read (inside the read a
-    // table is emptied row by row, and only when it holds rows).
-    EnvanterTablolariniBosalt(Baglanti);
-    return ormo::db::inSave(Baglanti, [&] {
-        EnvanterSonucu r;
-        if (Suzgec.Maliyet <= 1)
-            r = EnvanterHesapla(Baglanti, Suzgec.KdvDurumu, Suzgec.Maliyet, Suzgec.StokGrubu,
-                                Suzgec.Tarih, Suzgec.SayimDahil);
-        else
-            EnvanterSonFiyatHesapla(Baglanti, Suzgec);
-        const QString s = tablo(Baglanti, "Envstoks");
-        if (!Suzgec.Kodbas.isEmpty())
-            Baglanti.exec(QStringLiteral("DELETE FROM ") + s +
-                              QStringLiteral(" WHERE Stokkod < :Kod"),
-                          {{QStringLiteral("Kod"), Suzgec.Kodbas}});
-        if (!Suzgec.Kodbit.isEmpty())
-            Baglanti.exec(QStringLiteral("DELETE FROM ") + s +
-                              QStringLiteral(" WHERE Stokkod > :Kod"),
-                          {{QStringLiteral("Kod"), Suzgec.Kodbit}});
-        return r;
-    });
+    return hazirla(Baglanti, Suzgec, {});
 }
 
 void EnvanterYazici::basla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec,
@@ -398,7 +417,7 @@ void EnvanterYazici::basla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci
     if (Kart <= 0 || (degerle && Suzgec.Maliyet > 1) || !Suzgec.Kodbas.isEmpty() ||
         !Suzgec.Kodbit.isEmpty()) {
         kartlar_ = {};
-        eksik_ = EnvanterHazirla(Baglanti, Suzgec).EksikVeri;
+        eksik_ = hazirla(Baglanti, Suzgec, Kartlar{.dizinler = siraDizinleri(Sira)}).EksikVeri;
         return;
     }
     EnvanterTablolariniBosalt(Baglanti);
@@ -407,6 +426,8 @@ void EnvanterYazici::basla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci
         eksik_ = false;
         for (const char* t : {"Envstoks", "Envsthar", "Envfiyats", "Envtemp"})
             ormo::db::emptyForFill(Baglanti, tablo(Baglanti, t));
+        ormo::db::keepIndexes(Baglanti, GeciciTablo(QStringLiteral("Envstoks")),
+                              siraDizinleri(Sira));
         if (degerle) {
             QList<qint64> kartlar;
             degerSirasi(Baglanti, Suzgec, kartlar, sinirlar_);
@@ -465,7 +486,8 @@ void EnvanterYazici::devam(ormo::db::Connection& Baglanti, int Kart) {
 }
 
 void EnvanterYazici::yaz(ormo::db::Connection& Baglanti) {
-    const Kartlar k{&kartlar_};
+    Kartlar k;
+    k.parcalar = &kartlar_;
     if (suzgec_.Maliyet <= 1)
         eksik_ = hesapla(Baglanti, suzgec_.KdvDurumu, suzgec_.Maliyet, suzgec_.StokGrubu,
                          suzgec_.Tarih, suzgec_.SayimDahil, k)

@@ -73,13 +73,16 @@ public:
         : c_(c), f_(f), rap_(c.work(QStringLiteral("Dstokrap"))), kartlar_(kartlar),
           degerler_(degerler) {}
 
-    // Every row, into the emptied table.
-    void run() {
+    // Every row, into the emptied table: with the indexes named alone, where any are.
+    void run(const QStringList& dizinler = {}) {
         ormo::db::emptyForFill(c_, rap_);
         QVariantMap d = f_.KartParametreleri;
-        ormo::db::fillWithIndexesAfter(c_, GeciciTablo(QStringLiteral("Dstokrap")), [&] {
-            c_.exec(c_.dialect().fillingEmptyTable(ekleme(d), true), d);
-        });
+        const auto doldur = [&] { c_.exec(c_.dialect().fillingEmptyTable(ekleme(d), true), d); };
+        const ormo::db::TableDef t = GeciciTablo(QStringLiteral("Dstokrap"));
+        if (dizinler.isEmpty())
+            ormo::db::fillWithIndexesAfter(c_, t, doldur);
+        else
+            ormo::db::fillWithIndexesAfter(c_, t, dizinler, doldur);
     }
 
     // The rows of the cards `kartlar` keeps, after those the table holds.
@@ -387,6 +390,13 @@ QList<qint64> donemSatanlar(ormo::db::Connection& c, const KarlilikSuzgeci& f, b
     return kartlar;
 }
 
+// The index of Dstokrap the report listed in the order reads its pages over.
+QString siraDizini(KarlilikSirasi Sira) {
+    static const char* const dizinler[] = {"StokkodSira", "StokadiSira", "StsiranoSira",
+                                           "DonsattutSira", "DonsatmikSira"};
+    return QLatin1String(dizinler[static_cast<int>(Sira)]);
+}
+
 // The two overall margins of the sums, of the purchase or the sale price.
 void oranlariHesapla(KarlilikToplamlari& t, int Karlilik) {
     const bool alisa = Karlilik == 0;
@@ -481,13 +491,16 @@ void KarlilikYazici::basla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci
     const bool butun = Kart <= 0 || (donemde && !satmayanDusulur(Suzgec.Durum));
     ormo::db::inSave(Baglanti, [&] {
         toplam_ = {};
+        // The rows are read in the order's alone: no other index of the table is written.
+        const QStringList dizin{siraDizini(sira_)};
         if (butun) {
             kartlar_ = {};
-            Hesap(Baglanti, suzgec_).run();
+            Hesap(Baglanti, suzgec_).run(dizin);
             toplamlariEkle(Baglanti, toplam_, 0);
             return;
         }
         ormo::db::emptyForFill(Baglanti, Baglanti.work(QStringLiteral("Dstokrap")));
+        ormo::db::keepIndexes(Baglanti, GeciciTablo(QStringLiteral("Dstokrap")), dizin);
         using S = KartParcalari::Sira;
         if (donemde)
             kartlar_.basla(donemSatanlar(Baglanti, suzgec_, sira_ == KarlilikSirasi::DonemMiktari));

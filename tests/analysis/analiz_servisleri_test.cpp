@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 class AnalizServisleri : public AnalizTest {};
@@ -226,6 +228,61 @@ TEST_P(AnalizServisleri, TheDashboardLeavesCancelledInvoicesOutAndRoundsAsItShow
     EXPECT_EQ(t.Seri2, (std::map<int, double>{{1, 3}, {5, 8}, {6, 2}}));
     // Sums of the bars: 10 + 15 + 2, where the year's own sum would round 10.4 + 15.4 + 1.5.
     EXPECT_EQ(t.Baslik.value(1), S("Tahsilat Toplamı : 27  - Ödeme Toplam : 13"));
+}
+
+TEST_P(AnalizServisleri, TheBestSellersFirstRowsAreFoundOverRangesOfTheCardsKeysAtOnce) {
+    // Cards over 8,000 keys, four ranges of 2,000 read at once: the best three in the first
+    // range, a passive card that sold most in the third, two more in the second and the last.
+    const struct {
+        int kart;
+        const char* kod;
+        int aktif;
+        double adet, fiyat;
+        int ay;
+    } kartlar[] = {{1, "S1", 0, 10, 50, 1},  {2, "S2", 0, 30, 20, 2},    {3, "S3", 0, 1, 400, 3},
+                   {3000, "S4", 0, 7, 9, 4}, {5000, "S5", 1, 99, 99, 5}, {8000, "S6", 0, 2, 5, 6}};
+    for (const auto& k : kartlar) {
+        stok(k.kart, k.kod, k.kod, k.aktif);
+        stokHareketi(k.kart, gun(k.ay, 1), 2, k.adet, k.fiyat, 0, 14);
+    }
+    // The ranges' statements, as the connections of their own run them.
+    std::atomic<int> araliklar{0};
+    db().setStatementWatch([&](const QString& sql, const QVariantMap&) {
+        if (sql.contains(S(":RangeFrom")))
+            ++araliklar;
+    });
+    const auto kodlar = [&] {
+        QStringList out;
+        ormo::db::Query q(db(), S("SELECT Kod FROM ") + db().work(EnCokSatanTablosu()) +
+                                    S(" ORDER BY Sirano"));
+        for (q.open(); !q.eof(); q.next())
+            out << q.value(0).toString();
+        return out;
+    };
+    for (const QString& sira :
+         {EnCokSatanTutarSiralamasi(), EnCokSatanMiktarSiralamasi(),
+          EnCokSatanSiralamasi(S("TTutar")), EnCokSatanSiralamasi(S("EnSonTarih")),
+          EnCokSatanSiralamasi(S("Satsay"))}) {
+        EnCokSatanlariYaz(db(), sira);
+        const QStringList butun = kodlar();
+        ASSERT_EQ(butun.size(), 5) << sira.toStdString();
+        for (int ilk : {1, 2, 4}) {
+            araliklar = 0;
+            EnCokSatanlariYaz(db(), sira, ilk);
+            EXPECT_GE(araliklar.load(), 4) << sira.toStdString();
+            // The whole list's first rows, one fewer where the passive card is among the sums'.
+            const QStringList ilkler = kodlar();
+            EXPECT_GE(ilkler.size(), ilk - 1) << sira.toStdString() << " first " << ilk;
+            EXPECT_EQ(ilkler, butun.mid(0, ilkler.size()))
+                << sira.toStdString() << " first " << ilk;
+            EnCokSatanlarinKalaniniYaz(db(), sira);
+            EXPECT_EQ(kodlar(), butun) << sira.toStdString() << " first " << ilk;
+        }
+    }
+    db().setStatementWatch({});
+    // By amount the passive card's sum is the first of the sums: three of them give two rows.
+    EnCokSatanlariYaz(db(), EnCokSatanTutarSiralamasi(), 3);
+    EXPECT_EQ(kodlar(), (QStringList{S("S2"), S("S1")}));
 }
 
 TEST_P(AnalizServisleri, BestSellersOrderByTheirOwnColumnsAndLeavePassiveCardsOut) {

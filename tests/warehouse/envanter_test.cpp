@@ -5,6 +5,7 @@
 #include "warehouse/envanter.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "shell/schema/database_catalogue.h"
@@ -307,6 +308,10 @@ TEST_P(EnvanterTest, TheResultFindsEachCardsQuantityFromItsIndexAlone) {
         EXPECT_TRUE(adimlar.first().contains(QStringLiteral("(Stsirano=?)")))
             << adimlar.first().toStdString();
     }
+    // The company's cards are met by their keys, never read whole.
+    const QueryPlan plan = explainStatement(db(), sql, {});
+    EXPECT_FALSE(plan.scanned.contains(QStringLiteral("Stokkart"), Qt::CaseInsensitive))
+        << plan.text.toStdString();
 }
 
 // Every card's quantity on hand, and the key of its last purchase, summed from the movements'
@@ -454,6 +459,22 @@ TEST_P(EnvanterTest, TheRunInPartsWritesTheWholeRunsRowsAndLayers) {
          true},
     };
     constexpr int kSayfa = 3;
+    // The indexes of the valued cards' table: after the window's run in an order, on the file
+    // engine, that order's and the one by card alone (the others are not written); every one
+    // after a run of its own, and on the server always.
+    const auto dizinler = [&] { return workIndexNames(db(), QStringLiteral("Envstoks")); };
+    const QStringList hepsi{"BarkodSira", "DegerSira", "StokadiSira", "Stokkod", "StsiranoSira"};
+    const auto siraninki = [&](EnvanterSirasi s) {
+        static const char* const siralar[] = {"Stokkod", "StokadiSira", "BarkodSira", nullptr,
+                                              "DegerSira"};
+        if (!db().dialect().isSqlite())
+            return hepsi;
+        QStringList l{QStringLiteral("StsiranoSira")};
+        if (const char* a = siralar[static_cast<int>(s)])
+            l << QLatin1String(a);
+        l.sort(Qt::CaseInsensitive);
+        return l;
+    };
     for (const auto& d : durumlar) {
         EnvanterSuzgeci f;
         f.Maliyet = d.maliyet;
@@ -463,9 +484,11 @@ TEST_P(EnvanterTest, TheRunInPartsWritesTheWholeRunsRowsAndLayers) {
         EXPECT_EQ(eksik, d.maliyet <= 1 && d.grup == 0) << d.ad; // C is of no group
         const QStringList butun = kartlar(), butunKatman = katmanlar();
         ASSERT_FALSE(butun.isEmpty()) << d.ad;
+        EXPECT_EQ(dizinler(), hepsi) << d.ad;
         EnvanterYazici y;
         y.basla(db(), f, d.sira, d.kart, kSayfa);
         EXPECT_EQ(y.bitti(), d.butun) << d.ad;
+        EXPECT_EQ(dizinler(), siraninki(d.sira)) << d.ad;
         QVariantMap degerler;
         const QString ilk = y.ilkParca(degerler), ilkKatman = y.ilkKatmanlar(degerler);
         const QStringList ilkler = kartlar(), ilkKatmanlar = katmanlar();
@@ -502,6 +525,7 @@ TEST_P(EnvanterTest, TheRunInPartsWritesTheWholeRunsRowsAndLayers) {
         EXPECT_EQ(kartlar(), butun) << d.ad;
         EXPECT_EQ(katmanlar(), butunKatman) << d.ad;
         EXPECT_EQ(y.eksikVeri(), eksik) << d.ad;
+        EXPECT_EQ(dizinler(), siraninki(d.sira)) << d.ad;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "warehouse/karlilik.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/dialect.h"
 #include "platform/db/query.h"
 #include "shell/schema/database_catalogue.h"
 #include "support/company_fixture.h"
@@ -399,6 +400,18 @@ TEST_P(KarlilikTest, TheReportInPartsWritesTheWholeReportsRows) {
          5, 1, "K35", false, true},
         {"every card in the first part", KarlilikSirasi::Ad, 0, 100, nullptr, true},
     };
+    // The indexes of the report's table: after the window's run in an order, on the file engine,
+    // that order's alone (no other is written); every one after a run of its own, and on the
+    // server always.
+    const auto dizinler = [&] { return workIndexNames(db(), QStringLiteral("Dstokrap")); };
+    const QStringList hepsi{"DonsatmikSira", "DonsattutSira", "StokadiSira", "StokkodSira",
+                            "StsiranoSira"};
+    const auto siraninki = [&](KarlilikSirasi s) {
+        static const char* const siralar[] = {"StokkodSira", "StokadiSira", "StsiranoSira",
+                                              "DonsattutSira", "DonsatmikSira"};
+        return db().dialect().isSqlite() ? QStringList{QLatin1String(siralar[static_cast<int>(s)])}
+                                         : hepsi;
+    };
     for (const auto& d : durumlar) {
         KarlilikSuzgeci f = suzgec();
         f.Durum = d.durum;
@@ -411,9 +424,11 @@ TEST_P(KarlilikTest, TheReportInPartsWritesTheWholeReportsRows) {
         const QStringList butunSirasi = sirali(d.sira, {}, {});
         const KarlilikToplamlari butunToplam = KarlilikToplamlariniOku(db(), f.Karlilik);
         ASSERT_FALSE(butun.isEmpty()) << d.ad;
+        EXPECT_EQ(dizinler(), hepsi) << d.ad;
 
         KarlilikYazici y;
         y.basla(db(), f, d.sira, d.kart, kSayfa);
+        EXPECT_EQ(dizinler(), siraninki(d.sira)) << d.ad;
         QVariantMap degerler;
         const QString ilk = y.ilkParca(degerler);
         EXPECT_EQ(ilk.isEmpty(), y.bitti()) << d.ad;
@@ -441,5 +456,6 @@ TEST_P(KarlilikTest, TheReportInPartsWritesTheWholeReportsRows) {
         EXPECT_TRUE(y.bitti());
         EXPECT_EQ(rapor(), butun) << d.ad;
         EXPECT_TRUE(ayni(y.toplamlar(), butunToplam)) << d.ad;
+        EXPECT_EQ(dizinler(), siraninki(d.sira)) << d.ad;
     }
 }

@@ -72,8 +72,11 @@ void fillWithIndexesAfter(Connection& c, const TableDef& table, const std::funct
         fill();
         return;
     }
+    // An index a build listed in another order dropped (keepIndexes) is not there to drop.
+    const QStringList present = c.indexesOf(table.name, true);
     for (const IndexDef& i : table.indexes)
-        dropIndex(c, table.name, indexName(table, i), true);
+        if (const QString name = indexName(table, i); present.contains(name, Qt::CaseInsensitive))
+            dropIndex(c, table.name, name, true);
     fill();
     for (const IndexDef& i : table.indexes)
         createIndex(c, table, i, true);
@@ -91,6 +94,14 @@ void keepIndexes(Connection& c, const TableDef& table, const QStringList& kept) 
         else if (!kept.contains(i.name) && there)
             dropIndex(c, table.name, name, true);
     }
+}
+
+void fillWithIndexesAfter(Connection& c, const TableDef& table, const QStringList& kept,
+                          const std::function<void()>& fill) {
+    keepIndexes(c, table, kept);
+    TableDef own = table;
+    std::erase_if(own.indexes, [&](const IndexDef& i) { return !kept.contains(i.name); });
+    fillWithIndexesAfter(c, own, fill);
 }
 
 void OrderedParts::begin(Connection& c, const QString& target, const QString& columns,

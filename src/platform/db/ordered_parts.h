@@ -25,7 +25,8 @@ struct TableDef;
 // stay inside the open transaction (SQLite), the table's indexes are dropped first and each is
 // written once after the rows, in one sorted pass: placing every row in every index as it came,
 // in an order none of them has (codes and names under the Turkish collation), cost most of the
-// fill. MariaDB's bulk load of an empty table builds its indexes once already.
+// fill. MariaDB's bulk load of an empty table builds its indexes once already. An index missing
+// before the fill (a build that kept others) is made after it all the same.
 void fillWithIndexesAfter(Connection& c, const TableDef& table, const std::function<void()>& fill);
 
 // Keeps of an emptied work table's indexes the ones named (made where missing) and drops the
@@ -35,6 +36,12 @@ void fillWithIndexesAfter(Connection& c, const TableDef& table, const std::funct
 // dates scattered against the keys: a third of the write). The server would end the save's
 // transaction at the first change; there the table keeps every index.
 void keepIndexes(Connection& c, const TableDef& table, const QStringList& kept);
+
+// Fills an emptied work table as fillWithIndexesAfter does, with the indexes named alone (as
+// keepIndexes keeps them): a whole rewrite of a report listed in one order writes that order's
+// index (and those its own look-ups read) once after the rows, and none of the others.
+void fillWithIndexesAfter(Connection& c, const TableDef& table, const QStringList& kept,
+                          const std::function<void()>& fill);
 
 // A long report written into its work table a part at a time, in the order its window lists
 // it in, so that the window lists its first page from the first part and answers while the

@@ -2,6 +2,8 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
+#include "platform/db/key_ranges.h"
+#include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/transaction.h"
 
@@ -9,6 +11,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -88,22 +92,60 @@ bool toplamlarSirasi(const QString& sira) {
     return true;
 }
 
+// The sales of each card, grouped: its key and its sums, as the list's statement and the first
+// cards' candidates read them; `kosul` a further condition on the movements.
+QString satisToplamlari(const QString& kosul) {
+    return QStringLiteral("SELECT Stsirano, SUM(Stasilmik) AS TMiktar, SUM(Stfiyat * Stasilmik) "
+                          "AS TTutar, MAX(Sttarih) AS EnSonTarih, COUNT(*) AS Satsay FROM "
+                          "Stokhar WHERE Sttur IN (2, 3, 7, 14)") +
+           kosul + QStringLiteral(" GROUP BY Stsirano");
+}
+
+// The ranges of the cards' keys the first cards of an order of the sums are looked for in at once.
+constexpr int kAralik = 4;
+
+// The cards among which the first `ilk` of an order of the sums alone are: the first `ilk` of
+// each range of the cards' keys, each range summed at once on a connection of its own (a pass
+// over every card's sales is most of the first rows' wait). None where the ranges are not read so
+// (see readInKeyRanges). As a condition on the movements' card: a card that is no range's first
+// is none of the whole list's first. The keys, read from the movements, are written as numbers:
+// a few thousand values bound by name cost the driver most of a second to place.
+std::optional<QString> ilkAdaylar(ormo::db::Connection& c, const QString& sira, int ilk) {
+    // Each end over the index alone (both in one select read every entry on the file engine).
+    ormo::db::Query uclar(c, QStringLiteral("SELECT (SELECT MIN(Stsirano) FROM Stokhar), (SELECT "
+                                            "MAX(Stsirano) FROM Stokhar)"));
+    uclar.open();
+    if (uclar.eof() || uclar.value(0).isNull())
+        return std::nullopt;
+    const std::optional<std::vector<QVariantList>> adaylar = ormo::db::readInKeyRanges(
+        c,
+        c.dialect().groupingInIndexOrder(
+            satisToplamlari(QStringLiteral(" AND Stsirano > :RangeFrom AND Stsirano <= :RangeTo")) +
+            u' ' + sira + QStringLiteral(" LIMIT ") + QString::number(ilk)),
+        {}, uclar.value(0).toLongLong(), uclar.value(1).toLongLong(), kAralik);
+    if (!adaylar)
+        return std::nullopt;
+    if (adaylar->empty())
+        return QStringLiteral(" AND 1 = 0");
+    QStringList kartlar;
+    for (const QVariantList& a : *adaylar)
+        kartlar << QString::number(a.value(0).toLongLong());
+    return QStringLiteral(" AND Stsirano IN (") + kartlar.join(QStringLiteral(", ")) + u')';
+}
+
 // The stock list in the order: every card of it, or only the first `ilk` of the order (fewer
 // where passive cards are among them), or (`kalan`) every card the work table does not hold yet.
-QString enCokSatanSecimi(ormo::db::Connection& c, const QString& sira, int ilk, bool kalan) {
+// `kartlar`: a further condition on the movements' card (the first cards' candidates).
+QString enCokSatanSecimi(ormo::db::Connection& c, const QString& sira, int ilk, bool kalan,
+                         const QString& kartlar = {}) {
     // The sales of every card in one pass over the movements' quantity index, which holds
     // every column the sums read, in the cards' order (see yazStok), met by the cards on its key.
-    const QString kart = QStringLiteral("Stsirano");
     const bool ilkToplamlar = ilk > 0 && toplamlarSirasi(sira);
     const QString sinir = QStringLiteral(" LIMIT ") + QString::number(ilk);
     return QStringLiteral("SELECT Stokkart.Stsirano AS StSirano, Stokkart.Stokkod AS Kod, "
                           "Stokkart.Stokadi AS Aciklama, h.TMiktar, h.TTutar, h.EnSonTarih, "
-                          "Stokkart.Alinan - Stokkart.Satilan AS Mevcut, h.Satsay FROM (SELECT ") +
-           kart +
-           QStringLiteral(" AS Stsirano, SUM(Stasilmik) AS TMiktar, SUM(Stfiyat * Stasilmik) "
-                          "AS TTutar, MAX(Sttarih) AS EnSonTarih, COUNT(*) AS Satsay FROM "
-                          "Stokhar WHERE Sttur IN (2, 3, 7, 14) GROUP BY ") +
-           kart + (ilkToplamlar ? u' ' + sira + sinir : QString()) +
+                          "Stokkart.Alinan - Stokkart.Satilan AS Mevcut, h.Satsay FROM (") +
+           satisToplamlari(kartlar) + (ilkToplamlar ? u' ' + sira + sinir : QString()) +
            QStringLiteral(") h INNER JOIN Stokkart ON Stokkart.Stsirano = h.Stsirano WHERE "
                           "COALESCE(Stokkart.Aktif, 0) <> 1 ") +
            (kalan ? QStringLiteral("AND Stokkart.Stsirano NOT IN (SELECT StSirano FROM ") +
@@ -176,7 +218,11 @@ void yazStok(ormo::db::Connection& c, const QString& secim, bool arkasina) {
 } // namespace
 
 void EnCokSatanlariYaz(ormo::db::Connection& c, const QString& Siralama, int Ilk) {
-    yazStok(c, enCokSatanSecimi(c, stokSirasi(Siralama), std::max(Ilk, 0), false), false);
+    const QString sira = stokSirasi(Siralama);
+    const int ilk = std::max(Ilk, 0);
+    const std::optional<QString> adaylar =
+        ilk > 0 && toplamlarSirasi(sira) ? ilkAdaylar(c, sira, ilk) : std::nullopt;
+    yazStok(c, enCokSatanSecimi(c, sira, ilk, false, adaylar.value_or(QString())), false);
 }
 
 void EnCokSatanlarinKalaniniYaz(ormo::db::Connection& c, const QString& Siralama) {

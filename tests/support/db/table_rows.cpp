@@ -1,5 +1,6 @@
 #include "support/db/table_rows.h"
 
+#include "platform/db/connection.h"
 #include "platform/db/query.h"
 
 std::string tableRowsText(ormo::db::Connection& connection, const QStringList& tables) {
@@ -34,4 +35,13 @@ QStringList selectRowsText(ormo::db::Connection& connection, const QString& sql,
         lines << r.join(u'|');
     }
     return lines;
+}
+
+QStringList workIndexNames(ormo::db::Connection& connection, const QString& table) {
+    QStringList names;
+    for (const QString& index : connection.indexesOf(table, true))
+        if (index.startsWith(table + u'_', Qt::CaseInsensitive))
+            names << index.mid(table.size() + 1);
+    names.sort(Qt::CaseInsensitive);
+    return names;
 }

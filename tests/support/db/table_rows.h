@@ -17,3 +17,7 @@ std::string tableRowsText(ormo::db::Connection& connection, const QStringList& t
 // real numbers to six significant digits (sums added in another order).
 QStringList selectRowsText(ormo::db::Connection& connection, const QString& sql,
                            const QVariantMap& values, const QString& leftOut);
+
+// The indexes of a work table by their own names (the part after "Table_"), sorted; its primary
+// key left out.
+QStringList workIndexNames(ormo::db::Connection& connection, const QString& table);

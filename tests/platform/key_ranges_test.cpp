@@ -1,0 +1,96 @@
+// One grouped statement read over ranges of a key at once, each range on a connection of its
+// own: every range's rows, the ranges in the keys' order; read in one statement where no other
+// connection reaches the data or the keys are too few; a range's failure raised.
+
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/key_ranges.h"
+#include "platform/db/query.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "support/db/test_backends.h"
+
+#include <gtest/gtest.h>
+
+using namespace ormo::db;
+
+namespace {
+
+class KeyRanges : public ::testing::TestWithParam<TestBackend> {
+protected:
+    void SetUp() override {
+        ORMO_REQUIRE_BACKEND(GetParam());
+        db_ = std::make_unique<TestDatabase>(GetParam());
+        c_ = db_->connect();
+        TableDef t;
+        t.name = QStringLiteral("Hareket");
+        t.integer(QStringLiteral("Kod"))
+            .integer(QStringLiteral("Kart"))
+            .real(QStringLiteral("Tutar"));
+        createTable(*c_, t);
+        // Cards 1 to 8,000, every seventh moved three times.
+        Transaction tr(*c_);
+        Query q(*c_, QStringLiteral("INSERT INTO Hareket (Kod, Kart, Tutar) VALUES (:H, :K, :T)"));
+        int kod = 0;
+        for (int kart = 1; kart <= 8000; kart += 7)
+            for (int i = 1; i <= 3; ++i) {
+                q.bind(QStringLiteral("H"), ++kod);
+                q.bind(QStringLiteral("K"), kart);
+                q.bind(QStringLiteral("T"), kart % 13 + i);
+                q.execSql();
+            }
+        tr.commit();
+    }
+
+    // "card sum count" of each card, in the statement's order.
+    static QStringList satirlar(const std::vector<QVariantList>& rows) {
+        QStringList out;
+        for (const QVariantList& r : rows)
+            out << QStringLiteral("%1 %2 %3")
+                       .arg(r.value(0).toLongLong())
+                       .arg(r.value(1).toDouble())
+                       .arg(r.value(2).toLongLong());
+        return out;
+    }
+
+    std::unique_ptr<TestDatabase> db_;
+    std::unique_ptr<Connection> c_;
+};
+
+const QString kToplamlar = QStringLiteral(
+    "SELECT Kart, SUM(Tutar), COUNT(*) FROM Hareket WHERE Tutar > :En AND Kart > :RangeFrom AND "
+    "Kart <= :RangeTo GROUP BY Kart ORDER BY Kart");
+
+TEST_P(KeyRanges, EveryRangesRowsInTheKeysOrderAsOneStatementReadsThem) {
+    // The whole read in one statement: one range over every key.
+    Query q(*c_, kToplamlar);
+    q.bind(QStringLiteral("En"), 2).bind(QStringLiteral("RangeFrom"), 0);
+    q.bind(QStringLiteral("RangeTo"), 8000);
+    std::vector<QVariantList> butun;
+    for (q.open(); !q.eof(); q.next())
+        butun.push_back(q.rowValues());
+    ASSERT_GT(butun.size(), 1000u);
+    // Ranges that cut between a card's movements nowhere, ends on a card and past the last.
+    for (const auto& [ilk, son, aralik] :
+         {std::tuple{1, 8000, 4}, std::tuple{1, 7995, 3}, std::tuple{-50, 9000, 7}}) {
+        SCOPED_TRACE(testing::Message() << ilk << ".." << son << " in " << aralik);
+        const std::optional<std::vector<QVariantList>> r =
+            readInKeyRanges(*c_, kToplamlar, {{QStringLiteral("En"), 2}}, ilk, son, aralik);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(satirlar(*r), satirlar(butun));
+    }
+    // Keys too few to cut: the caller reads them in one statement.
+    EXPECT_FALSE(readInKeyRanges(*c_, kToplamlar, {{QStringLiteral("En"), 2}}, 1, 3999, 4));
+    EXPECT_FALSE(readInKeyRanges(*c_, kToplamlar, {{QStringLiteral("En"), 2}}, 1, 8000, 1));
+}
+
+TEST_P(KeyRanges, ARangesFailureIsRaised) {
+    EXPECT_THROW(readInKeyRanges(*c_, kToplamlar + QStringLiteral(", Yok"),
+                                 {{QStringLiteral("En"), 2}}, 1, 8000, 4),
+                 DbError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, KeyRanges, ::testing::ValuesIn(testBackends()),
+                         [](const auto& p) { return backendName(p.param); });
+
+} // namespace
