@@ -700,7 +700,8 @@ TEST_P(StokRaporlari, TheMovementTotalsByCardReadTheMovementsOnceABuildFromTheir
 // page at once and the rest as the window writes it while it answers, then reads the written rows
 // a page at a time in the order of the sums (an empty sum first, ties by the card's key, the first
 // part ending among the empty sums or past them), Ctrl+End reaches the last card and printing
-// reads every one.
+// reads every one. Every card by its code: the first part's cards with their sums at once, every
+// card once every sum is grouped.
 TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) {
     // A side's sum of each card; none: no movement of that side.
     struct Kart {
@@ -777,6 +778,10 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) 
          [](const Kart& k) { return k.giren.value_or(0) != 0 || k.cikan.value_or(0) != 0; }},
         {"by code, in or out not zero", 0, 4,
          [](const Kart& k) { return k.giren.value_or(0) != 0 || k.cikan.value_or(0) != 0; }},
+        // Every card by its code: the first part's cards with their sums, then every card.
+        {"by code", 0, 0, [](const Kart&) { return true; }},
+        {"by code, codes from K", 0, 0, [](const Kart& k) { return k.kod >= QStringLiteral("K"); },
+         "K"},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -816,9 +821,10 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) 
                       metin(grid->value(0, QStringLiteral("Girenmiktar"))) + u' ' +
                       metin(grid->value(0, QStringLiteral("Cikanmiktar"))),
                   satirlar.front());
-        // By the sums, only the first part before the window goes on; every row in the end.
+        // By the sums, or every card by its code, only the first part before the window goes
+        // on; every row in the end.
         const qsizetype ilkParca = std::min<qsizetype>(satirlar.size(), 300);
-        if (d.sira != 0) {
+        if (d.sira != 0 || d.durum == 0) {
             EXPECT_EQ(w->Gridgrup->title(),
                       QStringLiteral(" Stok Kayıtları (%1 Kayıt)").arg(ilkParca));
         }
@@ -856,10 +862,86 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) 
     EXPECT_TRUE(m.allAnswered());
 }
 
+// Every card by its code, more cards than the first part: the first part's cards' movements
+// are grouped first, each card's found over the card index of the movements and read from it
+// alone, and listed; then every card's, off the window's thread, and every card listed with its
+// sums.
+TEST_P(StokRaporlari, TheMovementTotalsByCardGroupTheFirstPartsCardsFirstThenEveryCard) {
+    constexpr int kKart = 400;
+    {
+        ormo::db::Transaction t(db());
+        for (int k = 11; k < 11 + kKart; ++k) {
+            insertRow(db(), QStringLiteral("Stokkart"),
+                      {{QStringLiteral("Stsirano"), k},
+                       {QStringLiteral("Stokkod"), QStringLiteral("K%1").arg(k)},
+                       {QStringLiteral("Stokadi"), QStringLiteral("K%1").arg(k)},
+                       {QStringLiteral("Birim"), QStringLiteral("ADET")}});
+            insertRow(db(), QStringLiteral("Stokhar"),
+                      {{QStringLiteral("Stharkod"), 100 + k},
+                       {QStringLiteral("Stsirano"), k},
+                       {QStringLiteral("Stislem"), 1},
+                       {QStringLiteral("Sttur"), 13},
+                       {QStringLiteral("Crsirano"), 0},
+                       {QStringLiteral("Sttarih"), gun(-1)},
+                       {QStringLiteral("Stadet"), k},
+                       {QStringLiteral("Stasilmik"), k},
+                       {QStringLiteral("Stadet2"), 0},
+                       {QStringLiteral("Stfiyat"), 1}});
+        }
+        t.commit();
+    }
+    ScriptedMessages m;
+    auto* w = ac<TRStokhartop>(QStringLiteral("TRStokhartop"));
+    ASSERT_TRUE(w);
+    static const QRegularExpression hareketler(QStringLiteral("FROM Stokhar\\b"));
+    std::mutex kilit;
+    QStringList okuyanlar; // off the window's thread, in their order
+    QList<QVariantMap> degerler;
+    db().setStatementWatch(
+        [&, ana = QThread::currentThread()](const QString& sql, const QVariantMap& v) {
+            if (QThread::currentThread() != ana && sql.contains(hareketler)) {
+                const std::lock_guard l(kilit);
+                okuyanlar << sql.mid(sql.indexOf(QStringLiteral("SELECT ")));
+                degerler << v;
+            }
+        });
+    buildByF9(*w);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (300 Kayıt)"));
+    QTRY_COMPARE(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (%1 Kayıt)").arg(kKart + 3));
+    db().setStatementWatch({});
+    // A, B, C, then the cards by their code, each with what came in.
+    const ormo::report::DataSet& r = w->everyRow();
+    ASSERT_EQ(r.rowCount(), kKart + 3);
+    EXPECT_EQ(r.value(0, QStringLiteral("Girenmiktar")).toDouble(), 11);
+    for (int i = 3; i < r.rowCount(); ++i) {
+        const int k = r.value(i, QStringLiteral("Stsirano")).toInt();
+        ASSERT_EQ(r.value(i, QStringLiteral("Stokkod")).toString(), QStringLiteral("K%1").arg(k));
+        ASSERT_EQ(r.value(i, QStringLiteral("Girenmiktar")).toDouble(), k);
+    }
+    const std::lock_guard l(kilit);
+    ASSERT_EQ(okuyanlar.size(), 2) << okuyanlar.join(u'\n').toStdString();
+    EXPECT_TRUE(okuyanlar[0].contains(QLatin1String("IN (SELECT K.Stsirano FROM (SELECT")))
+        << okuyanlar[0].toStdString();
+    dizindenOkur(okuyanlar, degerler, QStringLiteral("Stokhar"),
+                 QStringLiteral("Stokhar_StsiranoMaliyet"));
+    const QueryPlan ilk = explainStatement(db(), okuyanlar[0], degerler[0]);
+    EXPECT_FALSE(ilk.scanned.contains(QStringLiteral("Stokhar"))) << ilk.text.toStdString();
+    EXPECT_FALSE(ilk.walked.contains(QStringLiteral("Stokhar"))) << ilk.text.toStdString();
+    // Where an index change stays in the transaction, every card's sums go into their key's
+    // index alone: no order reads them by a sum.
+    if (db().dialect().tableCreationIsTransactional()) {
+        QStringList dizinler = db().indexesOf(QStringLiteral("Sthartopgrp"), true);
+        dizinler.removeIf([](const QString& d) { return d.startsWith(QLatin1String("sqlite_")); });
+        EXPECT_EQ(dizinler, QStringList{QStringLiteral("Sthartopgrp_Stsirano")});
+    }
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
 // A new build empties the sums and the rows the last one wrote at once, before its own
 // transaction looks at them: inside one the server deletes a long result row by row and then
-// writes the emptied table row by row too. By the card's code only the sums are written; by the
-// sums both.
+// writes the emptied table row by row too. By the card's code, over a few cards, only the rows
+// are written (each card with its sums); by the sums both.
 TEST_P(StokRaporlari, ANewMovementTotalsBuildEmptiesTheLastSumsAndRowsBeforeItsTransaction) {
     if (!ormo::db::BackgroundWork::possible(db()))
         GTEST_SKIP() << "no second connection reaches the work database";
@@ -869,7 +951,7 @@ TEST_P(StokRaporlari, ANewMovementTotalsBuildEmptiesTheLastSumsAndRowsBeforeItsT
     struct Durum {
         int sira;
         const char* tablo;
-    } durumlar[] = {{0, "Sthartopgrp"}, {2, "Sthartopgrp"}, {2, "Sthartoprap"}};
+    } durumlar[] = {{0, "Sthartoprap"}, {2, "Sthartopgrp"}, {2, "Sthartoprap"}};
     for (const Durum& d : durumlar) {
         const QString tablo = QLatin1String(d.tablo);
         SCOPED_TRACE(tablo.toStdString() + " by order " + std::to_string(d.sira));
