@@ -16,11 +16,14 @@
 #include "report_actions.h"
 #include "reporting/sunulan_raporlar.h"
 #include "reporting/windows/tfdosyaaktar.h"
+#include "shell/core/process_values.h"
 #include "shell/mainform/dispatch_table.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/rights/yetki_kontrol.h"
 #include "shell/schema/database_catalogue.h"
 #include "stock/windows/stok_pencereleri.h"
+#include "stock/windows/tfstokkart.h"
+#include "stock/windows/tfstoksec.h"
 #include "support/company_fixture.h"
 #include "support/db/kayit_isci_ortami.h"
 #include "support/db/query_plan.h"
@@ -1343,6 +1346,46 @@ TEST_P(StokRaporlari, TheAnalysisCardSummarisesPricesInAndOut) {
 ORMO_COMPANY_BACKENDS(StokRaporlari);
 
 // Every company table with the cards and warehouses another process's transfers point at.
+// "Stok Analiz" (Ctrl+N) of the card list and of the card picker opens the analysis card over
+// the card the list stands on.
+TEST_P(StokRaporlari, TheCardListAndThePickerOpenTheAnalysisCardOverTheirCard) {
+    createTables(SirketVeritabaniSemasi(),
+                 {"Fiyatdeg", "Stokbirim", "Duzhar", "Hesplan", "EkranAlan"});
+    db().exec(QStringLiteral("INSERT INTO Params (Stokrenk, Pasifstsec) VALUES (0, 0)"));
+    ProgramAyarlari.Stokliste = true; // the cards listed as the list opens
+    ScriptedMessages m;
+    QStringList acilan; // the card's code and its count of movements in, as each opened
+    const auto analiz = [&] {
+        driveNextModal([&](QDialog* d) {
+            auto* F = qobject_cast<TFStanaliz*>(d);
+            ASSERT_TRUE(F);
+            acilan << F->LStokkod->text() + u' ' + F->ETekalis->text();
+            pressKey(Qt::Key_Escape);
+        });
+    };
+    {
+        TFStokkart liste;
+        ASSERT_TRUE(showActive(&liste));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return liste.rows().rowCount() == 3; }));
+        liste.DbStokkart->setFocus();
+        analiz();
+        pressKey(Qt::Key_N, Qt::ControlModifier);
+    }
+    StoksecOlustur();
+    driveNextModal([&](QDialog*) {
+        analiz();
+        pressKey(Qt::Key_N, Qt::ControlModifier);
+        pressKey(Qt::Key_Escape);
+    });
+    FStoksec->Goster(nullptr);
+    StoksecSil();
+    ProgramAyarlari.Stokliste = false;
+    // The list stands on its first card by name (C, "Pul", nothing in), the picker on its first
+    // by code (A, two in).
+    EXPECT_EQ(acilan, QStringList({"C 0", "A 2"}));
+    EXPECT_TRUE(m.allAnswered());
+}
+
 class StokRaporlariEszamanli : public CompanyTest {
 protected:
     void SetUp() override {
