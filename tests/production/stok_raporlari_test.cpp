@@ -1434,6 +1434,37 @@ TEST_P(StokRaporlariEszamanli, AReportBuiltWhileTransfersAreSavedShowsEachWholeO
     EXPECT_TRUE(m.allAnswered());
 }
 
+// The movements report built while invoices of two lines are saved lists each invoice's two
+// movements or none of them.
+TEST_P(StokRaporlariEszamanli, TheMovementsReportBuiltWhileInvoicesAreSavedShowsEachWholeOrNone) {
+    ScriptedMessages m;
+    auto* w = registeredReport<TRStharrap>(QStringLiteral("TRStharrap"));
+    ASSERT_TRUE(w);
+    QObject sahip;
+    QProcess* isci = kayitIsciBaslat(
+        company_->target(), {QStringLiteral("fatura"), QStringLiteral("60"), QStringLiteral("E-")},
+        &sahip);
+    int kurulan = 0;
+    size_t gorulen = 0;
+    bool bitti = false;
+    while (!bitti || kurulan < 3) {
+        bitti = bitti || isci->state() == QProcess::NotRunning || isci->waitForFinished(1);
+        buildByF9(*w);
+        const ormo::report::DataSet& r = w->everyRow();
+        std::map<QString, int> faturalar; // movements listed by the invoice's number
+        for (int i = 0; i < r.rowCount(); ++i)
+            ++faturalar[r.value(i, QStringLiteral("Stfisno")).toString()];
+        for (const auto& [fatura, hareket] : faturalar)
+            ASSERT_EQ(hareket, 2) << "invoice " << fatura.toStdString();
+        gorulen = std::max(gorulen, faturalar.size());
+        ++kurulan;
+    }
+    EXPECT_EQ(isci->exitCode(), 0);
+    EXPECT_GT(gorulen, 0u);
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
 ORMO_COMPANY_BACKENDS(StokRaporlariEszamanli);
 
 } // namespace
