@@ -507,7 +507,7 @@ TEST_P(StokRaporlari, TheMovementsReportShowsItsFirstRowsBeforeItCountsTheRest) 
         buildByF9(*w);
         ASSERT_TRUE(acilis.has_value());
         EXPECT_EQ(*acilis, std::pair(100, true));
-        QTRY_VERIFY(!grid->countPending());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !grid->countPending(); }));
         ASSERT_EQ(grid->rowCount(), butun);
         EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Hareketleri (%1 Kayıt) ").arg(butun));
         // The grid's rows are those printed, in the same order.
@@ -831,9 +831,10 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) 
             EXPECT_EQ(w->Gridgrup->title(),
                       QStringLiteral(" Stok Kayıtları (%1 Kayıt)").arg(ilkParca));
         }
-        QTRY_COMPARE(w->Gridgrup->title(),
-                     QStringLiteral(" Stok Kayıtları (%1 Kayıt)").arg(satirlar.size()));
-        QTRY_VERIFY(!grid->countPending());
+        const QString butun = QStringLiteral(" Stok Kayıtları (%1 Kayıt)").arg(satirlar.size());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Gridgrup->title() == butun; }))
+            << w->Gridgrup->title().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !grid->countPending(); }));
         EXPECT_EQ(grid->rowCount(), satirlar.size());
         w->RxRapor->setFocus();
         QTest::keyClick(w->RxRapor, Qt::Key_End, Qt::ControlModifier);
@@ -910,7 +911,9 @@ TEST_P(StokRaporlari, TheMovementTotalsByCardGroupTheFirstPartsCardsFirstThenEve
         });
     buildByF9(*w);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (300 Kayıt)"));
-    QTRY_COMPARE(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (%1 Kayıt)").arg(kKart + 3));
+    const QString butun = QStringLiteral(" Stok Kayıtları (%1 Kayıt)").arg(kKart + 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Gridgrup->title() == butun; }))
+        << w->Gridgrup->title().toStdString();
     db().setStatementWatch({});
     // A, B, C, then the cards by their code, each with what came in.
     const ormo::report::DataSet& r = w->everyRow();
