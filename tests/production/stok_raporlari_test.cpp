@@ -1343,6 +1343,27 @@ TEST_P(StokRaporlari, TheAnalysisCardSummarisesPricesInAndOut) {
     });
     StokPenceresiAc(QStringLiteral("TFStanaliz"), nullptr, 1);
     EXPECT_TRUE(acildi);
+    // A card without movements: counts and amounts of 0, no dates.
+    insertRow(db(), QStringLiteral("Stokkart"),
+              {{QStringLiteral("Stsirano"), 4},
+               {QStringLiteral("Stokkod"), QStringLiteral("D")},
+               {QStringLiteral("Stokadi"), QStringLiteral("Hareketsiz")}});
+    acildi = false;
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFStanaliz*>(d);
+        ASSERT_TRUE(F);
+        acildi = true;
+        EXPECT_EQ(F->LStokkod->text(), QStringLiteral("D"));
+        for (QLineEdit* e : {F->ETekalis, F->ETeksatis})
+            EXPECT_EQ(e->text(), QStringLiteral("0")) << e->objectName().toStdString();
+        for (QLineEdit* e : {F->Ealtutar, F->Esattutar, F->Eendualfiy})
+            EXPECT_EQ(e->text(), QStringLiteral("0,00")) << e->objectName().toStdString();
+        for (QLineEdit* e : {F->Eensonaltar, F->Eensonsattar})
+            EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+        pressKey(Qt::Key_Escape);
+    });
+    StokPenceresiAc(QStringLiteral("TFStanaliz"), nullptr, 4);
+    EXPECT_TRUE(acildi);
     EXPECT_TRUE(m.allAnswered());
 }
 
