@@ -5,6 +5,7 @@
 #include "accounts/windows/cari_rapor_penceresi.h"
 #include "platform/db/background_work.h"
 #include "platform/db/list_query.h"
+#include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/transaction.h"
@@ -1485,6 +1486,50 @@ TEST_P(StokRaporlariEszamanli, TheMovementsReportBuiltWhileInvoicesAreSavedShows
     }
     EXPECT_EQ(isci->exitCode(), 0);
     EXPECT_GT(gorulen, 0u);
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+// The movement totals built while invoices are saved count each invoice whole or not at all:
+// the invoices are saved one after the other, so each build's quantities, in and out over every
+// card, are those of the first invoices saved, up to one of them.
+TEST_P(StokRaporlariEszamanli, TheMovementTotalsBuiltWhileInvoicesAreSavedCountEachWholeOrNone) {
+    db().attachWork(company_->workLocation());
+    createTables(GeciciVeritabaniSemasi(QString()), {"Sthartoprap", "Sthartopgrp"}, true);
+    ScriptedMessages m;
+    auto* w = registeredReport<TRStokhartop>(QStringLiteral("TRStokhartop"));
+    ASSERT_TRUE(w);
+    const auto miktarlar = [&] {
+        buildByF9(*w);
+        double toplam = 0;
+        const ormo::report::DataSet& r = w->everyRow();
+        for (int i = 0; i < r.rowCount(); ++i)
+            toplam += r.value(i, QStringLiteral("Girenmiktar")).toDouble() +
+                      r.value(i, QStringLiteral("Cikanmiktar")).toDouble();
+        return toplam;
+    };
+    const double once = miktarlar();
+    QObject sahip;
+    QProcess* isci = kayitIsciBaslat(
+        company_->target(), {QStringLiteral("fatura"), QStringLiteral("60"), QStringLiteral("T-")},
+        &sahip);
+    std::vector<double> gorulen; // each build's quantities added by the invoices
+    bool bitti = false;
+    while (!bitti || gorulen.size() < 3) {
+        bitti = bitti || isci->state() == QProcess::NotRunning || isci->waitForFinished(1);
+        gorulen.push_back(miktarlar() - once);
+    }
+    EXPECT_EQ(isci->exitCode(), 0);
+    // The quantities of the first invoices saved, up to each.
+    std::vector<double> ilkler{0};
+    ormo::db::Query q(db(), QStringLiteral("SELECT SUM(Stasilmik) FROM Stokhar WHERE Stfisno "
+                                           "LIKE 'T-%' GROUP BY Stfisno ORDER BY MIN(Stharkod)"));
+    for (q.open(); !q.eof(); q.next())
+        ilkler.push_back(ilkler.back() + q.value(0).toDouble());
+    ASSERT_EQ(ilkler.size(), 61u);
+    for (const double g : gorulen)
+        EXPECT_NE(std::find(ilkler.begin(), ilkler.end(), g), ilkler.end()) << g;
+    EXPECT_EQ(gorulen.back(), ilkler.back());
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }
