@@ -2,7 +2,9 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
+#include "platform/db/query.h"
 #include "platform/db/save_retry.h"
+#include "workdb/work_tables.h"
 
 namespace {
 
@@ -15,23 +17,33 @@ QString toplamSutunlari() {
     return sutunlar + u')';
 }
 
-// Empties Sthartopgrp and groups the sums of the movements into it, in the save's
-// transaction: an empty table filled, with room to group every card.
-void gruplariYaz(ormo::db::Connection& c, const StokHareketToplamSecimi& s) {
-    // The movements come over their card's index: grouped by the card in the index's order.
+// "SELECT" the card and its sums under their names, grouped by the card, of the movements
+// (from "FROM Stokhar ... WHERE ..." and Ek); the movements come over their card's index:
+// grouped by the card in the index's order.
+QString gruplanmis(const StokHareketToplamSecimi& s, const QString& ek) {
     const QString grup = QStringLiteral("Stokhar.Stsirano");
     QStringList secim{grup};
     for (auto [islem, kaynak] : {std::pair{1, kGirisToplamlari}, std::pair{2, kCikisToplamlari}})
         for (int i = 0; i < 3; ++i)
-            secim << QStringLiteral("SUM(CASE WHEN Stokhar.Stislem = %1 THEN %2 END)")
+            secim << QStringLiteral("SUM(CASE WHEN Stokhar.Stislem = %1 THEN %2 END) AS %3")
                          .arg(islem)
-                         .arg(QLatin1String(kaynak[i].ifade));
+                         .arg(QLatin1String(kaynak[i].ifade), QLatin1String(kaynak[i].ad));
+    return QStringLiteral("SELECT ") + secim.join(QStringLiteral(", ")) + u' ' + s.Hareketler + ek +
+           QStringLiteral(" GROUP BY ") + grup;
+}
+
+// Empties Sthartopgrp and groups the sums of the movements into it, in the save's
+// transaction: an empty table filled, with room to group every card. A card's sums are found
+// by its key, and read by the sum the order names: the other sum's index is not written.
+void gruplariYaz(ormo::db::Connection& c, const StokHareketToplamSecimi& s) {
     const QString gruplar = c.work(QStringLiteral("Sthartopgrp"));
     c.exec(c.dialect().emptyTable(gruplar, true));
+    QStringList dizinler{QStringLiteral("Stsirano")};
+    if (!s.Toplam.isEmpty())
+        dizinler << s.Toplam;
+    ormo::db::keepIndexes(c, GeciciTablo(QStringLiteral("Sthartopgrp")), dizinler);
     c.exec(c.dialect().fillingEmptyTable(QStringLiteral("INSERT INTO ") + gruplar + u' ' +
-                                             toplamSutunlari() + QStringLiteral(" SELECT ") +
-                                             secim.join(QStringLiteral(", ")) + u' ' +
-                                             s.Hareketler + QStringLiteral(" GROUP BY ") + grup,
+                                             toplamSutunlari() + u' ' + gruplanmis(s, {}),
                                          true),
            s.HareketDegerleri);
 }
@@ -56,14 +68,70 @@ void StokHareketToplamYazici::yazilanlariBosalt(ormo::db::Connection& c) {
     }
 }
 
-void StokHareketToplamYazici::grupla(ormo::db::Connection& c, const StokHareketToplamSecimi& s) {
+void StokHareketToplamYazici::ilkKartlar(ormo::db::Connection& c, const StokHareketToplamSecimi& s,
+                                         int Satir) {
     parcalar_ = {}; // nothing of an earlier result is written further
+    kalan_.reset();
+    ilkParca_ = true;
     oncekileriBosalt(c);
-    ormo::db::runSave(c, [&] { gruplariYaz(c, s); });
+    // The first Satir cards of the order, each with the sums of its movements, grouped from
+    // theirs alone (each card's found over the card index of the movements), written in the
+    // order and numbered so.
+    const QString kartlar =
+        (s.KartKosullari.isEmpty()
+             ? QString()
+             : QStringLiteral(" WHERE ") + s.KartKosullari.join(QStringLiteral(" AND "))) +
+        QStringLiteral(" ORDER BY ") + s.KartTerimleri.join(QStringLiteral(", ")) +
+        c.dialect().rowsFrom(0, Satir);
+    QString toplamlar;
+    for (const auto* kaynak : {kGirisToplamlari, kCikisToplamlari})
+        for (int i = 0; i < 3; ++i)
+            toplamlar += QStringLiteral(", G.") + QLatin1String(kaynak[i].ad);
+    const QString yazilan = c.work(QStringLiteral("Sthartoprap"));
+    const QString sql =
+        QStringLiteral("INSERT INTO ") + yazilan + u' ' + toplamSutunlari() +
+        QStringLiteral(" SELECT Stokkart.Stsirano") + toplamlar +
+        QStringLiteral(" FROM Stokkart LEFT JOIN (") +
+        gruplanmis(s, QStringLiteral(" AND Stokhar.Stsirano IN (SELECT K.Stsirano FROM (SELECT "
+                                     "Stokkart.Stsirano FROM Stokkart") +
+                          kartlar + QStringLiteral(") K)")) +
+        QStringLiteral(") G ON G.Stsirano = Stokkart.Stsirano") + kartlar;
+    QVariantMap d = s.HareketDegerleri;
+    d.insert(s.KartDegerleri);
+    int satirlar = 0;
+    ormo::db::runSave(c, [&] {
+        ormo::db::emptyForFill(c, yazilan);
+        ormo::db::Query q(c, sql);
+        for (auto v = d.cbegin(); v != d.cend(); ++v)
+            q.bind(v.key(), v.value());
+        q.execSql();
+        satirlar = q.rowsAffected();
+    });
+    // Every card passed when fewer than Satir did.
+    if (satirlar >= Satir) {
+        kalan_ = std::make_shared<Kalan>();
+        kalan_->secim = s;
+    }
+}
+
+std::function<void(ormo::db::Connection&)> StokHareketToplamYazici::kalanGruplar() const {
+    if (!kalan_ || kalan_->durum != Kalan::Bekliyor)
+        return {};
+    return [k = kalan_](ormo::db::Connection& c) {
+        try {
+            ormo::db::runSave(c, [&] { gruplariYaz(c, k->secim); });
+        } catch (...) {
+            k->durum = Kalan::Olmadi;
+            throw;
+        }
+        k->durum = Kalan::Gruplandi;
+    };
 }
 
 void StokHareketToplamYazici::basla(ormo::db::Connection& c, const StokHareketToplamSecimi& s,
                                     int Satir) {
+    kalan_.reset();
+    ilkParca_ = false;
     const QString sutunlar = toplamSutunlari();
     QString toplamlar;
     for (const auto* kaynak : {kGirisToplamlari, kCikisToplamlari})
@@ -134,5 +202,9 @@ void StokHareketToplamYazici::basla(ormo::db::Connection& c, const StokHareketTo
 }
 
 void StokHareketToplamYazici::devam(ormo::db::Connection& c, int Satir) {
+    if (const auto kalan = kalanGruplar()) {
+        kalan(c);
+        return;
+    }
     parcalar_.more(c, Satir);
 }

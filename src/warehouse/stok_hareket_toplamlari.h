@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <atomic>
+#include <functional>
+#include <memory>
+
 // A side's sums of the stock movement totals (Islem 1 in, 2 out) under their names, with the
 // SQL over Stokhar each sums.
 struct StokHareketToplami {
@@ -35,9 +39,10 @@ struct StokHareketToplamSecimi {
     // the grouped sums alone.
     bool SadeceToplamlilar = false;
     // The order: by the sum named Toplam (an empty sum first, ties by the card's key); without
-    // it "ORDER BY ..." of the cards' own columns.
+    // it "ORDER BY ..." of the cards' own columns, and those columns, the card's key last.
     QString Toplam;
     QString KartSirasi;
+    QStringList KartTerimleri;
 };
 
 // Each card's sums grouped in one pass over the movements into the work table Sthartopgrp, each
@@ -49,21 +54,37 @@ struct StokHareketToplamSecimi {
 // the index of the grouped sums by that sum and the key: no part sorts. In the cards' own order
 // they are written whole by the first part. A window that lists every card in an order of the
 // cards' own reads them over their index and meets each card's sums by its key: it asks for the
-// grouped sums alone.
+// grouped sums alone: the sums of the first cards of that order are grouped first, the window
+// lists them, and every card's sums are grouped while it answers.
 class StokHareketToplamYazici {
 public:
-    // Empties Sthartopgrp and groups the sums into it, in one transaction; Sthartoprap is left
-    // as it is and nothing more is written.
-    void grupla(ormo::db::Connection& Baglanti, const StokHareketToplamSecimi& Secim);
+    // In the cards' own order (KartTerimleri, the key last) under the card conditions: empties
+    // Sthartoprap and writes to it the first Satir cards of the order with their sums, grouped
+    // from their movements alone, in the order, numbered by Satir, in one transaction. Where as
+    // many passed, every card's sums are grouped next (kalanGruplar), Sthartopgrp left as it
+    // is until then (emptied by yazilanlariBosalt before).
+    void ilkKartlar(ormo::db::Connection& Baglanti, const StokHareketToplamSecimi& Secim,
+                    int Satir);
+    // Whether the cards are read from Sthartoprap, with their sums, in the order they were
+    // written: by the sums, and in the cards' own order until every card's sums are grouped.
+    bool kartlarYazili() const {
+        return !ilkParca_ || !kalan_ || kalan_->durum != Kalan::Gruplandi;
+    }
+    // While every card's sums are not grouped after ilkKartlar: their grouping into the empty
+    // Sthartopgrp, in one transaction over the connection given, on any thread (it holds what
+    // it needs, not the writer); every sum is in once it has run. Empty otherwise, and after
+    // one that failed: the first part's cards stay listed.
+    std::function<void(ormo::db::Connection&)> kalanGruplar() const;
     // Empties both tables, groups the sums and writes the first Satir cards of the order (every
-    // card when Satir is 0), in one transaction.
+    // card when Satir is 0), in one transaction. By the sums, or limited by them.
     void basla(ormo::db::Connection& Baglanti, const StokHareketToplamSecimi& Secim, int Satir);
     // The next Satir cards of the order, every one left when Satir is 0. After a part that
-    // failed the report stays as written, and nothing more is written.
+    // failed the report stays as written, and nothing more is written. After ilkKartlar: every
+    // card's sums, as kalanGruplar groups them.
     void devam(ormo::db::Connection& Baglanti, int Satir);
-    bool bitti() const { return parcalar_.done(); }
+    bool bitti() const { return parcalar_.done() && !(kalan_ && kalan_->durum == Kalan::Bekliyor); }
     // Empties Sthartopgrp and Sthartoprap at once where they hold a row, over a connection
-    // outside any transaction: before a build whose grupla or basla runs inside one, where the
+    // outside any transaction: before a build whose ilkKartlar or basla runs inside one, where the
     // server would delete a long result row by row before it writes the table again.
     static void yazilanlariBosalt(ormo::db::Connection& Baglanti);
     // While parts are missing: the condition on Sthartoprap's rows that keeps those of the first
@@ -71,5 +92,13 @@ public:
     QString ilkParca(QVariantMap& Degerler) const { return parcalar_.firstPart(Degerler); }
 
 private:
+    struct Kalan {
+        enum Durum { Bekliyor, Gruplandi, Olmadi };
+        StokHareketToplamSecimi secim;
+        std::atomic<Durum> durum = Bekliyor;
+    };
     ormo::db::OrderedParts parcalar_;
+    // ilkKartlar's rest, where it has one.
+    std::shared_ptr<Kalan> kalan_;
+    bool ilkParca_ = false;
 };

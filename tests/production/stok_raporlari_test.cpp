@@ -5,6 +5,7 @@
 #include "accounts/windows/cari_rapor_penceresi.h"
 #include "platform/db/background_work.h"
 #include "platform/db/list_query.h"
+#include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/transaction.h"
@@ -16,11 +17,14 @@
 #include "report_actions.h"
 #include "reporting/sunulan_raporlar.h"
 #include "reporting/windows/tfdosyaaktar.h"
+#include "shell/core/process_values.h"
 #include "shell/mainform/dispatch_table.h"
 #include "shell/mainform/window_registry.h"
 #include "shell/rights/yetki_kontrol.h"
 #include "shell/schema/database_catalogue.h"
 #include "stock/windows/stok_pencereleri.h"
+#include "stock/windows/tfstokkart.h"
+#include "stock/windows/tfstoksec.h"
 #include "support/company_fixture.h"
 #include "support/db/kayit_isci_ortami.h"
 #include "support/db/query_plan.h"
@@ -504,7 +508,7 @@ TEST_P(StokRaporlari, TheMovementsReportShowsItsFirstRowsBeforeItCountsTheRest) 
         buildByF9(*w);
         ASSERT_TRUE(acilis.has_value());
         EXPECT_EQ(*acilis, std::pair(100, true));
-        QTRY_VERIFY(!grid->countPending());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !grid->countPending(); }));
         ASSERT_EQ(grid->rowCount(), butun);
         EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Hareketleri (%1 Kayıt) ").arg(butun));
         // The grid's rows are those printed, in the same order.
@@ -700,7 +704,8 @@ TEST_P(StokRaporlari, TheMovementTotalsByCardReadTheMovementsOnceABuildFromTheir
 // page at once and the rest as the window writes it while it answers, then reads the written rows
 // a page at a time in the order of the sums (an empty sum first, ties by the card's key, the first
 // part ending among the empty sums or past them), Ctrl+End reaches the last card and printing
-// reads every one.
+// reads every one. Every card by its code: the first part's cards with their sums at once, every
+// card once every sum is grouped.
 TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) {
     // A side's sum of each card; none: no movement of that side.
     struct Kart {
@@ -777,6 +782,10 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) 
          [](const Kart& k) { return k.giren.value_or(0) != 0 || k.cikan.value_or(0) != 0; }},
         {"by code, in or out not zero", 0, 4,
          [](const Kart& k) { return k.giren.value_or(0) != 0 || k.cikan.value_or(0) != 0; }},
+        // Every card by its code: the first part's cards with their sums, then every card.
+        {"by code", 0, 0, [](const Kart&) { return true; }},
+        {"by code, codes from K", 0, 0, [](const Kart& k) { return k.kod >= QStringLiteral("K"); },
+         "K"},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -816,15 +825,17 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) 
                       metin(grid->value(0, QStringLiteral("Girenmiktar"))) + u' ' +
                       metin(grid->value(0, QStringLiteral("Cikanmiktar"))),
                   satirlar.front());
-        // By the sums, only the first part before the window goes on; every row in the end.
+        // By the sums, or every card by its code, only the first part before the window goes
+        // on; every row in the end.
         const qsizetype ilkParca = std::min<qsizetype>(satirlar.size(), 300);
-        if (d.sira != 0) {
+        if (d.sira != 0 || d.durum == 0) {
             EXPECT_EQ(w->Gridgrup->title(),
                       QStringLiteral(" Stok Kayıtları (%1 Kayıt)").arg(ilkParca));
         }
-        QTRY_COMPARE(w->Gridgrup->title(),
-                     QStringLiteral(" Stok Kayıtları (%1 Kayıt)").arg(satirlar.size()));
-        QTRY_VERIFY(!grid->countPending());
+        const QString butun = QStringLiteral(" Stok Kayıtları (%1 Kayıt)").arg(satirlar.size());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Gridgrup->title() == butun; }))
+            << w->Gridgrup->title().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !grid->countPending(); }));
         EXPECT_EQ(grid->rowCount(), satirlar.size());
         w->RxRapor->setFocus();
         QTest::keyClick(w->RxRapor, Qt::Key_End, Qt::ControlModifier);
@@ -856,10 +867,88 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) 
     EXPECT_TRUE(m.allAnswered());
 }
 
+// Every card by its code, more cards than the first part: the first part's cards' movements
+// are grouped first, each card's found over the card index of the movements and read from it
+// alone, and listed; then every card's, off the window's thread, and every card listed with its
+// sums.
+TEST_P(StokRaporlari, TheMovementTotalsByCardGroupTheFirstPartsCardsFirstThenEveryCard) {
+    constexpr int kKart = 400;
+    {
+        ormo::db::Transaction t(db());
+        for (int k = 11; k < 11 + kKart; ++k) {
+            insertRow(db(), QStringLiteral("Stokkart"),
+                      {{QStringLiteral("Stsirano"), k},
+                       {QStringLiteral("Stokkod"), QStringLiteral("K%1").arg(k)},
+                       {QStringLiteral("Stokadi"), QStringLiteral("K%1").arg(k)},
+                       {QStringLiteral("Birim"), QStringLiteral("ADET")}});
+            insertRow(db(), QStringLiteral("Stokhar"),
+                      {{QStringLiteral("Stharkod"), 100 + k},
+                       {QStringLiteral("Stsirano"), k},
+                       {QStringLiteral("Stislem"), 1},
+                       {QStringLiteral("Sttur"), 13},
+                       {QStringLiteral("Crsirano"), 0},
+                       {QStringLiteral("Sttarih"), gun(-1)},
+                       {QStringLiteral("Stadet"), k},
+                       {QStringLiteral("Stasilmik"), k},
+                       {QStringLiteral("Stadet2"), 0},
+                       {QStringLiteral("Stfiyat"), 1}});
+        }
+        t.commit();
+    }
+    ScriptedMessages m;
+    auto* w = ac<TRStokhartop>(QStringLiteral("TRStokhartop"));
+    ASSERT_TRUE(w);
+    static const QRegularExpression hareketler(QStringLiteral("FROM Stokhar\\b"));
+    std::mutex kilit;
+    QStringList okuyanlar; // off the window's thread, in their order
+    QList<QVariantMap> degerler;
+    db().setStatementWatch(
+        [&, ana = QThread::currentThread()](const QString& sql, const QVariantMap& v) {
+            if (QThread::currentThread() != ana && sql.contains(hareketler)) {
+                const std::lock_guard l(kilit);
+                okuyanlar << sql.mid(sql.indexOf(QStringLiteral("SELECT ")));
+                degerler << v;
+            }
+        });
+    buildByF9(*w);
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (300 Kayıt)"));
+    const QString butun = QStringLiteral(" Stok Kayıtları (%1 Kayıt)").arg(kKart + 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Gridgrup->title() == butun; }))
+        << w->Gridgrup->title().toStdString();
+    db().setStatementWatch({});
+    // A, B, C, then the cards by their code, each with what came in.
+    const ormo::report::DataSet& r = w->everyRow();
+    ASSERT_EQ(r.rowCount(), kKart + 3);
+    EXPECT_EQ(r.value(0, QStringLiteral("Girenmiktar")).toDouble(), 11);
+    for (int i = 3; i < r.rowCount(); ++i) {
+        const int k = r.value(i, QStringLiteral("Stsirano")).toInt();
+        ASSERT_EQ(r.value(i, QStringLiteral("Stokkod")).toString(), QStringLiteral("K%1").arg(k));
+        ASSERT_EQ(r.value(i, QStringLiteral("Girenmiktar")).toDouble(), k);
+    }
+    const std::lock_guard l(kilit);
+    ASSERT_EQ(okuyanlar.size(), 2) << okuyanlar.join(u'\n').toStdString();
+    EXPECT_TRUE(okuyanlar[0].contains(QLatin1String("IN (SELECT K.Stsirano FROM (SELECT")))
+        << okuyanlar[0].toStdString();
+    dizindenOkur(okuyanlar, degerler, QStringLiteral("Stokhar"),
+                 QStringLiteral("Stokhar_StsiranoMaliyet"));
+    const QueryPlan ilk = explainStatement(db(), okuyanlar[0], degerler[0]);
+    EXPECT_FALSE(ilk.scanned.contains(QStringLiteral("Stokhar"))) << ilk.text.toStdString();
+    EXPECT_FALSE(ilk.walked.contains(QStringLiteral("Stokhar"))) << ilk.text.toStdString();
+    // Where an index change stays in the transaction, every card's sums go into their key's
+    // index alone: no order reads them by a sum.
+    if (db().dialect().tableCreationIsTransactional()) {
+        QStringList dizinler = db().indexesOf(QStringLiteral("Sthartopgrp"), true);
+        dizinler.removeIf([](const QString& d) { return d.startsWith(QLatin1String("sqlite_")); });
+        EXPECT_EQ(dizinler, QStringList{QStringLiteral("Sthartopgrp_Stsirano")});
+    }
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
 // A new build empties the sums and the rows the last one wrote at once, before its own
 // transaction looks at them: inside one the server deletes a long result row by row and then
-// writes the emptied table row by row too. By the card's code only the sums are written; by the
-// sums both.
+// writes the emptied table row by row too. By the card's code, over a few cards, only the rows
+// are written (each card with its sums); by the sums both.
 TEST_P(StokRaporlari, ANewMovementTotalsBuildEmptiesTheLastSumsAndRowsBeforeItsTransaction) {
     if (!ormo::db::BackgroundWork::possible(db()))
         GTEST_SKIP() << "no second connection reaches the work database";
@@ -869,7 +958,7 @@ TEST_P(StokRaporlari, ANewMovementTotalsBuildEmptiesTheLastSumsAndRowsBeforeItsT
     struct Durum {
         int sira;
         const char* tablo;
-    } durumlar[] = {{0, "Sthartopgrp"}, {2, "Sthartopgrp"}, {2, "Sthartoprap"}};
+    } durumlar[] = {{0, "Sthartoprap"}, {2, "Sthartopgrp"}, {2, "Sthartoprap"}};
     for (const Durum& d : durumlar) {
         const QString tablo = QLatin1String(d.tablo);
         SCOPED_TRACE(tablo.toStdString() + " by order " + std::to_string(d.sira));
@@ -1255,12 +1344,73 @@ TEST_P(StokRaporlari, TheAnalysisCardSummarisesPricesInAndOut) {
     });
     StokPenceresiAc(QStringLiteral("TFStanaliz"), nullptr, 1);
     EXPECT_TRUE(acildi);
+    // A card without movements: counts and amounts of 0, no dates.
+    insertRow(db(), QStringLiteral("Stokkart"),
+              {{QStringLiteral("Stsirano"), 4},
+               {QStringLiteral("Stokkod"), QStringLiteral("D")},
+               {QStringLiteral("Stokadi"), QStringLiteral("Hareketsiz")}});
+    acildi = false;
+    driveNextModal([&](QDialog* d) {
+        auto* F = qobject_cast<TFStanaliz*>(d);
+        ASSERT_TRUE(F);
+        acildi = true;
+        EXPECT_EQ(F->LStokkod->text(), QStringLiteral("D"));
+        for (QLineEdit* e : {F->ETekalis, F->ETeksatis})
+            EXPECT_EQ(e->text(), QStringLiteral("0")) << e->objectName().toStdString();
+        for (QLineEdit* e : {F->Ealtutar, F->Esattutar, F->Eendualfiy})
+            EXPECT_EQ(e->text(), QStringLiteral("0,00")) << e->objectName().toStdString();
+        for (QLineEdit* e : {F->Eensonaltar, F->Eensonsattar})
+            EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+        pressKey(Qt::Key_Escape);
+    });
+    StokPenceresiAc(QStringLiteral("TFStanaliz"), nullptr, 4);
+    EXPECT_TRUE(acildi);
     EXPECT_TRUE(m.allAnswered());
 }
 
 ORMO_COMPANY_BACKENDS(StokRaporlari);
 
 // Every company table with the cards and warehouses another process's transfers point at.
+// "Stok Analiz" (Ctrl+N) of the card list and of the card picker opens the analysis card over
+// the card the list stands on.
+TEST_P(StokRaporlari, TheCardListAndThePickerOpenTheAnalysisCardOverTheirCard) {
+    createTables(SirketVeritabaniSemasi(),
+                 {"Fiyatdeg", "Stokbirim", "Duzhar", "Hesplan", "EkranAlan"});
+    db().exec(QStringLiteral("INSERT INTO Params (Stokrenk, Pasifstsec) VALUES (0, 0)"));
+    ProgramAyarlari.Stokliste = true; // the cards listed as the list opens
+    ScriptedMessages m;
+    QStringList acilan; // the card's code and its count of movements in, as each opened
+    const auto analiz = [&] {
+        driveNextModal([&](QDialog* d) {
+            auto* F = qobject_cast<TFStanaliz*>(d);
+            ASSERT_TRUE(F);
+            acilan << F->LStokkod->text() + u' ' + F->ETekalis->text();
+            pressKey(Qt::Key_Escape);
+        });
+    };
+    {
+        TFStokkart liste;
+        ASSERT_TRUE(showActive(&liste));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return liste.rows().rowCount() == 3; }));
+        liste.DbStokkart->setFocus();
+        analiz();
+        pressKey(Qt::Key_N, Qt::ControlModifier);
+    }
+    StoksecOlustur();
+    driveNextModal([&](QDialog*) {
+        analiz();
+        pressKey(Qt::Key_N, Qt::ControlModifier);
+        pressKey(Qt::Key_Escape);
+    });
+    FStoksec->Goster(nullptr);
+    StoksecSil();
+    ProgramAyarlari.Stokliste = false;
+    // The list stands on its first card by name (C, "Pul", nothing in), the picker on its first
+    // by code (A, two in).
+    EXPECT_EQ(acilan, QStringList({"C 0", "A 2"}));
+    EXPECT_TRUE(m.allAnswered());
+}
+
 class StokRaporlariEszamanli : public CompanyTest {
 protected:
     void SetUp() override {
@@ -1305,6 +1455,81 @@ TEST_P(StokRaporlariEszamanli, AReportBuiltWhileTransfersAreSavedShowsEachWholeO
     }
     EXPECT_EQ(isci->exitCode(), 0);
     EXPECT_GT(gorulen, 0);
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+// The movements report built while invoices of two lines are saved lists each invoice's two
+// movements or none of them.
+TEST_P(StokRaporlariEszamanli, TheMovementsReportBuiltWhileInvoicesAreSavedShowsEachWholeOrNone) {
+    ScriptedMessages m;
+    auto* w = registeredReport<TRStharrap>(QStringLiteral("TRStharrap"));
+    ASSERT_TRUE(w);
+    QObject sahip;
+    QProcess* isci = kayitIsciBaslat(
+        company_->target(), {QStringLiteral("fatura"), QStringLiteral("60"), QStringLiteral("E-")},
+        &sahip);
+    int kurulan = 0;
+    size_t gorulen = 0;
+    bool bitti = false;
+    while (!bitti || kurulan < 3) {
+        bitti = bitti || isci->state() == QProcess::NotRunning || isci->waitForFinished(1);
+        buildByF9(*w);
+        const ormo::report::DataSet& r = w->everyRow();
+        std::map<QString, int> faturalar; // movements listed by the invoice's number
+        for (int i = 0; i < r.rowCount(); ++i)
+            ++faturalar[r.value(i, QStringLiteral("Stfisno")).toString()];
+        for (const auto& [fatura, hareket] : faturalar)
+            ASSERT_EQ(hareket, 2) << "invoice " << fatura.toStdString();
+        gorulen = std::max(gorulen, faturalar.size());
+        ++kurulan;
+    }
+    EXPECT_EQ(isci->exitCode(), 0);
+    EXPECT_GT(gorulen, 0u);
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+// The movement totals built while invoices are saved count each invoice whole or not at all:
+// the invoices are saved one after the other, so each build's quantities, in and out over every
+// card, are those of the first invoices saved, up to one of them.
+TEST_P(StokRaporlariEszamanli, TheMovementTotalsBuiltWhileInvoicesAreSavedCountEachWholeOrNone) {
+    db().attachWork(company_->workLocation());
+    createTables(GeciciVeritabaniSemasi(QString()), {"Sthartoprap", "Sthartopgrp"}, true);
+    ScriptedMessages m;
+    auto* w = registeredReport<TRStokhartop>(QStringLiteral("TRStokhartop"));
+    ASSERT_TRUE(w);
+    const auto miktarlar = [&] {
+        buildByF9(*w);
+        double toplam = 0;
+        const ormo::report::DataSet& r = w->everyRow();
+        for (int i = 0; i < r.rowCount(); ++i)
+            toplam += r.value(i, QStringLiteral("Girenmiktar")).toDouble() +
+                      r.value(i, QStringLiteral("Cikanmiktar")).toDouble();
+        return toplam;
+    };
+    const double once = miktarlar();
+    QObject sahip;
+    QProcess* isci = kayitIsciBaslat(
+        company_->target(), {QStringLiteral("fatura"), QStringLiteral("60"), QStringLiteral("T-")},
+        &sahip);
+    std::vector<double> gorulen; // each build's quantities added by the invoices
+    bool bitti = false;
+    while (!bitti || gorulen.size() < 3) {
+        bitti = bitti || isci->state() == QProcess::NotRunning || isci->waitForFinished(1);
+        gorulen.push_back(miktarlar() - once);
+    }
+    EXPECT_EQ(isci->exitCode(), 0);
+    // The quantities of the first invoices saved, up to each.
+    std::vector<double> ilkler{0};
+    ormo::db::Query q(db(), QStringLiteral("SELECT SUM(Stasilmik) FROM Stokhar WHERE Stfisno "
+                                           "LIKE 'T-%' GROUP BY Stfisno ORDER BY MIN(Stharkod)"));
+    for (q.open(); !q.eof(); q.next())
+        ilkler.push_back(ilkler.back() + q.value(0).toDouble());
+    ASSERT_EQ(ilkler.size(), 61u);
+    for (const double g : gorulen)
+        EXPECT_NE(std::find(ilkler.begin(), ilkler.end(), g), ilkler.end()) << g;
+    EXPECT_EQ(gorulen.back(), ilkler.back());
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }

@@ -206,9 +206,10 @@ ormo::reporting::ReportWindow::QueryParts TRStokhartop::buildQuery() {
     QueryParts q;
     q.select = kKartSutunlari;
     ormo::db::Connection& c = Dm->DBK_Ormodb;
-    if (!kartSirasiyla()) {
-        // The sums written in the chosen order, each card's columns read by its key: the rows
-        // are counted from the work table alone, the cards' join left out.
+    if (!kartSirasiyla() || yazici_.kartlarYazili()) {
+        // The sums written in the chosen order (in the cards' own order, those of the first
+        // part's cards while every card's are grouped), each card's columns read by its key:
+        // the rows are counted from the work table alone, the cards' join left out.
         for (const auto* toplamlar : {kGirisToplamlari, kCikisToplamlari})
             for (int i = 0; i < 3; ++i)
                 q.select += QStringLiteral(", R.") + QLatin1String(toplamlar[i].ad);
@@ -253,9 +254,13 @@ StokHareketToplamSecimi TRStokhartop::secim() const {
     s.Hareketler =
         hareketKaynagi() + HareketKosuluEkle(QStringLiteral("Stokhareket"), s.HareketDegerleri)
                                .join(QStringLiteral(" AND "));
-    if (kartSirasiyla())
-        return s;
     Filtre->Kosullar(s.KartKosullari, s.KartDegerleri);
+    if (kartSirasiyla()) {
+        // The order's column, then the key the grid ends its order on.
+        s.KartTerimleri = QStringList{chosenOrder().mid(QStringLiteral("ORDER BY ").size()),
+                                      QStringLiteral("Stokkart.Stsirano")};
+        return s;
+    }
     // An empty sum fails every test but "Hepsi": only cards with a sum pass the others.
     s.SadeceToplamlilar = EMiktar->currentIndex() > 0;
     const QString giren = QStringLiteral("Stokhareket.Girenmiktar <> 0");
@@ -285,18 +290,20 @@ StokHareketToplamSecimi TRStokhartop::secim() const {
 
 std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRStokhartop::offThreadBuild() {
     // The filters are read here; the sums are grouped, and the first part written, on the
-    // build's connection while the window answers.
+    // build's connection while the window answers. In the cards' own order the query names
+    // the sums of the first part's cards once they are grouped, the rest grouped after.
     const StokHareketToplamSecimi s = secim();
     const bool kart = kartSirasiyla();
     ilkParcaYazilacak_ = !kart;
     OffThreadBuild b;
     b.work = [this, s, kart](ormo::db::Connection& c, ormo::report::DataSet&) {
         if (kart)
-            yazici_.grupla(c, s);
+            yazici_.ilkKartlar(c, s, ormo::db::OrderedParts::firstRows);
         else
             yazici_.basla(c, s, ormo::db::OrderedParts::firstRows);
         return false;
     };
+    b.queryAfterWork = kart;
     // The sums and rows of the report before emptied at once, outside the transaction the work
     // runs in: a DELETE of a period's grouped sums inside it took the server seconds.
     b.before = [](ormo::db::Connection& c) { StokHareketToplamYazici::yazilanlariBosalt(c); };
@@ -309,6 +316,17 @@ bool TRStokhartop::rowsComplete() const {
 
 void TRStokhartop::moreRows() {
     yazici_.devam(Dm->DBK_Ormodb, ormo::db::OrderedParts::partRows);
+}
+
+ormo::reporting::ReportWindow::RestStep TRStokhartop::restStep() {
+    // Every card's sums grouped in one go off the window's thread; the parts by the sums are
+    // written a part a turn.
+    if (auto kalan = yazici_.kalanGruplar())
+        return [kalan = std::move(kalan)](ormo::db::Connection& c, bool) {
+            kalan(c);
+            return true;
+        };
+    return {};
 }
 
 void TRStokhartop::restOfRows() {

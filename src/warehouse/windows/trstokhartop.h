@@ -22,6 +22,8 @@ class DateEdit;
 // are grouped once per build. Sorted or limited by the sums, the cards are written with them to
 // the work table Sthartoprap in the order chosen, a part at a time: the grid lists the first
 // part's page at once and reads the rows a page at a time in that order once every part is in.
+// Every card in an order of its own: the grid lists the first part's cards with their sums at
+// once, and every card once every card's sums are grouped off the window's thread.
 class TRStokhartop : public StokRaporPenceresi {
     Q_OBJECT
 public:
@@ -59,6 +61,7 @@ protected:
     std::optional<OffThreadBuild> offThreadBuild() override;
     bool rowsComplete() const override;
     void moreRows() override;
+    RestStep restStep() override;
     void restOfRows() override;
     void setVariables(ormo::report::Report& Rapor) override;
     void prepareReport(ormo::report::Report& Rapor) override;
