@@ -318,8 +318,12 @@ GridModel::Opening GridModel::readOpening(ormo::db::ListQuery& list, const QStri
                           : findOnDemand(
                                 list, count, field, value, fallbackRow < 0 ? -1 : fallback, at,
                                 [&](int r) { return held.count(r / kSliceRows) > 0; }, kSliceRows);
-    o.row = found >= 0 ? found : fallback;
-    slice(o.row); // the rows painted first
+    // A row past those shown while the rest is counted (the last one, after a title's click) is
+    // stood on once it arrives with the count, as the view does: reading the last rows counted
+    // at once would only cost (a grouped order's directory walked that far).
+    const bool past = found < 0 && later && fallbackRow >= count;
+    o.row = found >= 0 ? found : past ? -1 : fallback;
+    slice(std::max(o.row, 0)); // the rows painted first
     follow();
     for (auto& [number, rows] : held)
         o.slices.emplace_back(number, std::move(rows));
