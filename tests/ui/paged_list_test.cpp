@@ -1300,6 +1300,47 @@ TEST_P(PagedListTest, AGroupedOrderStandsOnItsRowWhenTheRowsArrive) {
     EXPECT_GT(gruplar, 0);
 }
 
+// Read off the window's thread (a title's click), an order that shows no row before its
+// directory comes with it: counted there, and its row placed there, so that the window, taking the
+// rows over, counts nothing and reads no directory, and stands on the row at once.
+TEST_P(PagedListTest, AGroupedOrderReadOffTheWindowsThreadComesCountedAndPlaced) {
+    int gruplar = 0;
+    for (const char* s : kSiralar) {
+        const QString sira = QString::fromLatin1(s);
+        if (!gruplu(sira))
+            continue;
+        ++gruplar;
+        SCOPED_TRACE(s);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+        const int n = static_cast<int>(anahtarlar.size());
+        auto k = kaynak(sira);
+        k->setCountedAtOnce(50);
+        ASSERT_FALSE(k->slicesBeforeCount());
+        ormo::ui::GridModel::Opening acilis =
+            ormo::ui::GridModel::readOpening(*k, QStringLiteral("Sirano"), anahtarlar[n / 2], 0);
+        EXPECT_EQ(acilis.counted, n);
+        EXPECT_EQ(acilis.row, n / 2);
+        QStringList okunan;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+        ormo::ui::GridView g;
+        ASSERT_TRUE(gosterildi(g));
+        g.open(std::move(k), std::move(acilis), QStringLiteral("Sirano"), anahtarlar[n / 2], 0);
+        g.viewport()->repaint();
+        c_->setStatementWatch({});
+        EXPECT_FALSE(g.gridModel().countPending());
+        EXPECT_EQ(g.gridModel().rowCount(), n);
+        EXPECT_EQ(g.currentRow(), n / 2);
+        EXPECT_EQ(g.gridModel().value(g.currentRow(), QStringLiteral("Sirano")), anahtarlar[n / 2]);
+        for (const QString& sql : okunan) {
+            EXPECT_FALSE(sql.contains(QStringLiteral("GROUP BY"), Qt::CaseInsensitive))
+                << sql.toStdString();
+            EXPECT_FALSE(sql.contains(QStringLiteral("COUNT("), Qt::CaseInsensitive))
+                << sql.toStdString();
+        }
+    }
+    EXPECT_GT(gruplar, 0);
+}
+
 // A list of many rows opened in another order with the count of the same rows kept (a title's
 // click) shows every row at once, the last one read from the end: nothing is counted again, on
 // the window's connection or off it. An order read group by group still needs its groups'

@@ -274,9 +274,17 @@ GridModel::Opening GridModel::readOpening(ormo::db::ListQuery& list, const QStri
     }
     o.counted = list.countKnown() ? list.knownCount() : list.countUpTo(list.countedAtOnce() + 1);
     bool later = false;
-    const int count = shownAtOpening(list, o.counted, false, later);
+    int count = shownAtOpening(list, o.counted, false, later);
+    if (count == 0 && later) {
+        // An order read group by group shows no row before its directory, which needs every row
+        // counted: read off the window's thread already, it is counted here, so that the row is
+        // placed here too, not on the window's thread once a count of its own arrives.
+        list.countWhole();
+        o.counted = list.knownCount();
+        count = shownAtOpening(list, o.counted, false, later);
+    }
     if (count == 0)
-        return o; // the rows come with their count
+        return o; // no rows
     // The slices as the model reads them, held here; a place estimated meanwhile has the rows
     // read before it read again.
     std::map<int, ormo::db::ListQuery::Rows> held;
