@@ -345,6 +345,15 @@ bool gruplu(const QString& sira) {
     return sira == QStringLiteral("Grupadi") || sira == QStringLiteral("Bolumadi");
 }
 
+// The orders of kSiralar read group by group.
+QStringList grupluSiralar() {
+    QStringList siralar;
+    for (const char* s : kSiralar)
+        if (gruplu(QString::fromLatin1(s)))
+            siralar << QString::fromLatin1(s);
+    return siralar;
+}
+
 // Slices far from an end (of the list, or of a group) are read from their first row's values
 // found alone: with a short reach every middle slice is.
 TEST_P(PagedListTest, ShowsEveryRowWhereTheWholeReadHasIt) {
@@ -1271,13 +1280,10 @@ TEST_P(PagedListTest, AListOpenedOnItsLastRowBeforeItsCountStandsThereWhenTheCou
 // then, over the directory the count read off the window's thread, never by a directory read of
 // the window's own, and the list stands on it.
 TEST_P(PagedListTest, AGroupedOrderStandsOnItsRowWhenTheRowsArrive) {
-    int gruplar = 0;
-    for (const char* s : kSiralar) {
-        const QString sira = QString::fromLatin1(s);
-        if (!gruplu(sira))
-            continue;
-        ++gruplar;
-        SCOPED_TRACE(s);
+    const QStringList siralar = grupluSiralar();
+    ASSERT_FALSE(siralar.isEmpty());
+    for (const QString& sira : siralar) {
+        SCOPED_TRACE(sira.toStdString());
         const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
         const int n = static_cast<int>(anahtarlar.size());
         QStringList okunan;
@@ -1297,20 +1303,16 @@ TEST_P(PagedListTest, AGroupedOrderStandsOnItsRowWhenTheRowsArrive) {
             EXPECT_FALSE(sql.contains(QStringLiteral("GROUP BY"), Qt::CaseInsensitive))
                 << sql.toStdString();
     }
-    EXPECT_GT(gruplar, 0);
 }
 
 // Read off the window's thread (a title's click), an order that shows no row before its
 // directory comes with it: counted there, and its row placed there, so that the window, taking the
 // rows over, counts nothing and reads no directory, and stands on the row at once.
 TEST_P(PagedListTest, AGroupedOrderReadOffTheWindowsThreadComesCountedAndPlaced) {
-    int gruplar = 0;
-    for (const char* s : kSiralar) {
-        const QString sira = QString::fromLatin1(s);
-        if (!gruplu(sira))
-            continue;
-        ++gruplar;
-        SCOPED_TRACE(s);
+    const QStringList siralar = grupluSiralar();
+    ASSERT_FALSE(siralar.isEmpty());
+    for (const QString& sira : siralar) {
+        SCOPED_TRACE(sira.toStdString());
         const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
         const int n = static_cast<int>(anahtarlar.size());
         auto k = kaynak(sira);
@@ -1338,7 +1340,6 @@ TEST_P(PagedListTest, AGroupedOrderReadOffTheWindowsThreadComesCountedAndPlaced)
                 << sql.toStdString();
         }
     }
-    EXPECT_GT(gruplar, 0);
 }
 
 // A list of many rows opened in another order with the count of the same rows kept (a title's
