@@ -194,6 +194,21 @@ protected:
             "Fis.Sirano * 10 + 1 AS Satir FROM Fis LEFT JOIN Hesap ON Fis.Grup = Hesap.Sirano "
             "WHERE Fis.Tur < 10");
     }
+    // The keys of that union read whole by the counterparty's title, in the order the list closes.
+    QVariantList karsiAdiyla(const QString& secim) const {
+        ormo::db::Query q(*c_,
+                          QStringLiteral("SELECT Satir FROM (") + secim +
+                              QStringLiteral(") Hepsi ORDER BY Karsiadi, Karsino, Sirano, Yari"));
+        bagla(q);
+        QVariantList anahtarlar;
+        for (q.open(); !q.eof(); q.next())
+            anahtarlar << q.value(0);
+        return anahtarlar;
+    }
+    std::unique_ptr<ormo::db::ListQuery> karsiAdiylaListe(const QString& secim) const {
+        return std::make_unique<ormo::db::ListQuery>(*c_, secim, QStringLiteral("Karsiadi, Sirano"),
+                                                     QStringLiteral("Satir"), bagla);
+    }
 
     std::unique_ptr<TestDatabase> db_;
     std::unique_ptr<ormo::db::Connection> c_;
@@ -729,17 +744,8 @@ TEST_P(ListUnionTest, ASliceDeepInAGroupOfBothHalvesIsReadFromItsFirstRow) {
 TEST_P(ListUnionTest, ARowOfAHalfWithoutCounterpartiesStandsWhereTheWholeReadHasIt) {
     const QString secim = karsiHesaplariKur();
     c_->exec(QStringLiteral("DELETE FROM Hesap"));
-    const QString sira = QStringLiteral("Karsiadi, Sirano");
-    ormo::db::Query q(*c_, QStringLiteral("SELECT Satir FROM (") + secim +
-                               QStringLiteral(") Hepsi ORDER BY Karsiadi, Karsino, Sirano, Yari"));
-    bagla(q);
-    QVariantList anahtarlar;
-    for (q.open(); !q.eof(); q.next())
-        anahtarlar << q.value(0);
-    const auto yeni = [&] {
-        return std::make_unique<ormo::db::ListQuery>(*c_, secim, sira, QStringLiteral("Satir"),
-                                                     bagla);
-    };
+    const QVariantList anahtarlar = karsiAdiyla(secim);
+    const auto yeni = [&] { return karsiAdiylaListe(secim); };
     const auto sayilan = yeni()->copier()(*c_);
     sayilan->countWhole();
     const int n = static_cast<int>(anahtarlar.size());
@@ -750,6 +756,44 @@ TEST_P(ListUnionTest, ARowOfAHalfWithoutCounterpartiesStandsWhereTheWholeReadHas
             << anahtarlar[bul].toInt();
         // The rows around it, read from it.
         for (const int first : {bul - kDilim / 2, bul, bul - kDilim + 1, bul + 3 * kDilim}) {
+            const QVariantList d = dilim(*l, first, n);
+            ASSERT_EQ(d.size(), std::min(kDilim, n - first)) << first;
+            for (qsizetype r = 0; r < d.size(); ++r)
+                ASSERT_EQ(d[r].toInt(), anahtarlar[first + r].toInt()) << bul << ' ' << first + r;
+        }
+    }
+}
+
+// Of many more values of the joining column without a counterparty (an emptied table of them)
+// than the rows are read over, a row among those rows is still placed by counts over that
+// column's values, each a range of its index: testing every row's joined key for NULL counted
+// through the whole table, on the window's thread.
+TEST_P(ListUnionTest, ARowAmongManyValuesWithoutCounterpartiesIsPlacedOverTheirColumn) {
+    const QString secim = karsiHesaplariKur();
+    c_->exec(QStringLiteral("DELETE FROM Hesap"));
+    c_->exec(QStringLiteral("UPDATE Fis SET Grup = Sirano % 40"));
+    c_->exec(QStringLiteral("CREATE INDEX Fis_GrupSira ON Fis (Grup, Sirano, Tur)"));
+    const QVariantList anahtarlar = karsiAdiyla(secim);
+    const auto yeni = [&] { return karsiAdiylaListe(secim); };
+    const auto sayilan = yeni()->copier()(*c_);
+    sayilan->countWhole();
+    const int n = static_cast<int>(anahtarlar.size());
+    for (const int bul : {n / 3, n / 2 + 1, n - 5}) {
+        const auto l = yeni();
+        l->keepCounts(*sayilan);
+        QStringList sayimlar;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) {
+            if (sql.startsWith(QStringLiteral("SELECT COUNT(")))
+                sayimlar << sql;
+        });
+        const int yer = l->placeOf(QStringLiteral("Satir"), anahtarlar[bul]);
+        c_->setStatementWatch({});
+        ASSERT_EQ(yer, bul) << anahtarlar[bul].toInt();
+        EXPECT_FALSE(sayimlar.isEmpty());
+        for (const QString& sql : sayimlar)
+            EXPECT_FALSE(sql.contains(QStringLiteral("Hesap.Sirano IS NULL"))) << qPrintable(sql);
+        // The rows around it, read from it.
+        for (const int first : {bul - kDilim / 2, bul - kDilim + 1}) {
             const QVariantList d = dilim(*l, first, n);
             ASSERT_EQ(d.size(), std::min(kDilim, n - first)) << first;
             for (qsizetype r = 0; r < d.size(); ++r)

@@ -345,6 +345,15 @@ bool gruplu(const QString& sira) {
     return sira == QStringLiteral("Grupadi") || sira == QStringLiteral("Bolumadi");
 }
 
+// The orders of kSiralar read group by group.
+QStringList grupluSiralar() {
+    QStringList siralar;
+    for (const char* s : kSiralar)
+        if (gruplu(QString::fromLatin1(s)))
+            siralar << QString::fromLatin1(s);
+    return siralar;
+}
+
 // Slices far from an end (of the list, or of a group) are read from their first row's values
 // found alone: with a short reach every middle slice is.
 TEST_P(PagedListTest, ShowsEveryRowWhereTheWholeReadHasIt) {
@@ -1218,17 +1227,63 @@ TEST_P(PagedListTest, AListOpenedPastTheRowsCountedAtOnceStandsThereWhenTheCount
     }
 }
 
+// A list opened on its last row off the window's thread (a title's click in a window that then
+// stands on its last row) while its rows are still being counted reads only its first screen's
+// rows: the last of the rows counted at once are no end of the list, and of an order read group by
+// group reaching them walks that much of its directory. The list stands on its last row once the
+// count arrives, not on the last of those counted at once.
+TEST_P(PagedListTest, AListOpenedOnItsLastRowBeforeItsCountStandsThereWhenTheCountArrives) {
+    // Every movement of a card: the directory of the order by code is read in parts.
+    kartlarVeHareketler(
+        300, [](int i) { return QStringLiteral("K%1").arg(i * 37 % 300, 3, 10, QLatin1Char('0')); },
+        [](int sirano) { return 1 + sirano * 13 % 250; });
+    const QString kartli = QStringLiteral("SELECT Hareket.Sirano, Kart.Kod FROM Hareket LEFT JOIN "
+                                          "Kart ON Hareket.Kart = Kart.Sirano");
+    const ormo::db::ListQuery::Binder hicbiri = [](ormo::db::Query&) {};
+    const struct {
+        const QString& secim;
+        ormo::db::ListQuery::Binder bagla;
+        const char* sira;
+        const char* tam; // as read whole
+    } cases[] = {{kSecim, bagla, "Ad", "Ad, Kalem.Sirano"},
+                 {kSecim, bagla, "Kalem.Tarih, Ad", "Kalem.Tarih, Ad, Kalem.Sirano"},
+                 {kartli, hicbiri, "Kart.Kod", "Kart.Kod, Kart.Sirano, Hareket.Sirano"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sira);
+        const QVariantList hepsi = anahtarlari(c.secim, QLatin1String(c.tam), c.bagla);
+        const int n = static_cast<int>(hepsi.size());
+        ASSERT_GT(n, 1000);
+        auto k = std::make_unique<ormo::db::ListQuery>(*c_, c.secim, QLatin1String(c.sira),
+                                                       QStringLiteral("Sirano"), c.bagla);
+        k->setCountedAtOnce(250);
+        ASSERT_TRUE(k->slicesBeforeCount());
+        ormo::ui::GridModel::Opening acilis = ormo::ui::GridModel::readOpening(
+            *k, QString(), QVariant(), std::numeric_limits<int>::max());
+        EXPECT_EQ(acilis.row, -1);
+        ASSERT_EQ(acilis.slices.size(), 1u);
+        EXPECT_EQ(acilis.slices.front().first, 0);
+        ormo::ui::GridView g;
+        ASSERT_TRUE(gosterildi(g));
+        QSignalSpy sayildi(&g.gridModel(), &ormo::ui::GridModel::countArrived);
+        g.open(std::move(k), std::move(acilis), QString(), QVariant(),
+               std::numeric_limits<int>::max());
+        ASSERT_TRUE(g.gridModel().countPending());
+        EXPECT_EQ(g.currentRow(), -1);
+        ASSERT_TRUE(sayildi.wait(10000));
+        ASSERT_EQ(g.gridModel().rowCount(), n);
+        EXPECT_EQ(g.currentRow(), n - 1);
+        EXPECT_EQ(g.gridModel().value(g.currentRow(), QStringLiteral("Sirano")), hepsi.last());
+    }
+}
+
 // A grouped order shows its rows when their count arrives: the row the list stood on is sought
 // then, over the directory the count read off the window's thread, never by a directory read of
 // the window's own, and the list stands on it.
 TEST_P(PagedListTest, AGroupedOrderStandsOnItsRowWhenTheRowsArrive) {
-    int gruplar = 0;
-    for (const char* s : kSiralar) {
-        const QString sira = QString::fromLatin1(s);
-        if (!gruplu(sira))
-            continue;
-        ++gruplar;
-        SCOPED_TRACE(s);
+    const QStringList siralar = grupluSiralar();
+    ASSERT_FALSE(siralar.isEmpty());
+    for (const QString& sira : siralar) {
+        SCOPED_TRACE(sira.toStdString());
         const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
         const int n = static_cast<int>(anahtarlar.size());
         QStringList okunan;
@@ -1248,7 +1303,43 @@ TEST_P(PagedListTest, AGroupedOrderStandsOnItsRowWhenTheRowsArrive) {
             EXPECT_FALSE(sql.contains(QStringLiteral("GROUP BY"), Qt::CaseInsensitive))
                 << sql.toStdString();
     }
-    EXPECT_GT(gruplar, 0);
+}
+
+// Read off the window's thread (a title's click), an order that shows no row before its
+// directory comes with it: counted there, and its row placed there, so that the window, taking the
+// rows over, counts nothing and reads no directory, and stands on the row at once.
+TEST_P(PagedListTest, AGroupedOrderReadOffTheWindowsThreadComesCountedAndPlaced) {
+    const QStringList siralar = grupluSiralar();
+    ASSERT_FALSE(siralar.isEmpty());
+    for (const QString& sira : siralar) {
+        SCOPED_TRACE(sira.toStdString());
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+        const int n = static_cast<int>(anahtarlar.size());
+        auto k = kaynak(sira);
+        k->setCountedAtOnce(50);
+        ASSERT_FALSE(k->slicesBeforeCount());
+        ormo::ui::GridModel::Opening acilis =
+            ormo::ui::GridModel::readOpening(*k, QStringLiteral("Sirano"), anahtarlar[n / 2], 0);
+        EXPECT_EQ(acilis.counted, n);
+        EXPECT_EQ(acilis.row, n / 2);
+        QStringList okunan;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+        ormo::ui::GridView g;
+        ASSERT_TRUE(gosterildi(g));
+        g.open(std::move(k), std::move(acilis), QStringLiteral("Sirano"), anahtarlar[n / 2], 0);
+        g.viewport()->repaint();
+        c_->setStatementWatch({});
+        EXPECT_FALSE(g.gridModel().countPending());
+        EXPECT_EQ(g.gridModel().rowCount(), n);
+        EXPECT_EQ(g.currentRow(), n / 2);
+        EXPECT_EQ(g.gridModel().value(g.currentRow(), QStringLiteral("Sirano")), anahtarlar[n / 2]);
+        for (const QString& sql : okunan) {
+            EXPECT_FALSE(sql.contains(QStringLiteral("GROUP BY"), Qt::CaseInsensitive))
+                << sql.toStdString();
+            EXPECT_FALSE(sql.contains(QStringLiteral("COUNT("), Qt::CaseInsensitive))
+                << sql.toStdString();
+        }
+    }
 }
 
 // A row asked for before a grouped order's first rows arrive (the last one, as a window that

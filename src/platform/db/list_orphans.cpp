@@ -10,13 +10,18 @@ namespace ormo::db {
 namespace {
 
 // More values without a joined row than this (deleted groups by the dozen) are left to a
-// condition on the joined key: the engine would not read so many ranges of an index.
+// condition on the joined key where the rows are read: the engine would not read so many ranges
+// of an index in the order.
 constexpr qsizetype kOrphanKeys = 16;
+// A count reads each range alone, in no order: this many cost less than the joined key of every
+// row tested (an emptied joined table leaves every row without one).
+constexpr qsizetype kCountedOrphanKeys = 256;
 
 } // namespace
 
-std::optional<ListQuery::Range> ListQuery::orphanRange(const QString& name) const {
-    if (!haveGroups_ || groupJoin_ < 0 || orphanKeys_.size() > kOrphanKeys ||
+std::optional<ListQuery::Range> ListQuery::orphanRange(const QString& name, bool counted) const {
+    if (!haveGroups_ || groupJoin_ < 0 ||
+        orphanKeys_.size() > (counted ? kCountedOrphanKeys : kOrphanKeys) ||
         (orphanKeys_.isEmpty() && !orphanNull_))
         return std::nullopt;
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];

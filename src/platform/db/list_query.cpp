@@ -2705,21 +2705,26 @@ int ListQuery::groupPlaceOf(const QString& condition, const QVariantList& values
         return stretchAt(found);
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
     // Its place in its group is counted from the nearer end: the rows before it as far as half
-    // the group, else those after it.
-    const auto within = [&](int start, int size, const QString& in, const QVariantList& bound) {
+    // the group, else those after it; over `counted` where that is another condition of the
+    // group's rows than the one they are read by.
+    const auto within = [&](int start, int size, const QString& in, const QVariantList& bound,
+                            const std::optional<Range>& counted = std::nullopt) {
+        const QString& over = counted ? counted->condition : in;
+        const QVariantList& overValues = counted ? counted->values : bound;
         const int half = size / 2;
-        const int before = countRanges(rangesBefore(found, in, bound, grouped_), half + 1);
+        const int before = countRanges(rangesBefore(found, over, overValues, grouped_), half + 1);
         const int place =
-            before <= half ? start + before : start + size - countAfter(found, in, bound);
+            before <= half ? start + before : start + size - countAfter(found, over, overValues);
         groupAnchor_ = {place, start, in, bound, found};
         return place;
     };
     const QVariant& key = found[grouped_ - 1];
     if (key.isNull()) {
         const int size = orphans();
-        const std::optional<Range> none = orphanRange(QStringLiteral("Gm"));
-        return none ? within(0, size, none->condition, none->values)
-                    : within(0, size, join.key + QStringLiteral(" IS NULL"), {});
+        if (const std::optional<Range> none = orphanRange(QStringLiteral("Gm")))
+            return within(0, size, none->condition, none->values);
+        return within(0, size, join.key + QStringLiteral(" IS NULL"), {},
+                      orphanRange(QStringLiteral("Gm"), true));
     }
     const std::vector<Group>& all = groups();
     const auto g = groupOfKey_.constFind(key.toString());

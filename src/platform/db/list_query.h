@@ -451,8 +451,9 @@ private:
     // The rows without a joined row, as a condition over the first table's joining column (its
     // values the directory found no joined row for, named :<name>1...): a range of that column's
     // index each, where a condition on the joined key would have every row joined to be tested.
-    // None while the directory is not read, or where it found too many such values.
-    std::optional<Range> orphanRange(const QString& name) const;
+    // None while the directory is not read, or where it found too many such values to read the
+    // rows over (`counted`: to count them over, each range counted alone, many more).
+    std::optional<Range> orphanRange(const QString& name, bool counted = false) const;
     // The parts that read `limit` rows of the rows without a joined row from `offset` on
     // (`size` of them in all).
     void orphanParts(std::vector<Part>& parts, int offset, int limit, int size) const;

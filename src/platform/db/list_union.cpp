@@ -638,7 +638,7 @@ int ListQuery::unionPlaceOfHalf(size_t h, int place, const QVariantList& found) 
         // Its rows without a joined row counted over its joining column's index, where the
         // directory found the values without one: a condition on the joined key has every row
         // joined to be tested.
-        if (const std::optional<Range> none = other.orphanRange(QStringLiteral("Gm"));
+        if (const std::optional<Range> none = other.orphanRange(QStringLiteral("Gm"), true);
             none && g.values.isEmpty())
             group = *none;
         at += other.countRanges(

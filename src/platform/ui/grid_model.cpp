@@ -274,9 +274,17 @@ GridModel::Opening GridModel::readOpening(ormo::db::ListQuery& list, const QStri
     }
     o.counted = list.countKnown() ? list.knownCount() : list.countUpTo(list.countedAtOnce() + 1);
     bool later = false;
-    const int count = shownAtOpening(list, o.counted, false, later);
+    int count = shownAtOpening(list, o.counted, false, later);
+    if (count == 0 && later) {
+        // An order read group by group shows no row before its directory, which needs every row
+        // counted: read off the window's thread already, it is counted here, so that the row is
+        // placed here too, not on the window's thread once a count of its own arrives.
+        list.countWhole();
+        o.counted = list.knownCount();
+        count = shownAtOpening(list, o.counted, false, later);
+    }
     if (count == 0)
-        return o; // the rows come with their count
+        return o; // no rows
     // The slices as the model reads them, held here; a place estimated meanwhile has the rows
     // read before it read again.
     std::map<int, ormo::db::ListQuery::Rows> held;
@@ -318,8 +326,12 @@ GridModel::Opening GridModel::readOpening(ormo::db::ListQuery& list, const QStri
                           : findOnDemand(
                                 list, count, field, value, fallbackRow < 0 ? -1 : fallback, at,
                                 [&](int r) { return held.count(r / kSliceRows) > 0; }, kSliceRows);
-    o.row = found >= 0 ? found : fallback;
-    slice(o.row); // the rows painted first
+    // A row past those shown while the rest is counted (the last one, after a title's click) is
+    // stood on once it arrives with the count, as the view does: reading the last rows counted
+    // at once would only cost (a grouped order's directory walked that far).
+    const bool past = found < 0 && later && fallbackRow >= count;
+    o.row = found >= 0 ? found : past ? -1 : fallback;
+    slice(std::max(o.row, 0)); // the rows painted first
     follow();
     for (auto& [number, rows] : held)
         o.slices.emplace_back(number, std::move(rows));

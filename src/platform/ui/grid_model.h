@@ -80,11 +80,12 @@ public:
     // stand on and the slices around it), read beforehand as readFirstPage is: the row whose
     // field has the value, else row `fallbackRow` (the last one when there are fewer; the first
     // for a negative one, which names no row to look about first). A list that cannot be read
-    // in slices is read whole.
+    // in slices is read whole; an order read group by group that shows no row before its
+    // directory is counted whole with it.
     struct Opening {
         int counted = 0;
-        // The row to stand on; -1 where it is looked for over the rows read whole, or where the
-        // rows come only with their count.
+        // The row to stand on; -1 where it is looked for over the rows read whole, or where it
+        // lies past the rows counted at once and is stood on when their count arrives.
         int row = -1;
         std::vector<std::pair<int, ormo::db::ListQuery::Rows>> slices; // slice number -> rows
         bool estimated = false; // the row stands at an estimated place, counted later
