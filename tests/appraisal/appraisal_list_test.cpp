@@ -173,6 +173,32 @@ TEST_P(AppraisalList, FilterStatusBoxSortAndSearch) {
     EXPECT_TRUE(m.allAnswered());
 }
 
+// A title's click ends on the last file of the new order, whichever file was current.
+TEST_P(AppraisalList, ATitleClickEndsOnTheLastFileOfItsOrder) {
+    addCustomer(11, QStringLiteral("M011"), QStringLiteral("Zirve Bank"));
+    dated(QStringLiteral("A"), 1, QDate(2024, 3, 1), 11);
+    dated(QStringLiteral("B"), 1, QDate(2024, 3, 3), 7);
+    dated(QStringLiteral("C"), 1, QDate(2024, 3, 2));
+    ScriptedMessages m;
+    TFDegerteklif list;
+    ASSERT_TRUE(showActive(&list));
+    const struct {
+        const char* alan;
+        const char* sonuncu;
+    } durumlar[] = {{"Carikod", "A"}, {"Sirano", "C"}, {"Tarih", "B"}, {"Unvan", "A"}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.alan);
+        list.grid()->setFocus();
+        pressKey(Qt::Key_Home, Qt::ControlModifier);
+        ASSERT_EQ(list.grid()->currentRow(), 0);
+        clickHeader(list, QString::fromLatin1(d.alan));
+        EXPECT_EQ(list.grid()->currentRow(), list.rows().rowCount() - 1);
+        EXPECT_EQ(list.currentValue(QStringLiteral("Raporno")).toString(),
+                  QString::fromLatin1(d.sonuncu));
+    }
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(AppraisalList, DeleteGoesToTheNextFileAndAnEmptyListDoesNothing) {
     const int a = dated(QStringLiteral("R1"), 1, QDate(2024, 3, 1));
     const int b = dated(QStringLiteral("R2"), 1, QDate(2024, 3, 2));

@@ -1342,6 +1342,37 @@ TEST_P(PagedListTest, AGroupedOrderReadOffTheWindowsThreadComesCountedAndPlaced)
     }
 }
 
+// A row asked for before a grouped order's first rows arrive (the last one, as a window that
+// goes to its end after a title's click asks) is the one stood on once they come, not the row
+// sought at the opening.
+TEST_P(PagedListTest, AGroupedOrderStandsOnTheRowAskedForBeforeItsRowsArrive) {
+    const QString sira = QStringLiteral("Grupadi");
+    ASSERT_TRUE(gruplu(sira));
+    const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+    const int n = static_cast<int>(anahtarlar.size());
+    const struct {
+        int istenen;
+        int beklenen;
+    } durumlar[] = {{std::numeric_limits<int>::max(), n - 1}, {n / 3, n / 3}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.istenen);
+        ormo::ui::GridView g;
+        ASSERT_TRUE(gosterildi(g));
+        QSignalSpy sayildi(&g.gridModel(), &ormo::ui::GridModel::countArrived);
+        auto k = kaynak(sira);
+        k->setCountedAtOnce(50);
+        g.open(std::move(k), {}, {}, 0);
+        ASSERT_TRUE(g.gridModel().countPending());
+        ASSERT_EQ(g.gridModel().rowCount(), 0);
+        g.standOnRow(d.istenen);
+        ASSERT_TRUE(sayildi.wait(10000));
+        EXPECT_EQ(g.gridModel().rowCount(), n);
+        EXPECT_EQ(g.currentRow(), d.beklenen);
+        EXPECT_EQ(g.gridModel().value(g.currentRow(), QStringLiteral("Sirano")),
+                  anahtarlar[d.beklenen]);
+    }
+}
+
 // A list of many rows opened in another order with the count of the same rows kept (a title's
 // click) shows every row at once, the last one read from the end: nothing is counted again, on
 // the window's connection or off it. An order read group by group still needs its groups'

@@ -90,6 +90,10 @@ TFDegerteklif::TFDegerteklif(QWidget* parent) : ListWindow(ormo::ui::shellHooks(
     setScreenName(QStringLiteral("Degertek"));
     grid()->setObjectName(QStringLiteral("DbDegerler"));
     addColumns(kSutunlar);
+    // A title's click ends on the last row of the new order: the current row is not found in it
+    // first (over a joined column its place would be counted on the window's thread before the
+    // last rows could be read).
+    setTitleClickToFirstRow();
     connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
         // The list window has sorted by the column already; the captions and the row follow.
         if (sutun < 0 || sutun >= static_cast<int>(std::size(kSutunlar)))

@@ -265,9 +265,10 @@ void GridView::setCurrentRow(int row) {
 
 void GridView::standOnRow(int row) {
     const int last = model_->rowCount() - 1;
-    if (model_->countPending() && last >= 0 && row > last) {
+    if (model_->countPending() && row > last) {
         // No row shown is the one asked for, and reading the last of them would only cost: the
-        // row is stood on when it arrives with the count.
+        // row is stood on when it arrives with the count. So too before any row has arrived (a
+        // grouped order's directory still being read): the row sought at the opening gives way.
         endBeforeCount_ = -1;
         selectionModel()->clearCurrentIndex();
         sought_ = Sought{{}, {}, row};
