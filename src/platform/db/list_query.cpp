@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/db/turkish_text.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QThreadPool>
@@ -289,9 +290,12 @@ ListQuery::~ListQuery() {
         std::vector<Group> groups, firstGroups, stretch;
         QHash<QString, int> groupOfKey;
     };
+    // A list let go while the application closes (a page read off the thread still waiting in
+    // the event queue) is freed here: the pooled threads are stopped by then.
     if (groups_.size() + firstGroups_.size() + stretch_.groups.size() +
-            static_cast<size_t>(groupOfKey_.size()) <
-        kFreedAside)
+                static_cast<size_t>(groupOfKey_.size()) <
+            kFreedAside ||
+        QCoreApplication::closingDown())
         return;
     auto held =
         std::make_shared<Directory>(Directory{std::move(groups_), std::move(firstGroups_),
