@@ -975,6 +975,52 @@ TEST_P(PagedListTest, AReportLedByAJoinedColumnOverAPeriodIsReadInRangesOfItsCar
     }
 }
 
+// A long report of movements led by their card's code over a left join: the code's NULLs, read
+// first, are those of the cards without a code and the movements of no card (naming a deleted
+// one). Where no movement is of no card, the NULLs are sought over the cards' index of the code
+// alone. With and without such movements and cards, the rows are exactly the
+// one walk's, in its order.
+TEST_P(PagedListTest, AReportLedByALeftJoinedColumnReadsTheRowsOfNoJoinedRowFirst) {
+    const struct {
+        const char* Durum;
+        bool Kartsiz; // movements of no card
+        bool Kodsuz;  // a card without a code
+        const char* Katilim;
+    } durumlar[] = {
+        {"movements of no card", true, false, ""},
+        {"every movement of a card", false, false, ""},
+        {"every movement of a card, a card without a code", false, true, ""},
+        {"movements of no card, a card without a code", true, true, ""},
+        // The cards of the lower codes are none to the join.
+        {"a join on a code as well", false, false, " AND Kart.Kod >= 'K100'"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.Durum);
+        for (const char* tablo : {"Kart", "Hareket"})
+            c_->exec(QStringLiteral("DROP TABLE IF EXISTS ") + QString::fromLatin1(tablo));
+        // Of no card: card 0 and cards 301 to 310 (deleted).
+        kartlarVeHareketler(
+            300,
+            [&](int i) {
+                return d.Kodsuz && i == 150 ? QVariant()
+                                            : QVariant(QStringLiteral("K%1").arg(
+                                                  i * 37 % 300, 3, 10, QLatin1Char('0')));
+            },
+            [&](int i) { return d.Kartsiz ? i % 311 : 1 + i % 300; });
+        const QString secim = QStringLiteral("SELECT Hareket.*, Kart.Kod FROM Hareket LEFT JOIN "
+                                             "Kart ON Kart.Sirano = Hareket.Kart") +
+                              QString::fromLatin1(d.Katilim);
+        const auto hicbiri = [](ormo::db::Query&) {};
+        const QVariantList anahtarlar =
+            anahtarlari(secim, QStringLiteral("Kart.Kod, Kart.Sirano, Hareket.Sirano"), hicbiri);
+        ASSERT_EQ(anahtarlar.size(), 3000);
+        const bool tek = tekYuruyusteOkundu(secim, QStringLiteral("Kart.Kod"), hicbiri, anahtarlar);
+        if (GetParam() == TestBackend::Sqlite) {
+            EXPECT_FALSE(tek);
+        }
+    }
+}
+
 // A whole read in ranges holds back the writers of every table its select reads while its
 // readers open their reads: the first table too where the FROM opens with a parenthesis, and no
 // sub-select taken for a table.

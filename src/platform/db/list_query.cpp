@@ -5,6 +5,7 @@
 #include "platform/db/query.h"
 #include "platform/db/turkish_text.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QThreadPool>
@@ -289,9 +290,12 @@ ListQuery::~ListQuery() {
         std::vector<Group> groups, firstGroups, stretch;
         QHash<QString, int> groupOfKey;
     };
+    // A list let go while the application closes (a page read off the thread still waiting in
+    // the event queue) is freed here: the pooled threads are stopped by then.
     if (groups_.size() + firstGroups_.size() + stretch_.groups.size() +
-            static_cast<size_t>(groupOfKey_.size()) <
-        kFreedAside)
+                static_cast<size_t>(groupOfKey_.size()) <
+            kFreedAside ||
+        QCoreApplication::closingDown())
         return;
     auto held =
         std::make_shared<Directory>(Directory{std::move(groups_), std::move(firstGroups_),
@@ -956,13 +960,16 @@ std::optional<ListQuery::Leading> ListQuery::leading() const {
     if (!m.hasMatch())
         return std::nullopt;
     const QString table = m.captured(1).isEmpty() ? mainTable_ : m.captured(1);
-    Leading out{{t.expression, t.descending}, {}, {}, {}, mainTable_};
+    Leading out{{t.expression, t.descending}, {}, {}, {}, mainTable_, {}, {}};
     if (table.compare(mainTable_, Qt::CaseInsensitive) == 0)
         out.table = firstTable_ == mainTable_ ? firstTable_ : firstTable_ + u' ' + mainTable_;
     for (const Join& j : joins_)
         if (out.table.isEmpty() && j.table.compare(table, Qt::CaseInsensitive) == 0) {
             out.table = j.source;
             out.joined = j.table;
+            out.rowWithoutJoined = rowWithoutJoined(j);
+            if (!out.rowWithoutJoined.isEmpty())
+                out.joinedRowFound = j.key + QStringLiteral(" IS NOT NULL");
         }
     if (out.table.isEmpty())
         return std::nullopt;
@@ -975,6 +982,36 @@ std::optional<ListQuery::Leading> ListQuery::leading() const {
             out.tables << name;
     }
     return out;
+}
+
+QString ListQuery::rowWithoutJoined(const Join& join) const {
+    // A left join to the first table: its joining column and the joined table's key each
+    // leading an index, so that the rows are walked over the one and sought in the other (a
+    // million of them in a second on a server), where the term's NULLs would have the engine
+    // read every row of the first table whole and look its joined row up.
+    // Its ON the one equality alone: a further term would leave rows of a key without one.
+    static const QRegularExpression further(QStringLiteral("\\b(?:AND|OR)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ends(
+        QStringLiteral("^\\s*(?:$|\\)|(?:LEFT|INNER|CROSS|JOIN|STRAIGHT_JOIN|WHERE)\\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (join.from < 0 || join.via >= 0 ||
+        from_.mid(join.from, join.to - join.from).contains(further) ||
+        !ends.match(from_.mid(join.to)).hasMatch())
+        return {};
+    const QRegularExpressionMatch column = plainColumn().match(join.column);
+    const QRegularExpressionMatch key = plainColumn().match(join.key);
+    const QString joined = join.source.section(u' ', 0, 0);
+    if (!column.hasMatch() || !key.hasMatch() ||
+        column.captured(1).compare(mainTable_, Qt::CaseInsensitive) != 0 ||
+        indexLeading(firstTable_, {column.captured(2).toLower()}).isEmpty() ||
+        indexLeading(joined, {key.captured(2).toLower()}).isEmpty())
+        return {};
+    const QString sought = QStringLiteral("Gmk.") + key.captured(2);
+    return QStringLiteral("SELECT 1 FROM ") + firstTable_ + QStringLiteral(" Gmo LEFT JOIN ") +
+           joined + QStringLiteral(" Gmk ON ") + sought + QStringLiteral(" = Gmo.") +
+           column.captured(2) + QStringLiteral(" WHERE ") + sought +
+           QStringLiteral(" IS NULL LIMIT 1");
 }
 
 QString ListQuery::wholeWhereSql(const QString& condition) const {

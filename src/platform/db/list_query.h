@@ -149,6 +149,13 @@ public:
         QString joined;
         // The name the list's first table has in the select.
         QString first;
+        // Of a term of a table left-joined to the first one: a query of a row of the first
+        // table that finds no joined row (its joining column NULL, or naming a key the table
+        // does not hold), over the indexes of the joining columns alone, and the condition that
+        // a row finds its joined row. Where the query finds none, the term's NULLs are those of
+        // the rows meeting the condition alone, sought over the term's index. Empty otherwise.
+        QString rowWithoutJoined;
+        QString joinedRowFound;
     };
     std::optional<Leading> leading() const;
     // Opens the rows meeting the condition (its values named :Gm1...) in the order: one range
@@ -296,6 +303,8 @@ private:
     QString firstRowsInBound(const QString& reduced, const QRegularExpressionMatch& first) const;
     // The select of the rows of a range of the whole read (openWholeWhere).
     QString wholeWhereSql(const QString& condition) const;
+    // Leading::rowWithoutJoined of a term of the join's table.
+    QString rowWithoutJoined(const Join& join) const;
     QString fieldExpression(const QString& field) const;
     // The order's terms from the term `from` on.
     QString ordered(bool reversed, bool byExpression = false, size_t from = 0) const;

@@ -53,6 +53,9 @@ constexpr int kPlansJudged = 64;
 struct Range {
     QString condition;
     QVariantList values;
+    // Read instead where the query `unless` finds no row in the moment of the read.
+    QString instead;
+    QString unless;
 };
 
 // A value the engine gives as a number, not as a text or bytes that may read as one.
@@ -131,13 +134,24 @@ std::vector<Range> rangesOf(Connection& c, const ListQuery::Leading& leading) {
     };
     // The NULLs apart from the values before the first boundary: for "IS NULL OR <" SQLite
     // steps through the whole index of the term, on the range the caller reads first.
-    ranges.push_back({bound(QStringLiteral(" IS NULL")), {}});
-    ranges.push_back({bound(QStringLiteral(" < :Gm1")), {bounds.front()}});
+    // Of a left join, the NULLs are the first table's rows without a joined row as well, which
+    // the engine finds by reading every row of that table (seconds at a million, on the range
+    // the caller reads first): where the moment holds none, those of the joined rows alone.
+    ranges.push_back(
+        {bound(QStringLiteral(" IS NULL")),
+         {},
+         leading.joinedRowFound.isEmpty()
+             ? QString()
+             : leading.joinedRowFound + QStringLiteral(" AND ") + bound(QStringLiteral(" IS NULL")),
+         leading.rowWithoutJoined});
+    ranges.push_back({bound(QStringLiteral(" < :Gm1")), {bounds.front()}, {}, {}});
     for (qsizetype i = 1; i < bounds.size(); ++i)
         ranges.push_back({bound(QStringLiteral(" >= :Gm1")) + QStringLiteral(" AND ") +
                               bound(QStringLiteral(" < :Gm2")),
-                          {bounds[i - 1], bounds[i]}});
-    ranges.push_back({bound(QStringLiteral(" >= :Gm1")), {bounds.back()}});
+                          {bounds[i - 1], bounds[i]},
+                          {},
+                          {}});
+    ranges.push_back({bound(QStringLiteral(" >= :Gm1")), {bounds.back()}, {}, {}});
     if (leading.term.descending)
         std::reverse(ranges.begin(), ranges.end());
     return ranges;
@@ -377,9 +391,11 @@ void RangedRead::State::readRanges(Connection& c) {
                 return;
             r = handed++;
         }
+        const Range& range = ranges[r];
+        const bool instead = !range.instead.isEmpty() && c.scalar(range.unless).isNull();
         Query q(c);
         q.setReadStraightThrough(true);
-        list->openWholeWhere(q, ranges[r].condition, ranges[r].values);
+        list->openWholeWhere(q, instead ? range.instead : range.condition, range.values);
         if (r == 0) {
             QStringList names;
             for (int i = 0; i < q.fieldCount(); ++i)
