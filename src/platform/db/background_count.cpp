@@ -3,6 +3,7 @@
 #include "platform/db/background_work.h"
 #include "platform/db/connection.h"
 #include "platform/db/count_in_parts.h"
+#include "platform/db/dialect.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -107,7 +108,7 @@ void BackgroundCount::start(const ListQuery& list, QObject* context, Done done) 
     ListCopyWork(
         list, context,
         [](ListQuery& copy) {
-            if (!countInParts(copy))
+            if (!copy.connection().dialect().countsFasterInParts() || !countInParts(copy))
                 copy.countWhole();
         },
         [done = std::move(done)](std::unique_ptr<ListQuery> copy, const QString&) {

@@ -13,7 +13,8 @@ class ListQuery;
 // as it may by a count taken a moment earlier or later. False, with nothing counted, where the
 // list cannot be cut so (no such term, a grouped order, too few values) or a part's connection
 // or count failed: the caller then counts the list whole. On success the list knows its count
-// (ListQuery::countKnown()).
+// (ListQuery::countKnown()). A list read off the window's thread is counted so where the engine
+// counts faster in parts (Dialect::countsFasterInParts).
 bool countInParts(const ListQuery& list);
 
 } // namespace ormo::db
