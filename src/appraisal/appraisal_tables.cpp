@@ -10,6 +10,9 @@ void DegerlemeTablolariTanimla(ormo::db::Schema& schema) {
     // Two users saving the same number at once: the second write fails instead of one number
     // being printed on two customers' reports.
     t.index(QStringLiteral("Raporno"), {QStringLiteral("Raporno")}, true)
+        // The list by the report number, closed by the key: the server orders by a unique
+        // index's column alone, never by it and the key after it.
+        .index(QStringLiteral("RapornoSira"), {QStringLiteral("Raporno"), QStringLiteral("Sirano")})
         .index(QStringLiteral("Crsirano"), {QStringLiteral("Crsirano")})
         .index(QStringLiteral("Fatsirano"), {QStringLiteral("Fatsirano")})
         // The fees still to invoice, summed per account from the index alone.

@@ -29,7 +29,9 @@ void TaksitTablolariTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("MusteriAciklama"), sutunlar({"Musteri", "Aciklama", "Sirano"}))
         .index(QStringLiteral("Kasahar"), sutunlar({"Kasahar"}))
         // The sales of a period summed from the index alone (the manager's dashboard).
-        .index(QStringLiteral("TarihToplam"), sutunlar({"Tarih", "Toplam", "Isktop"}));
+        .index(QStringLiteral("TarihToplam"), sutunlar({"Tarih", "Toplam", "Isktop"}))
+        // A customer's debt and down payments summed from the index alone (the balance).
+        .index(QStringLiteral("MusteriToplam"), sutunlar({"Musteri", "Tutar", "Pesmiktar"}));
     // The lines of a contract; a stock card's reserved and merged lines by the card.
     SozsatirTablosunuTanimla(schema)
         .index(QStringLiteral("Sirano"), {QStringLiteral("Sirano")}, true)
@@ -42,6 +44,8 @@ void TaksitTablolariTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("MusteriTahmik"), sutunlar({"Musteri", "Tahmik", "Sirano"}))
         .index(QStringLiteral("MusteriVade"), sutunlar({"Musteri", "Vade", "Sirano"}))
         .index(QStringLiteral("MusteriAciklama"), sutunlar({"Musteri", "Aciklama", "Sirano"}))
+        // A customer's collections and overdue instalments summed from the index alone.
+        .index(QStringLiteral("MusteriToplam"), sutunlar({"Musteri", "Vade", "Tahmik", "Miktar"}))
         .index(QStringLiteral("Sozlesme"), sutunlar({"Sozlesme"}))
         // An instalment by the note it is tied to, or by the key another program gave it.
         .index(QStringLiteral("MusteriSensira"), sutunlar({"Musteri", "Sensira"}))

@@ -3,12 +3,15 @@
 #include "appraisal/windows/tfdegerfilitre.h"
 #include "appraisal/windows/tfdegerteklif.h"
 #include "appraisal_gui.h"
+#include "platform/db/list_query.h"
+#include "platform/db/transaction.h"
 #include "platform/ui/grid_view.h"
 #include "platform/ui/windows_colour.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/core/process_values.h"
 #include "shell/definitions/windows/tftiptanimla.h"
 #include "shell/mainform/window_registry.h"
+#include "support/db/query_plan.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
 
@@ -197,6 +200,62 @@ TEST_P(AppraisalList, ATitleClickEndsOnTheLastFileOfItsOrder) {
                   QString::fromLatin1(d.sonuncu));
     }
     EXPECT_TRUE(m.allAnswered());
+}
+
+// The list by the report number, the number closed by the key, reads its first and last pages
+// over an index in that order. The server orders by a unique index's column alone, never by it
+// and the key after it: it sorted every file for a page. Over a few thousand files it sorts them
+// whatever it holds, so there the page is planned over each index that leads with the number,
+// and one must serve the order.
+TEST_P(AppraisalList, TheListByReportNumberReadsItsPagesOverAnIndex) {
+    {
+        ormo::db::Transaction t(db());
+        for (int s = 1; s <= 3000; ++s)
+            db().exec(QStringLiteral("INSERT INTO Degertalep (Sirano, Raporno, Tarih) "
+                                     "VALUES (:S, :R, :T)"),
+                      {{QStringLiteral("S"), s},
+                       {QStringLiteral("R"),
+                        QStringLiteral("ABC%1").arg((s * 7919) % 3001, 6, 10, QLatin1Char('0'))},
+                       {QStringLiteral("T"), QDate(2024, 1, 1).addDays(s % 300)}});
+        t.commit();
+    }
+    const bool sunucu = db().backend() == ormo::db::Backend::MariaDb;
+    QStringList dizinler{QString()}; // the engine's own choice
+    if (sunucu)
+        dizinler = column(QStringLiteral(
+            "SELECT INDEX_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = "
+            "DATABASE() AND TABLE_NAME = 'Degertalep' AND SEQ_IN_INDEX = 1 AND "
+            "COLUMN_NAME = 'Raporno'"));
+    ASSERT_FALSE(dizinler.isEmpty());
+    TFDegerteklif list;
+    ASSERT_TRUE(showActive(&list));
+    clickHeader(list, QStringLiteral("Raporno"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list.sorting(); }, 30000));
+    const std::unique_ptr<ormo::db::ListQuery> rows = list.rowsIn(list.currentOrder());
+    ASSERT_TRUE(rows);
+    const int n = rows->count();
+    ASSERT_EQ(n, 3000);
+    for (const int first : {0, n - 100}) {
+        SCOPED_TRACE(first);
+        const PageStatementWatch page(db(), QStringLiteral("Degertalep.Raporno"));
+        const ormo::db::ListQuery::Rows read = rows->readRows(first, 100, n);
+        ASSERT_EQ(read.rows.size(), 100u);
+        ASSERT_FALSE(page.sql().isEmpty());
+        QString planlar;
+        bool sirali = false;
+        for (const QString& dizin : dizinler) {
+            QString sql = page.sql();
+            if (!dizin.isEmpty())
+                sql.replace(QStringLiteral("FROM Degertalep "),
+                            QStringLiteral("FROM Degertalep FORCE INDEX (%1) ").arg(dizin));
+            const QueryPlan plan = explainStatement(db(), sql, page.values());
+            sirali = sirali ||
+                     (!plan.sortsTable &&
+                      !plan.scanned.contains(QStringLiteral("Degertalep"), Qt::CaseInsensitive));
+            planlar += dizin + u'\n' + plan.text;
+        }
+        EXPECT_TRUE(sirali) << page.sql().toStdString() << "\n" << planlar.toStdString();
+    }
 }
 
 TEST_P(AppraisalList, DeleteGoesToTheNextFileAndAnEmptyListDoesNothing) {

@@ -12,6 +12,8 @@
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 #include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "support/db/query_plan.h"
 #include "workdb/work_tables.h"
 
 namespace {
@@ -220,6 +222,59 @@ TEST_P(InstalmentService, TheOverdueTotalCountsOpenInstalmentsLessOverpayments) 
     EXPECT_EQ(GecikenTaksitToplami(db(), musteri_, QDate(2026, 2, 10)), 500 - 100);
     EXPECT_EQ(GecikenTaksitToplami(db(), musteri_, {}), 1000 - 100);
     EXPECT_EQ(GecikenTaksitToplami(db(), musteri_, QDate(2026, 1, 9)), 0);
+}
+
+// A customer's balance and overdue total are summed from an index of each table alone: the
+// status windows sum a customer of thousands of contracts and instalments as they open, without
+// reading a row of them.
+TEST_P(InstalmentService, ACustomersTotalsAreSummedFromIndexesAlone) {
+    {
+        ormo::db::Transaction t(db());
+        // Four customers, the first holding a quarter: contracts of 100 each with a down
+        // payment of 10, instalments of 50 due day by day, every third collected (60).
+        for (int s = 1; s <= 200; ++s)
+            db().exec(QStringLiteral("INSERT INTO Sozlesme (Sirano, Musteri, Tarih, Tur, Tutar, "
+                                     "Pesmiktar) VALUES (:S, :M, :T, 2, 100, 10)"),
+                      {{QStringLiteral("S"), 1000 + s},
+                       {QStringLiteral("M"), 1 + s % 4},
+                       {QStringLiteral("T"), QDate(2026, 1, 1)}});
+        for (int s = 1; s <= 600; ++s)
+            db().exec(QStringLiteral("INSERT INTO Taksits (Sirano, Musteri, Sozlesme, Vade, "
+                                     "Miktar, Tahmik) VALUES (:S, :M, 1, :V, 50, :H)"),
+                      {{QStringLiteral("S"), 1000 + s},
+                       {QStringLiteral("M"), 1 + s % 4},
+                       {QStringLiteral("V"), QDate(2026, 1, 1).addDays(s)},
+                       {QStringLiteral("H"), s % 3 == 0 ? 60 : 0}});
+        t.commit();
+    }
+    if (db().backend() == ormo::db::Backend::MariaDb)
+        for (const char* tablo : {"Sozlesme", "Taksits"})
+            db().exec(QStringLiteral("ANALYZE TABLE ") + QLatin1String(tablo));
+    const int m = 1 + 600 % 4; // the customer of the last instalment, due on day 600
+    std::vector<std::pair<QString, QVariantMap>> okunan;
+    db().setStatementWatch([&](const QString& sql, const QVariantMap& v) {
+        if (sql.trimmed().startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive))
+            okunan.emplace_back(sql, v);
+    });
+    const MusteriBakiyesi b = MusteriBakiyeHesapla(db(), m);
+    const double geciken = GecikenTaksitToplami(db(), m, QDate(2026, 1, 1).addDays(300));
+    db().setStatementWatch({});
+    // 50 contracts; 150 instalments, 50 of them collected; 75 due by day 300, 25 collected.
+    EXPECT_EQ(b.Borc, 50 * 100);
+    EXPECT_EQ(b.Alacak, 50 * 10 + 50 * 60);
+    EXPECT_EQ(geciken, 50 * 50 - 25 * 10);
+    ASSERT_EQ(okunan.size(), 4u);
+    for (const auto& [sql, degerler] : okunan)
+        for (const char* ad : {"Sozlesme", "Taksits"}) {
+            const QString tablo = QString::fromLatin1(ad);
+            if (!sql.contains(QStringLiteral("FROM ") + tablo))
+                continue;
+            const QStringList adimlar = tableSteps(db(), sql, degerler, tablo);
+            ASSERT_FALSE(adimlar.isEmpty()) << sql.toStdString();
+            for (const QString& adim : adimlar)
+                EXPECT_TRUE(readsIndexAlone(adim, tablo + u'_')) << sql.toStdString() << "\n"
+                                                                 << adim.toStdString();
+        }
 }
 
 TEST_P(InstalmentService, AmountChangesMoveOverTheOpenInstalmentsByKey) {

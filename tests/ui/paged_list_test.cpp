@@ -1161,9 +1161,9 @@ TEST_P(PagedListTest, AReportReadWhileAWriterIsMidSaveIsReadInOneWalk) {
 
 // A list of more rows than are counted at once shows its first screen at once, in a view that
 // answers keys, while its count and its groups' directory run on a connection of their own; the
-// rows grow to the whole list when the count arrives, and Ctrl+End typed before it stands on the
-// true end then (unless the user moved on meanwhile). The window's connection never counts the
-// whole list nor reads the directory.
+// rows grow to the whole list when the count arrives, and Ctrl+End typed before it stands on no
+// row (the last one shown is no end) and on the true end then, unless the user stood on a row
+// meanwhile. The window's connection never counts the whole list nor reads the directory.
 TEST_P(PagedListTest, CountsAManyRowedListOffTheWindowsThread) {
     QStringList okunan;
     c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
@@ -1173,7 +1173,7 @@ TEST_P(PagedListTest, CountsAManyRowedListOffTheWindowsThread) {
         SCOPED_TRACE(s);
         const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
         const int n = static_cast<int>(anahtarlar.size());
-        const bool yukari = kacinci++ % 2 == 1; // a row up after Ctrl+End, before the count
+        const bool yukari = kacinci++ % 2 == 1; // a key after Ctrl+End, before the count
         int beklenen = n - 1;
         okunan.clear();
         ormo::ui::GridView g;
@@ -1196,10 +1196,13 @@ TEST_P(PagedListTest, CountsAManyRowedListOffTheWindowsThread) {
                     << r;
             g.setFocus();
             QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
-            EXPECT_EQ(g.currentRow(), 50);
+            EXPECT_EQ(g.currentRow(), -1);
             if (yukari) {
-                QTest::keyClick(&g, Qt::Key_Up);
-                beklenen = 49;
+                // Down stands on the first row, and the user stays there.
+                QTest::keyClick(&g, Qt::Key_Down);
+                beklenen = g.currentRow();
+                EXPECT_GE(beklenen, 0);
+                EXPECT_LT(beklenen, 51);
             }
             EXPECT_TRUE(g.gridModel().countPending());
         }
@@ -2758,12 +2761,13 @@ TEST_P(PagedListTest, ShowsAPageOfAFewLargeGroupsBeforeTheirDirectoryIsKnown) {
             << r;
     g.setFocus();
     QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(g.currentRow(), 50);
+    EXPECT_EQ(g.currentRow(), -1);
     EXPECT_TRUE(g.gridModel().countPending());
     kisaSayildi(okunan, 100);
     ASSERT_TRUE(sayildi.wait(10000));
     c_->setStatementWatch({});
     ASSERT_EQ(g.gridModel().rowCount(), n);
+    EXPECT_EQ(g.currentRow(), n - 1);
     QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
     g.viewport()->repaint();
     EXPECT_EQ(g.currentRow(), n - 1);

@@ -2,6 +2,8 @@
 
 #include "platform/db/background_work.h"
 #include "platform/db/connection.h"
+#include "platform/db/count_in_parts.h"
+#include "platform/db/dialect.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -104,7 +106,11 @@ bool ListCopyWork::pending() const {
 
 void BackgroundCount::start(const ListQuery& list, QObject* context, Done done) {
     ListCopyWork(
-        list, context, [](ListQuery& copy) { copy.countWhole(); },
+        list, context,
+        [](ListQuery& copy) {
+            if (!copy.connection().dialect().countsFasterInParts() || !countInParts(copy))
+                copy.countWhole();
+        },
         [done = std::move(done)](std::unique_ptr<ListQuery> copy, const QString&) {
             done(std::shared_ptr<const ListQuery>(std::move(copy)));
         });

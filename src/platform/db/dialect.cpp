@@ -210,6 +210,10 @@ bool Dialect::sortsTheTableForAFarOffset() const {
     return backend_ == Backend::MariaDb;
 }
 
+bool Dialect::countsFasterInParts() const {
+    return backend_ == Backend::MariaDb;
+}
+
 QString Dialect::rowsFrom(qint64 offset, qint64 count) const {
     // Neither engine takes an OFFSET without a LIMIT; the server's has no "all" but its largest.
     const QString all = backend_ == Backend::MariaDb ? QStringLiteral("18446744073709551615")

@@ -110,6 +110,11 @@ public:
     // thousand rows of a quarter million, sorts them all (a fifth of a second for one page); the
     // file engine walks the index to the offset.
     bool sortsTheTableForAFarOffset() const;
+    // Whether a long list's whole count is faster cut into parts counted at once, each on a
+    // connection of its own (countInParts): the server counts the parts on threads of its own;
+    // the file engine's one connection, its pages at hand, counts sooner than four new ones
+    // that read them again.
+    bool countsFasterInParts() const;
     // What follows the ORDER BY of a read for its rows from the offset on: `count` of them, or
     // (-1) every one to the end.
     QString rowsFrom(qint64 offset, qint64 count = -1) const;

@@ -815,6 +815,15 @@ int ListQuery::count() const {
     return total_;
 }
 
+int ListQuery::countWithin(const QString& condition, const QVariantList& values) const {
+    return counting().countWhere(condition, values);
+}
+
+void ListQuery::takeCount(int rows) const {
+    total_ = rows;
+    many_ = total_ > countedAtOnce_;
+}
+
 int ListQuery::countUpTo(int limit) const {
     if (known_ >= 0 || total_ >= 0)
         return std::min(known_ >= 0 ? known_ : total_, limit);

@@ -97,6 +97,12 @@ public:
     // The count, and the directory of the groups when the order is grouped: what a list of
     // the same rows in the same order then takes over (keepCounts).
     void countWhole() const;
+    // The rows meeting the condition (its values named :Gm1...), counted as count() counts:
+    // one part of a count cut into parts (countInParts).
+    int countWithin(const QString& condition, const QVariantList& values) const;
+    // The count of these same rows taken elsewhere (its parts counted on connections of their
+    // own): the list knows it from now on (countKnown()).
+    void takeCount(int rows) const;
     // Whether what countWhole() counts is at hand (kept from a list of the same rows, or
     // counted): the list then needs no count of its own before it shows every row.
     bool countedWhole() const {

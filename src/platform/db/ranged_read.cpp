@@ -6,6 +6,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
+#include "platform/db/term_ranges.h"
 
 #include <algorithm>
 #include <chrono>
@@ -50,20 +51,12 @@ constexpr int kHoldWaitMs = 200;
 // is found wherever they lie among the table's values; a list in fewer is read in one walk.
 constexpr int kPlansJudged = 64;
 
-struct Range {
-    QString condition;
-    QVariantList values;
-    // Read instead where the query `unless` finds no row in the moment of the read.
+// A range of the term, and what is read instead where the query `unless` finds no row in the
+// moment of the read.
+struct Range : TermSpan {
     QString instead;
     QString unless;
 };
-
-// A value the engine gives as a number, not as a text or bytes that may read as one.
-bool aNumber(const QVariant& v) {
-    const int type = v.typeId();
-    return !v.isNull() && type != QMetaType::QString && type != QMetaType::QByteArray &&
-           v.canConvert<double>();
-}
 
 // The boundaries of the first term's values, in their order, from its table alone over the
 // index of the order. Numbers (dates among them) are cut evenly between the least and the
@@ -74,10 +67,7 @@ QVariantList boundariesOf(Connection& c, const ListQuery::Leading& leading) {
     const QString from = QStringLiteral(" FROM ") + leading.table;
     const QString ordered =
         from + QStringLiteral(" WHERE ") + e + QStringLiteral(" IS NOT NULL ORDER BY ") + e;
-    const QVariant least =
-        c.scalar(QStringLiteral("SELECT ") + e + ordered + QStringLiteral(" LIMIT 1"));
-    const QVariant greatest =
-        c.scalar(QStringLiteral("SELECT ") + e + ordered + QStringLiteral(" DESC LIMIT 1"));
+    const auto [least, greatest] = termEnds(c, leading);
     // The rows, counted no further than the most ranges need, unless each boundary is found
     // so many rows after the one before.
     const qint64 enough = qint64{kMostRanges} * 2;
@@ -124,34 +114,20 @@ QVariantList boundariesOf(Connection& c, const ListQuery::Leading& leading) {
 // term. Empty where the table has too few rows to be cut. The bounds of a joined table's term
 // are weighed as narrow (Dialect::narrowBound), so that a range is read from that table's rows.
 std::vector<Range> rangesOf(Connection& c, const ListQuery::Leading& leading) {
-    const QString& e = leading.term.expression;
-    const QVariantList bounds = boundariesOf(c, leading);
-    std::vector<Range> ranges;
-    if (bounds.isEmpty())
-        return ranges;
     const auto bound = [&](const QString& test) {
-        return leading.joined.isEmpty() ? e + test : c.dialect().narrowBound(e + test);
+        return leading.joined.isEmpty() ? test : c.dialect().narrowBound(test);
     };
-    // The NULLs apart from the values before the first boundary: for "IS NULL OR <" SQLite
-    // steps through the whole index of the term, on the range the caller reads first.
+    std::vector<Range> ranges;
+    for (TermSpan& span : rangesBetween(leading.term.expression, boundariesOf(c, leading), bound))
+        ranges.push_back({std::move(span), {}, {}});
     // Of a left join, the NULLs are the first table's rows without a joined row as well, which
     // the engine finds by reading every row of that table (seconds at a million, on the range
     // the caller reads first): where the moment holds none, those of the joined rows alone.
-    ranges.push_back(
-        {bound(QStringLiteral(" IS NULL")),
-         {},
-         leading.joinedRowFound.isEmpty()
-             ? QString()
-             : leading.joinedRowFound + QStringLiteral(" AND ") + bound(QStringLiteral(" IS NULL")),
-         leading.rowWithoutJoined});
-    ranges.push_back({bound(QStringLiteral(" < :Gm1")), {bounds.front()}, {}, {}});
-    for (qsizetype i = 1; i < bounds.size(); ++i)
-        ranges.push_back({bound(QStringLiteral(" >= :Gm1")) + QStringLiteral(" AND ") +
-                              bound(QStringLiteral(" < :Gm2")),
-                          {bounds[i - 1], bounds[i]},
-                          {},
-                          {}});
-    ranges.push_back({bound(QStringLiteral(" >= :Gm1")), {bounds.back()}, {}, {}});
+    if (!ranges.empty() && !leading.joinedRowFound.isEmpty()) {
+        ranges.front().instead = leading.joinedRowFound + QStringLiteral(" AND ") +
+                                 bound(leading.term.expression + QStringLiteral(" IS NULL"));
+        ranges.front().unless = leading.rowWithoutJoined;
+    }
     if (leading.term.descending)
         std::reverse(ranges.begin(), ranges.end());
     return ranges;

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -111,21 +112,15 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
     // row sought at the opening, else the first. A user who went to the end before the whole
     // count arrived goes on to the true end.
     connect(model_, &GridModel::countArrived, this, [this] {
-        const int end = std::exchange(endBeforeCount_, -1);
         if (const std::optional<Sought> s = std::exchange(sought_, std::nullopt);
             s && !currentIndex().isValid()) {
             const int fallback = qMin(qMax(s->fallbackRow, 0), model_->rowCount() - 1);
             const int found = model_->findRow(s->field, s->value, fallback);
             setCurrentRow(found >= 0 ? found : fallback);
-        } else if (end >= 0 && currentRow() == end) {
-            setCurrentRow(model_->rowCount() - 1);
         }
     });
     standOnArrivingRows(*this, *model_);
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
-        endBeforeCount_ = -1;
-        sought_.reset();
-    });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { sought_.reset(); });
     // A reload while a cell editor is open (one the view opened on the next cell, say): the
     // editor goes first, through the delegate that made it, so it hands nothing to rows gone.
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
@@ -269,7 +264,6 @@ void GridView::standOnRow(int row) {
         // No row shown is the one asked for, and reading the last of them would only cost: the
         // row is stood on when it arrives with the count. So too before any row has arrived (a
         // grouped order's directory still being read): the row sought at the opening gives way.
-        endBeforeCount_ = -1;
         selectionModel()->clearCurrentIndex();
         sought_ = Sought{{}, {}, row};
         return;
@@ -278,10 +272,15 @@ void GridView::standOnRow(int row) {
 }
 
 QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-    const QModelIndex to = QTableView::moveCursor(action, modifiers);
-    const bool toEnd = action == MoveEnd && modifiers.testFlag(Qt::ControlModifier);
-    endBeforeCount_ = toEnd && model_->countPending() && to.isValid() ? to.row() : -1;
-    return to;
+    // The end before the whole count is none of the rows shown: the last of them lies far into
+    // the order, and reading it would hold the window for a row that is not the end. The true
+    // end is stood on when the count arrives, unless the user stood on a row meanwhile.
+    if (action == MoveEnd && modifiers.testFlag(Qt::ControlModifier) && model_->countPending() &&
+        model_->rowCount() > 0) {
+        standOnRow(std::numeric_limits<int>::max());
+        return {};
+    }
+    return QTableView::moveCursor(action, modifiers);
 }
 
 const GridColumn* GridView::currentColumn() const {

@@ -96,9 +96,6 @@ private:
     RowStyler rowStyler_;
     RowWriter writer_;
     std::function<void(const QString&)> errorHandler_;
-    // The row Ctrl+End stood on while the list's whole count was still coming: the last row
-    // counted at once, which was the end the user asked for (-1: none).
-    int endBeforeCount_ = -1;
     // The row to stand on once the rows arrive with their count (a list that shows none before
     // it, or a row past those shown): sought then, over what the count has read.
     struct Sought {

@@ -36,6 +36,7 @@ public:
     PageStatementWatch& operator=(const PageStatementWatch&) = delete;
 
     const QString& sql() const { return sql_; }
+    const QVariantMap& values() const { return values_; }
     QueryPlan plan() const { return explainStatement(connection_, sql_, values_); }
     // The first count read while the watch lives.
     const QString& countSql() const { return countSql_; }

@@ -1,0 +1,106 @@
+#include "platform/db/count_in_parts.h"
+
+#include "platform/db/background_work.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/list_query.h"
+#include "platform/db/term_ranges.h"
+
+#include <QMetaType>
+#include <atomic>
+#include <cmath>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace ormo::db {
+
+namespace {
+
+// The parts of a count, the caller's connection counting the first: four count the 900,000
+// movements of a cash box on the server in 0.08 s where one took 0.2-0.27 s (a loaded machine);
+// eight did little better there, for twice the connections.
+constexpr int kParts = 4;
+
+bool aWholeNumber(const QVariant& v) {
+    const int type = v.typeId();
+    return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt ||
+           type == QMetaType::ULongLong;
+}
+
+// The rows without a value with the first span, then a span to each part: whole numbers are cut
+// at whole numbers, so that a server compares them with the column's own kind over its index.
+std::vector<TermSpan> partsOf(Connection& c, const ListQuery::Leading& leading) {
+    const auto [least, greatest] = termEnds(c, leading);
+    if (!aNumber(least) || !aNumber(greatest))
+        return {};
+    const bool whole = aWholeNumber(least) && aWholeNumber(greatest);
+    const double low = least.toDouble();
+    const double width = (greatest.toDouble() - low) / kParts;
+    if (!(width >= 1))
+        return {};
+    QVariantList bounds;
+    for (int i = 1; i < kParts; ++i) {
+        const double at = low + width * i;
+        bounds << (whole ? QVariant(static_cast<qint64>(std::floor(at))) : QVariant(at));
+    }
+    return rangesBetween(leading.term.expression, bounds, [](const QString& test) { return test; });
+}
+
+} // namespace
+
+bool countInParts(const ListQuery& list) {
+    if (list.groupedByJoin() || list.bound() > 0 || list.countKnown())
+        return false;
+    const std::optional<ListQuery::Leading> leading = list.leading();
+    if (!leading || !leading->joined.isEmpty())
+        return false;
+    Connection& connection = list.connection();
+    std::vector<TermSpan> parts;
+    try {
+        parts = partsOf(connection, *leading);
+    } catch (const DbError&) {
+        return false;
+    }
+    if (parts.size() < 3)
+        return false;
+    // The spans after the first each on a thread and a connection of their own; the rows without
+    // a value and the first span here.
+    const ListQuery::Copier copier = list.copier();
+    const ConnectionTarget target = connection.target();
+    const QString workTarget = connection.workTarget();
+    std::vector<int> counted(parts.size(), 0);
+    std::atomic<bool> failed = false;
+    std::vector<std::thread> threads;
+    for (size_t i = 2; i < parts.size(); ++i)
+        threads.emplace_back([&, i] {
+            try {
+                Connection c(QStringLiteral("sayim parcasi"));
+                QString error;
+                if (!connectLike(c, target, workTarget, &error)) {
+                    failed = true;
+                    return;
+                }
+                counted[i] = copier(c)->countWithin(parts[i].condition, parts[i].values);
+            } catch (const std::exception&) {
+                failed = true;
+            }
+        });
+    try {
+        for (size_t i = 0; i < 2 && !failed; ++i)
+            counted[i] = list.countWithin(parts[i].condition, parts[i].values);
+    } catch (const DbError&) {
+        failed = true;
+    }
+    for (std::thread& t : threads)
+        t.join();
+    if (failed)
+        return false;
+    int rows = 0;
+    for (const int n : counted)
+        rows += n;
+    list.takeCount(rows);
+    return true;
+}
+
+} // namespace ormo::db

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/db/list_query.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace ormo::db {
+
+class Connection;
+
+// One range of the values of a list's order's first term: a condition over the term (its values
+// named :Gm1, :Gm2) that a read or a count of the list adds to its own.
+struct TermSpan {
+    QString condition;
+    QVariantList values;
+};
+
+// A value the engine gives as a number, not as a text or bytes that may read as one.
+bool aNumber(const QVariant& v);
+
+// The least and the greatest value of the term in its table, from its table alone over the
+// term's index (two probes); NULL both where the table holds no value of it.
+std::pair<QVariant, QVariant> termEnds(Connection& c, const ListQuery::Leading& leading);
+
+// The ranges of the term cut at the bounds, ascending: its NULLs, those before the first bound,
+// one from each bound to the next, then from the last on. `bound` writes each comparison of the
+// term ("Term < :Gm1") as the read needs it.
+std::vector<TermSpan> rangesBetween(const QString& term, const QVariantList& bounds,
+                                    const std::function<QString(const QString&)>& bound);
+
+} // namespace ormo::db

@@ -1,0 +1,137 @@
+// The whole count of a long list cut into parts by the value of its order's first term, counted
+// at once on connections of their own: the parts add up to the list's rows, the rows without a
+// value among them, and a list whose first term cannot be cut so is left to its whole count.
+
+#include "platform/db/connection.h"
+#include "platform/db/count_in_parts.h"
+#include "platform/db/list_query.h"
+#include "platform/db/query.h"
+#include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
+#include "support/db/test_backends.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kHareketler =
+    QStringLiteral("SELECT Hareket.*, Kasa.Adi FROM Hareket INNER JOIN Kasa ON Kasa.Sirano = "
+                   "Hareket.Kasa WHERE Hareket.Kasa = :Kasa");
+
+class CountInPartsTest : public ::testing::TestWithParam<TestBackend> {
+protected:
+    void SetUp() override {
+        ORMO_REQUIRE_BACKEND(GetParam());
+        db_ = std::make_unique<TestDatabase>(GetParam());
+        c_ = db_->connect();
+        ormo::db::TableDef kasa;
+        kasa.name = QStringLiteral("Kasa");
+        kasa.integer(QStringLiteral("Sirano")).text(QStringLiteral("Adi"), 20);
+        ormo::db::createTable(*c_, kasa);
+        ormo::db::TableDef hareket;
+        hareket.name = QStringLiteral("Hareket");
+        hareket.integer(QStringLiteral("Sirano"))
+            .integer(QStringLiteral("Kasa"))
+            .integer(QStringLiteral("Belgeno"))
+            .real(QStringLiteral("Tarih"))
+            .text(QStringLiteral("Aciklama"), 20)
+            .index(QStringLiteral("Hareket_KasaSirano"),
+                   {QStringLiteral("Kasa"), QStringLiteral("Sirano")})
+            .index(QStringLiteral("Hareket_KasaBelge"),
+                   {QStringLiteral("Kasa"), QStringLiteral("Belgeno")});
+        ormo::db::createTable(*c_, hareket);
+        ormo::db::Transaction t(*c_);
+        for (int k = 1; k <= 2; ++k)
+            c_->exec(
+                QStringLiteral("INSERT INTO Kasa (Sirano, Adi) VALUES (:S, :A)"),
+                {{QStringLiteral("S"), k}, {QStringLiteral("A"), QStringLiteral("K%1").arg(k)}});
+        // 300 movements, two in three of box 1; every seventh without a document number, the
+        // numbers and the dates scattered against the keys.
+        for (int s = 1; s <= 300; ++s)
+            c_->exec(QStringLiteral("INSERT INTO Hareket (Sirano, Kasa, Belgeno, Tarih, Aciklama) "
+                                    "VALUES (:S, :K, :B, :T, :A)"),
+                     {{QStringLiteral("S"), s},
+                      {QStringLiteral("K"), s % 3 == 0 ? 2 : 1},
+                      {QStringLiteral("B"), s % 7 == 0 ? QVariant() : QVariant((s * 37) % 311)},
+                      {QStringLiteral("T"), 45000.25 + (s * 13) % 97 * 1.5},
+                      {QStringLiteral("A"), QStringLiteral("H%1").arg(s)}});
+        t.commit();
+    }
+
+    std::unique_ptr<ormo::db::ListQuery> liste(const QString& order) const {
+        return std::make_unique<ormo::db::ListQuery>(
+            *c_, kHareketler, order, QStringLiteral("Sirano"),
+            [](ormo::db::Query& q) { q.bind(QStringLiteral("Kasa"), 1); });
+    }
+
+    std::unique_ptr<TestDatabase> db_;
+    std::unique_ptr<ormo::db::Connection> c_;
+};
+
+TEST_P(CountInPartsTest, CountsAListsRowsInPartsOfItsFirstTermsValues) {
+    const int kutudaki =
+        c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Hareket WHERE Kasa = 1")).toInt();
+    ASSERT_EQ(kutudaki, 200);
+    const struct {
+        const char* sira;
+        bool parcali; // counted in parts
+    } durumlar[] = {
+        {"Hareket.Sirano", true},
+        {"Hareket.Belgeno", true},    // its rows without a number in a part of their own
+        {"Hareket.Tarih DESC", true}, // a real number, descending
+        {"Hareket.Aciklama", false},  // a text is not cut
+        {"Kasa.Adi", false},          // a joined table's term groups the list
+        {"Hareket.Kasa", false},      // fewer values than parts
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.sira);
+        const std::unique_ptr<ormo::db::ListQuery> l = liste(QString::fromLatin1(d.sira));
+        QStringList okunan;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+        const bool parcali = ormo::db::countInParts(*l);
+        c_->setStatementWatch({});
+        EXPECT_EQ(parcali, d.parcali);
+        if (!d.parcali) {
+            EXPECT_FALSE(l->countKnown());
+            continue;
+        }
+        ASSERT_TRUE(l->countKnown());
+        EXPECT_EQ(l->knownCount(), kutudaki);
+        // This connection counted its own parts, never the whole list.
+        int sayimlar = 0;
+        for (const QString& sql : okunan)
+            if (sql.contains(QStringLiteral("COUNT("))) {
+                ++sayimlar;
+                EXPECT_TRUE(sql.contains(QStringLiteral(" IS NULL")) || sql.contains(u'<'))
+                    << sql.toStdString();
+            }
+        EXPECT_EQ(sayimlar, 2);
+    }
+}
+
+// A list's count in parts as a list window takes it, off the window's thread: the list takes over
+// the count its copy took, the rows' own, and again after rows were added past the values the
+// parts were cut at before.
+TEST_P(CountInPartsTest, ACopysCountInPartsIsTheListsCount) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const std::unique_ptr<ormo::db::ListQuery> l = liste(QStringLiteral("Hareket.Sirano"));
+        const std::unique_ptr<ormo::db::ListQuery> kopya = l->copier()(*c_);
+        ASSERT_TRUE(ormo::db::countInParts(*kopya));
+        l->keepCounts(*kopya);
+        ASSERT_TRUE(l->countKnown());
+        EXPECT_EQ(
+            l->knownCount(),
+            c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Hareket WHERE Kasa = 1")).toInt());
+        for (int s = 301; s <= 340; ++s)
+            c_->exec(QStringLiteral("INSERT INTO Hareket (Sirano, Kasa, Belgeno) VALUES "
+                                    "(:S, 1, :S)"),
+                     {{QStringLiteral("S"), s}});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CountInPartsTest, ::testing::ValuesIn(testBackends()),
+                         [](const auto& p) { return backendName(p.param); });
+
+} // namespace
