@@ -36,7 +36,9 @@ public:
         baglanti.attachWork(veritabani().workLocation());
         ormo::db::Schema calisma;
         StokCalismaTablolariTanimla(calisma);
-        ormo::db::createTable(baglanti, *calisma.find(QStringLiteral("Deporapor")), true);
+        for (const DepoRaporuSirasi sira :
+             {DepoRaporuSirasi::Kod, DepoRaporuSirasi::Ad, DepoRaporuSirasi::Sirano})
+            ormo::db::createTable(baglanti, *calisma.find(DepoRaporuYazici::tablo(sira)), true);
         ormo::db::Transaction t(baglanti);
         baglanti.exec(QStringLiteral("INSERT INTO Depolar (Sirano, Depokod, Depoadi) VALUES (1, "
                                      "'MRK', 'Merkez'), (2, 'DP2', 'Depo 2')"));
@@ -118,8 +120,8 @@ void olc(benchmark::State& state, int Grup) {
         sure = bench::saniye(t);
         // The grid's first page in card-code order, as the report window's grid reads it once
         // the build is done (the rows counted no further than it shows at once).
-        const QString rapor =
-            QStringLiteral("SELECT * FROM ") + c.work(QStringLiteral("Deporapor"));
+        const QString rapor = QStringLiteral("SELECT * FROM ") +
+                              c.work(DepoRaporuYazici::tablo(DepoRaporuSirasi::Kod));
         QElapsedTimer p;
         p.start();
         const auto ilk = ormo::reporting::firstRows(
@@ -130,9 +132,9 @@ void olc(benchmark::State& state, int Grup) {
             state.SkipWithError("the report's first page is not read on demand");
         bellek = bench::residentMb() - once;
         state.SetIterationTime(sure);
-        state.counters["satir"] =
-            c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + c.work(QStringLiteral("Deporapor")))
-                .toInt();
+        state.counters["satir"] = c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") +
+                                           c.work(DepoRaporuYazici::tablo(DepoRaporuSirasi::Kod)))
+                                      .toInt();
     }
     state.counters["sayfa1_s"] = sayfa;
     state.counters["bellek_MB"] = bellek;

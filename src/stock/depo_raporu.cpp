@@ -156,45 +156,36 @@ const char* const kSutunlar = "(Stsirano, Stokkod, Stokadi, Barkod, Fiyat1, Fiya
                               "Cikan, Mevcut)";
 
 // Of each order, in DepoRaporuSirasi's: the work table's column that leads it (none by the
-// key alone), the cards' index of it and the work table's.
+// key alone), the cards' index of it, the work table its builds are written into and that
+// table's one index, of the order.
 struct SiraTanimi {
     const char* sutun;
     const char* dizin;
+    const char* tablo;
     const char* raporDizini;
 };
-constexpr SiraTanimi kSiralar[] = {{"Stokkod", "Stokkart_StokkodListe", "Deporapor_Stokkod"},
-                                   {"Stokadi", "Stokkart_StokadiListe", "Deporapor_Stokadi"},
-                                   {"", "Stokkart_Stsirano", "Deporapor_Stsirano"}};
+constexpr SiraTanimi kSiralar[] = {
+    {"Stokkod", "Stokkart_StokkodListe", "Deporapor", "Deporapor_Stokkod"},
+    {"Stokadi", "Stokkart_StokadiListe", "DeporaporAd", "DeporaporAd_Stokadi"},
+    {"", "Stokkart_Stsirano", "DeporaporSira", "DeporaporSira_Stsirano"}};
+
+const SiraTanimi& siraTanimi(DepoRaporuSirasi s) {
+    return kSiralar[static_cast<int>(s)];
+}
 
 QString siraSutunu(DepoRaporuSirasi s) {
-    return QLatin1String(kSiralar[static_cast<int>(s)].sutun);
+    return QLatin1String(siraTanimi(s).sutun);
 }
 
-// The work table as a build of order `s` keeps it: with that order's index alone, which its
-// pages read. Rows placed in the other orders' indexes too (codes and names under the Turkish
-// collation) cost seconds of a million cards for indexes no page of the build reads; each is
-// made again by the first build of its order, while the table is empty.
-ormo::db::TableDef siraTablosu(DepoRaporuSirasi s) {
-    ormo::db::TableDef t = GeciciTablo(QStringLiteral("Deporapor"));
-    const QLatin1String dizin(kSiralar[static_cast<int>(s)].raporDizini);
-    std::erase_if(t.indexes,
-                  [&](const ormo::db::IndexDef& i) { return ormo::db::indexName(t, i) != dizin; });
-    return t;
-}
-
-// The emptied work table's indexes for a build of order `s`: that order's alone where index
-// changes stay inside the open transaction; elsewhere every index stays, each loaded in bulk
-// with the rows of an empty table.
-void siraDizinleriniKur(ormo::db::Connection& c, DepoRaporuSirasi s) {
-    ormo::db::keepIndexes(c, GeciciTablo(QStringLiteral("Deporapor")),
-                          {siraTablosu(s).indexes.front().name});
+QString siraTablosu(ormo::db::Connection& c, DepoRaporuSirasi s) {
+    return c.work(DepoRaporuYazici::tablo(s));
 }
 
 // Every row of the report in one statement, each source's rows grouped once by card: a grouped
 // table of each source met by every card had the engine index each of them apart. A card
 // without rows adds 0.
 void hepsiniYaz(ormo::db::Connection& c, const DepoRaporuFiltresi& f, DepoRaporuSirasi sira) {
-    const QString tablo = c.work(QStringLiteral("Deporapor"));
+    const QString tablo = siraTablosu(c, sira);
     const Kosullar kart = kartKosullari(f);
     QVariantMap d = kart.degerler;
     QStringList secimler;
@@ -219,7 +210,7 @@ void hepsiniYaz(ormo::db::Connection& c, const DepoRaporuFiltresi& f, DepoRaporu
         satirlar = QStringLiteral("SELECT * FROM (") + satirlar + QStringLiteral(") r WHERE (") +
                    QLatin1String(kSilinenler[durum]) + QStringLiteral(") IS NOT TRUE");
     const ormo::db::Dialect& dl = c.dialect();
-    ormo::db::fillWithIndexesAfter(c, siraTablosu(sira), [&] {
+    ormo::db::fillWithIndexesAfter(c, GeciciTablo(DepoRaporuYazici::tablo(sira)), [&] {
         c.exec(dl.groupingInIndexOrder(dl.fillingEmptyTable(QStringLiteral("INSERT INTO ") + tablo +
                                                                 u' ' + QLatin1String(kSutunlar) +
                                                                 u' ' + satirlar,
@@ -244,7 +235,13 @@ const QStringList& DepoRaporuDurumlari() {
 }
 
 void DepoRaporuTablosunuBosalt(ormo::db::Connection& Baglanti) {
-    ormo::db::emptyForFill(Baglanti, Baglanti.work(QStringLiteral("Deporapor")));
+    // Every order's table: a build in one order leaves the others' rows behind.
+    for (const SiraTanimi& s : kSiralar) {
+        const QString tablo = Baglanti.work(QLatin1String(s.tablo));
+        if (Baglanti.scalar(QStringLiteral("SELECT 1 FROM ") + tablo + QStringLiteral(" LIMIT 1"))
+                .isValid())
+            ormo::db::emptyForFill(Baglanti, tablo);
+    }
 }
 
 void DepoRaporuHazirla(ormo::db::Connection& Baglanti, const DepoRaporuFiltresi& Filtre,
@@ -254,8 +251,7 @@ void DepoRaporuHazirla(ormo::db::Connection& Baglanti, const DepoRaporuFiltresi&
     // fill in every index as it comes, where it loads an untouched empty table in bulk.
     DepoRaporuTablosunuBosalt(Baglanti);
     ormo::db::Transaction t(Baglanti);
-    ormo::db::emptyForFill(Baglanti, Baglanti.work(QStringLiteral("Deporapor")));
-    siraDizinleriniKur(Baglanti, Sira);
+    ormo::db::emptyForFill(Baglanti, siraTablosu(Baglanti, Sira));
     hepsiniYaz(Baglanti, Filtre, Sira);
     t.commit();
 }
@@ -270,6 +266,7 @@ void DepoRaporuYazici::basla(ormo::db::Connection& Baglanti, const DepoRaporuFil
         // order is known to hold any before every card is summed.
         DepoRaporuHazirla(Baglanti, Filtre, Sira);
     } else {
+        DepoRaporuTablosunuBosalt(Baglanti);
         const Kosullar kart = kartKosullari(Filtre);
         QVariantMap d = kart.degerler;
         const std::vector<Kaynak> k = kaynaklar(Baglanti, Filtre);
@@ -282,8 +279,7 @@ void DepoRaporuYazici::basla(ormo::db::Connection& Baglanti, const DepoRaporuFil
             QLatin1String(kKartSutunlari) + giren + QStringLiteral(" AS Giren, ") + cikan +
             QStringLiteral(" AS Cikan, (") + giren + QStringLiteral(") - (") + cikan +
             QStringLiteral(") AS Mevcut FROM Stokkart") +
-            Baglanti.dialect().pageOverIndex(
-                QLatin1String(kSiralar[static_cast<int>(Sira)].dizin)) +
+            Baglanti.dialect().pageOverIndex(QLatin1String(siraTanimi(Sira).dizin)) +
             QStringLiteral(" LEFT JOIN Kdvorans ON Kdvorans.Kdvgrubu = Stokkart.Kdvorani") +
             (kart.metin.isEmpty() ? QStringLiteral(" WHERE Stokkart.Stsirano IS NOT NULL")
                                   : kart.where());
@@ -296,9 +292,8 @@ void DepoRaporuYazici::basla(ormo::db::Connection& Baglanti, const DepoRaporuFil
         sutunlar << QStringLiteral("Stsirano");
         std::vector<ormo::db::OrderedParts::Source> secimler{
             {.select = secim, .values = d, .terms = terimler}};
-        parcalar_.begin(Baglanti, Baglanti.work(QStringLiteral("Deporapor")),
-                        QLatin1String(kSutunlar), std::move(secimler), {.columns = sutunlar}, Satir,
-                        [&] { siraDizinleriniKur(Baglanti, Sira); });
+        parcalar_.begin(Baglanti, siraTablosu(Baglanti, Sira), QLatin1String(kSutunlar),
+                        std::move(secimler), {.columns = sutunlar}, Satir);
     }
     ilkSonunuOku(Baglanti);
 }
@@ -314,8 +309,12 @@ int DepoRaporuYazici::parcaSatiri(const ormo::db::Dialect& Dialect) {
     return Dialect.groupedPassBeatsCorrelatedSums() ? satir / 2 : satir;
 }
 
+QString DepoRaporuYazici::tablo(DepoRaporuSirasi Sira) {
+    return QLatin1String(siraTanimi(Sira).tablo);
+}
+
 QString DepoRaporuYazici::dizin(DepoRaporuSirasi Sira) {
-    return QLatin1String(kSiralar[static_cast<int>(Sira)].raporDizini);
+    return QLatin1String(siraTanimi(Sira).raporDizini);
 }
 
 void DepoRaporuYazici::bitir(ormo::db::Connection& Baglanti) {
@@ -346,9 +345,8 @@ void DepoRaporuYazici::ilkSonunuOku(ormo::db::Connection& Baglanti) {
     const QString sira = sutun.isEmpty() ? QStringLiteral("Stsirano DESC")
                                          : sutun + QStringLiteral(" DESC, Stsirano DESC");
     ormo::db::Query q(Baglanti, QStringLiteral("SELECT ") + son + QStringLiteral(" FROM ") +
-                                    Baglanti.work(QStringLiteral("Deporapor")) +
-                                    QStringLiteral(" ORDER BY ") + sira +
-                                    QStringLiteral(" LIMIT 1"));
+                                    siraTablosu(Baglanti, sira_) + QStringLiteral(" ORDER BY ") +
+                                    sira + QStringLiteral(" LIMIT 1"));
     q.open();
     // Nothing written: no row is in the first part.
     ilkDeger_ = q.eof() ? QVariant() : q.value(0);

@@ -171,7 +171,7 @@ ormo::reporting::ReportWindow::QueryParts TRDepodurum::buildQuery() {
     // Over the order's index: filled in bulk, the table's statistics on the server say too
     // little for it to take the index, and the first and the last page sorted every row.
     ormo::db::Connection& c = Dm->DBK_Ormodb;
-    q.from = QStringLiteral("FROM ") + c.work(QStringLiteral("Deporapor")) +
+    q.from = QStringLiteral("FROM ") + c.work(DepoRaporuYazici::tablo(sira())) +
              c.dialect().pageOverIndex(DepoRaporuYazici::dizin(sira()));
     q.key = QStringLiteral("Stsirano");
     // While the rest is written, the rows of the first part.

@@ -13,7 +13,7 @@ class DateEdit;
 
 // "Depo Durum Raporu": for one warehouse, every chosen card with what came in, what left and
 // the balance over the dates, beside its prices and VAT rate; the rows are built in the work
-// table Deporapor in the order chosen, a part at a time: the grid lists the first part's page
+// table of the order chosen, in that order, a part at a time: the grid lists the first part's page
 // at once and reads the rows a page at a time in that order once every part is in. Layouts of
 // kind 155.
 class TRDepodurum : public ormo::reporting::ReportWindow {
