@@ -110,19 +110,44 @@ std::vector<Kaynak> kaynaklar(ormo::db::Connection& c, const DepoRaporuFiltresi&
     return k;
 }
 
+// A range of the cards' keys the rest of a report is written for, and the rows of its first
+// part left out (their condition over the cards' columns): the conditions over a column of the
+// card's key (%1), with their values. No range: every card. Every card left at once (`kalani`):
+// the sources read as for every row, over most of them the whole pass's plan beating a seek
+// from each key, and the order's index written after the rows, for the window waits for them.
+struct KartAraligi {
+    QStringList kosul;
+    QVariantMap degerler;
+    QString ilkHaric;
+    bool kalani = false;
+    QString uzerinde(const QString& sutun) const {
+        QStringList k;
+        for (const QString& m : kosul)
+            k << m.arg(sutun);
+        return k.join(QStringLiteral(" AND "));
+    }
+};
+
 // One source's rows of the chosen cards, as a select of Stsirano, Giren and Cikan: its quantity
 // in the column of its direction, 0 in the other; the conditions' values go into `degerler`.
-QString satirlari(const Kaynak& s, const Kosullar& kart, QVariantMap& degerler) {
+// Within a range of keys, each source's rows are read from its card's key on: the transfers
+// from their lines, each meeting its transfer by key.
+QString satirlari(const ormo::db::Dialect& dl, const Kaynak& s, const Kosullar& kart,
+                  const KartAraligi* aralik, QVariantMap& degerler) {
     Kosullar k = s.kosul;
     // Of the chosen cards alone, where the cards are chosen: a group's sums read only its
     // cards' rows.
     if (!kart.metin.isEmpty())
         k.metin << s.stok + QStringLiteral(" IN (SELECT Stokkart.Stsirano FROM Stokkart") +
                        kart.where() + u')';
+    const bool anahtardan = aralik && !aralik->kalani && !aralik->kosul.isEmpty();
+    if (anahtardan)
+        k.metin << aralik->uzerinde(s.stok);
     degerler.insert(k.degerler);
     const QString yok = QStringLiteral("0");
-    return QStringLiteral("SELECT %1 AS Stsirano, %2 AS Giren, %3 AS Cikan %4 %5")
-        .arg(s.stok, s.giris ? s.miktar : yok, s.giris ? yok : s.miktar, s.from,
+    return QStringLiteral("SELECT %1%2 AS Stsirano, %3 AS Giren, %4 AS Cikan %5 %6")
+        .arg(anahtardan ? dl.tablesAsWritten() : QString(), s.stok, s.giris ? s.miktar : yok,
+             s.giris ? yok : s.miktar, anahtardan ? s.kartFrom : s.from,
              k.metin.join(QStringLiteral(" AND ")));
 }
 
@@ -183,14 +208,24 @@ QString siraTablosu(ormo::db::Connection& c, DepoRaporuSirasi s) {
 
 // Every row of the report in one statement, each source's rows grouped once by card: a grouped
 // table of each source met by every card had the engine index each of them apart. A card
-// without rows adds 0.
-void hepsiniYaz(ormo::db::Connection& c, const DepoRaporuFiltresi& f, DepoRaporuSirasi sira) {
+// without rows adds 0. Within a range (the rest after a first part), the cards of the range
+// but those of the first part, into the table that holds it.
+void hepsiniYaz(ormo::db::Connection& c, const DepoRaporuFiltresi& f, DepoRaporuSirasi sira,
+                const KartAraligi* aralik = nullptr) {
     const QString tablo = siraTablosu(c, sira);
-    const Kosullar kart = kartKosullari(f);
+    const ormo::db::Dialect& dl = c.dialect();
+    Kosullar kart = kartKosullari(f);
     QVariantMap d = kart.degerler;
     QStringList secimler;
     for (const Kaynak& s : kaynaklar(c, f))
-        secimler << satirlari(s, kart, d);
+        secimler << satirlari(dl, s, kart, aralik, d);
+    if (aralik) {
+        d.insert(aralik->degerler);
+        if (!aralik->kosul.isEmpty())
+            kart.metin << aralik->uzerinde(QStringLiteral("Stokkart.Stsirano"));
+        if (!aralik->ilkHaric.isEmpty())
+            kart.metin << aralik->ilkHaric;
+    }
     const QString katilim =
         QStringLiteral(" LEFT JOIN (SELECT h.Stsirano, SUM(h.Giren) AS Giren, SUM(h.Cikan) AS "
                        "Cikan FROM (") +
@@ -209,14 +244,28 @@ void hepsiniYaz(ormo::db::Connection& c, const DepoRaporuFiltresi& f, DepoRaporu
     if (durum > 0 && durum < static_cast<int>(std::size(kSilinenler)))
         satirlar = QStringLiteral("SELECT * FROM (") + satirlar + QStringLiteral(") r WHERE (") +
                    QLatin1String(kSilinenler[durum]) + QStringLiteral(") IS NOT TRUE");
-    const ormo::db::Dialect& dl = c.dialect();
-    ormo::db::fillWithIndexesAfter(c, GeciciTablo(DepoRaporuYazici::tablo(sira)), [&] {
-        c.exec(dl.groupingInIndexOrder(dl.fillingEmptyTable(QStringLiteral("INSERT INTO ") + tablo +
-                                                                u' ' + QLatin1String(kSutunlar) +
-                                                                u' ' + satirlar,
-                                                            true)),
-               d);
-    });
+    const QString yaz = dl.groupingInIndexOrder(dl.fillingEmptyTable(
+        QStringLiteral("INSERT INTO ") + tablo + u' ' + QLatin1String(kSutunlar) + u' ' + satirlar,
+        true));
+    if (aralik && !aralik->kalani) // the first part's rows in the table, the window reading them
+        c.exec(yaz, d);
+    else
+        ormo::db::fillWithIndexesAfter(c, GeciciTablo(DepoRaporuYazici::tablo(sira)),
+                                       [&] { c.exec(yaz, d); });
+}
+
+// The condition that keeps the rows up to the first part's last one (:IlkDeger, :IlkSira) in
+// the order, over the columns of a table (its prefix, "Stokkart.", or none).
+QString ilkParcaKosulu(DepoRaporuSirasi s, const QString& tablo) {
+    const QString sira = tablo + QStringLiteral("Stsirano <= :IlkSira");
+    if (siraSutunu(s).isEmpty())
+        return sira;
+    // Up to the last row on the leading column (its bound first, for the order's index to read
+    // no further), and not after it on the key where equal; an empty value (NULL) orders first,
+    // and with an empty last value only the empty rows up to it are in.
+    return QStringLiteral("(%1 IS NULL OR %1 <= :IlkDeger) AND (%1 < :IlkDeger OR (%1 = "
+                          ":IlkDeger AND %2) OR (%1 IS NULL AND (:IlkDeger IS NOT NULL OR %2)))")
+        .arg(tablo + siraSutunu(s), sira);
 }
 
 } // namespace
@@ -261,6 +310,8 @@ void DepoRaporuYazici::basla(ormo::db::Connection& Baglanti, const DepoRaporuFil
     filtre_ = Filtre;
     sira_ = Sira;
     parcalar_ = {}; // nothing of an earlier result is written further
+    parcaYazildi_ = kalanda_ = false;
+    kalanAlt_ = {};
     if (Filtre.Durum != 0) {
         // The rows a " Durum " choice keeps may be few and far between: no first part of the
         // order is known to hold any before every card is summed.
@@ -299,7 +350,60 @@ void DepoRaporuYazici::basla(ormo::db::Connection& Baglanti, const DepoRaporuFil
 }
 
 void DepoRaporuYazici::devam(ormo::db::Connection& Baglanti, int Satir) {
+    // After ranges of the rest, the parts would write their rows again: every row at once.
+    if (kalanda_) {
+        bitir(Baglanti);
+        return;
+    }
+    parcaYazildi_ = parcaYazildi_ || !parcalar_.done();
     parcalar_.more(Baglanti, Satir);
+}
+
+void DepoRaporuYazici::kalaniYaz(ormo::db::Connection& Baglanti, int Kart) {
+    if (parcalar_.done())
+        return;
+    // After parts written in the order, the range would write their rows again: every row at
+    // once.
+    if (parcaYazildi_) {
+        bitir(Baglanti);
+        return;
+    }
+    kalanda_ = true;
+    KartAraligi a;
+    a.kalani = Kart <= 0;
+    a.ilkHaric = QStringLiteral("(") + ilkParcaKosulu(sira_, QStringLiteral("Stokkart.")) +
+                 QStringLiteral(") IS NOT TRUE");
+    ilkParcaDegerleri(a.degerler);
+    if (kalanAlt_.isValid()) {
+        a.kosul << QStringLiteral("%1 >= :KalanAlt");
+        a.degerler.insert(QStringLiteral("KalanAlt"), kalanAlt_);
+    }
+    // The first key after the range: the range holds Kart cards.
+    QVariant ust;
+    if (Kart > 0) {
+        ust = Baglanti.scalar(QStringLiteral("SELECT Stsirano FROM Stokkart WHERE ") +
+                                  (kalanAlt_.isValid() ? QStringLiteral("Stsirano >= :KalanAlt")
+                                                       : QStringLiteral("Stsirano IS NOT NULL")) +
+                                  QStringLiteral(" ORDER BY Stsirano LIMIT 1 OFFSET %1").arg(Kart),
+                              kalanAlt_.isValid()
+                                  ? QVariantMap{{QStringLiteral("KalanAlt"), kalanAlt_}}
+                                  : QVariantMap());
+        if (ust.isValid()) {
+            a.kosul << QStringLiteral("%1 < :KalanUst");
+            a.degerler.insert(QStringLiteral("KalanUst"), ust);
+        }
+    }
+    ormo::db::Transaction t(Baglanti);
+    hepsiniYaz(Baglanti, filtre_, sira_, &a);
+    t.commit();
+    kalanAlt_ = ust;
+    if (!ust.isValid())
+        parcalar_ = {}; // every row is in
+}
+
+int DepoRaporuYazici::kalanKarti(const ormo::db::Dialect& Dialect) {
+    // A few tenths of a second a range at a million cards: what a closing window waits for.
+    return Dialect.groupedPassBeatsCorrelatedSums() ? 20000 : 50000;
 }
 
 int DepoRaporuYazici::parcaSatiri(const ormo::db::Dialect& Dialect) {
@@ -326,16 +430,7 @@ void DepoRaporuYazici::bitir(ormo::db::Connection& Baglanti) {
 }
 
 QString DepoRaporuYazici::ilkParca(DepoRaporuSirasi Sira) {
-    const QString sutun = siraSutunu(Sira);
-    const QString sira = QStringLiteral("Stsirano <= :IlkSira");
-    if (sutun.isEmpty())
-        return sira;
-    // Up to the last row on the leading column (its bound first, for the order's index to read
-    // no further), and not after it on the key where equal; an empty value (NULL) orders first,
-    // and with an empty last value only the empty rows up to it are in.
-    return QStringLiteral("(%1 IS NULL OR %1 <= :IlkDeger) AND (%1 < :IlkDeger OR (%1 = "
-                          ":IlkDeger AND %2) OR (%1 IS NULL AND (:IlkDeger IS NOT NULL OR %2)))")
-        .arg(sutun, sira);
+    return ilkParcaKosulu(Sira, {});
 }
 
 void DepoRaporuYazici::ilkSonunuOku(ormo::db::Connection& Baglanti) {

@@ -54,6 +54,14 @@ public:
     // The next Satir rows of the order, every one left when 0. After a part that failed the
     // report stays as written, and nothing more is written.
     void devam(ormo::db::Connection& Baglanti, int Satir);
+    // The rest after the first part by ranges of the cards' keys instead, each written in one
+    // grouped pass, as DepoRaporuHazirla writes every row: the next Kart cards' rows (every
+    // one left when 0), in one transaction. The rows are in the order's index, not written in
+    // the order: the report is read in its order once every row is in. After parts written by
+    // devam (or devam after ranges), every row is written again at once instead.
+    void kalaniYaz(ormo::db::Connection& Baglanti, int Kart);
+    // The cards of a range of the rest written a step off the window's thread.
+    static int kalanKarti(const ormo::db::Dialect& Dialect);
     // The rows of a part the window writes a turn, few enough for it to answer between two
     // parts; fewer where every card's sums read by its key cost more than a grouped pass.
     static int parcaSatiri(const ormo::db::Dialect& Dialect);
@@ -77,6 +85,10 @@ private:
     DepoRaporuFiltresi filtre_;
     DepoRaporuSirasi sira_ = DepoRaporuSirasi::Kod;
     QVariant ilkDeger_, ilkSira_;
+    // Whether parts after the first, or ranges of the rest, were written; the first key of the
+    // next range (none: from the first card).
+    bool parcaYazildi_ = false, kalanda_ = false;
+    QVariant kalanAlt_;
 };
 
 // The last report's rows dropped, of every order's table: at once where no transaction is open, as

@@ -279,6 +279,37 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportInPartsWritesTheWholeReportsRowsI
         y.bitir(db());
         EXPECT_TRUE(y.bitti());
         EXPECT_EQ(rapor(d.sira), butun);
+        // The rest by ranges of the cards' keys, as off the window's thread: a card a range,
+        // two a range, one range and then every card left; and the ranges and the parts one
+        // after the other, either way round.
+        const struct {
+            const char* ad;
+            std::vector<int> araliklar; // the cards of each range, 0 every one left
+            bool sonraParca;
+            bool onceParca;
+        } yollar[] = {
+            {"a card a range", {1, 1, 1, 1, 1, 1}, false, false},
+            {"two cards a range", {2, 2, 2}, false, false},
+            {"a range, then every card left", {1, 0}, false, false},
+            {"a range, then a part", {1}, true, false},
+            {"a part, then a range", {1}, false, true},
+        };
+        for (const auto& yol : yollar) {
+            SCOPED_TRACE(yol.ad);
+            y.basla(db(), d.filtre, d.sira, d.ilk);
+            if (yol.onceParca)
+                y.devam(db(), 1);
+            for (const int kart : yol.araliklar)
+                y.kalaniYaz(db(), kart);
+            if (!yol.onceParca && !yol.sonraParca) { // the ranges reach every card left
+                EXPECT_TRUE(y.bitti());
+            }
+            if (yol.sonraParca)
+                y.devam(db(), 1);
+            while (!y.bitti())
+                y.devam(db(), 1);
+            EXPECT_EQ(rapor(d.sira), butun);
+        }
     }
     // Nothing to write: the first part's condition keeps no row.
     DepoRaporuFiltresi hicbiri = hepsi;
