@@ -150,16 +150,18 @@ void olc(benchmark::State& state, int Grup) {
 
 // The rest after the first part in card-code order, as the report window writes it off its
 // thread: range after range of the cards' keys, each range's sums in one grouped pass (the
-// whole, and the slowest range: what a closing window waits for); beside it the parts the window
-// writes a turn on its own thread where no second connection reaches the company (the time of
-// twenty parts, by card, and all the cards' at that rate).
+// whole, and the slowest range: what a closing window waits for), and every card left after a
+// range in one pass, as that step writes it (beside every row written again on the window's
+// thread); beside it the parts the window writes a turn on its own thread where no second
+// connection reaches the company (the time of twenty parts, by card, and all the cards' at that
+// rate).
 void BM_DepoRaporuKalani(benchmark::State& state) {
     if (bench::mariaDbYok(state))
         return;
     DepoSirketi s(state.range(0) == 1);
     ormo::db::Connection& c = s.baglanti;
     const DepoRaporuFiltresi f = depoFiltresi(0);
-    double araliklar = 0, enUzun = 0, parcaKarti = 0;
+    double araliklar = 0, enUzun = 0, parcaKarti = 0, birden = 0, bastan = 0;
     for (auto _ : state) {
         DepoRaporuYazici y;
         y.basla(c, f, DepoRaporuSirasi::Kod, ormo::db::OrderedParts::firstRows);
@@ -173,6 +175,22 @@ void BM_DepoRaporuKalani(benchmark::State& state) {
         }
         araliklar = bench::saniye(t);
         state.SetIterationTime(araliklar);
+        // Every card left at once after the first part, as printing asks for it, beside every
+        // card's row written again.
+        y.basla(c, f, DepoRaporuSirasi::Kod, ormo::db::OrderedParts::firstRows);
+        y.kalaniYaz(c, DepoRaporuYazici::kalanKarti(c.dialect()));
+        t.restart();
+        {
+            // As the step off the window's thread writes it: in a transaction of its own.
+            ormo::db::Transaction adim(c);
+            y.kalaniYaz(c, 0);
+            adim.commit();
+        }
+        birden = bench::saniye(t);
+        y.basla(c, f, DepoRaporuSirasi::Kod, ormo::db::OrderedParts::firstRows);
+        t.restart();
+        y.bitir(c);
+        bastan = bench::saniye(t);
         y.basla(c, f, DepoRaporuSirasi::Kod, ormo::db::OrderedParts::firstRows);
         const int parca = DepoRaporuYazici::parcaSatiri(c.dialect());
         t.restart();
@@ -181,6 +199,8 @@ void BM_DepoRaporuKalani(benchmark::State& state) {
         parcaKarti = bench::saniye(t) / (20.0 * parca);
     }
     state.counters["aralik_en_uzun_s"] = enUzun;
+    state.counters["kalani_birden_s"] = birden;
+    state.counters["hepsi_yeniden_s"] = bastan;
     state.counters["parcalarla_butun_s"] = parcaKarti * kKartSayisi;
 }
 

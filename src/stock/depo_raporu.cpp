@@ -112,14 +112,11 @@ std::vector<Kaynak> kaynaklar(ormo::db::Connection& c, const DepoRaporuFiltresi&
 
 // A range of the cards' keys the rest of a report is written for, and the rows of its first
 // part left out (their condition over the cards' columns): the conditions over a column of the
-// card's key (%1), with their values. No range: every card. Every card left at once (`kalani`):
-// the sources read as for every row, over most of them the whole pass's plan beating a seek
-// from each key, and the order's index written after the rows, for the window waits for them.
+// card's key (%1), with their values. No range: every card.
 struct KartAraligi {
     QStringList kosul;
     QVariantMap degerler;
     QString ilkHaric;
-    bool kalani = false;
     QString uzerinde(const QString& sutun) const {
         QStringList k;
         for (const QString& m : kosul)
@@ -140,7 +137,7 @@ QString satirlari(const ormo::db::Dialect& dl, const Kaynak& s, const Kosullar& 
     if (!kart.metin.isEmpty())
         k.metin << s.stok + QStringLiteral(" IN (SELECT Stokkart.Stsirano FROM Stokkart") +
                        kart.where() + u')';
-    const bool anahtardan = aralik && !aralik->kalani && !aralik->kosul.isEmpty();
+    const bool anahtardan = aralik && !aralik->kosul.isEmpty();
     if (anahtardan)
         k.metin << aralik->uzerinde(s.stok);
     degerler.insert(k.degerler);
@@ -247,7 +244,7 @@ void hepsiniYaz(ormo::db::Connection& c, const DepoRaporuFiltresi& f, DepoRaporu
     const QString yaz = dl.groupingInIndexOrder(dl.fillingEmptyTable(
         QStringLiteral("INSERT INTO ") + tablo + u' ' + QLatin1String(kSutunlar) + u' ' + satirlar,
         true));
-    if (aralik && !aralik->kalani) // the first part's rows in the table, the window reading them
+    if (aralik) // the first part's rows in the table, and the window reading them
         c.exec(yaz, d);
     else
         ormo::db::fillWithIndexesAfter(c, GeciciTablo(DepoRaporuYazici::tablo(sira)),
@@ -362,15 +359,15 @@ void DepoRaporuYazici::devam(ormo::db::Connection& Baglanti, int Satir) {
 void DepoRaporuYazici::kalaniYaz(ormo::db::Connection& Baglanti, int Kart) {
     if (parcalar_.done())
         return;
-    // After parts written in the order, the range would write their rows again: every row at
-    // once.
-    if (parcaYazildi_) {
+    // Every card left at once: every row written again in one pass is sooner than the cards
+    // after the ranges (or the first part) picked out of every card. After parts written in
+    // the order, a range would write their rows again.
+    if (Kart <= 0 || parcaYazildi_) {
         bitir(Baglanti);
         return;
     }
     kalanda_ = true;
     KartAraligi a;
-    a.kalani = Kart <= 0;
     a.ilkHaric = QStringLiteral("(") + ilkParcaKosulu(sira_, QStringLiteral("Stokkart.")) +
                  QStringLiteral(") IS NOT TRUE");
     ilkParcaDegerleri(a.degerler);
@@ -379,19 +376,15 @@ void DepoRaporuYazici::kalaniYaz(ormo::db::Connection& Baglanti, int Kart) {
         a.degerler.insert(QStringLiteral("KalanAlt"), kalanAlt_);
     }
     // The first key after the range: the range holds Kart cards.
-    QVariant ust;
-    if (Kart > 0) {
-        ust = Baglanti.scalar(QStringLiteral("SELECT Stsirano FROM Stokkart WHERE ") +
-                                  (kalanAlt_.isValid() ? QStringLiteral("Stsirano >= :KalanAlt")
-                                                       : QStringLiteral("Stsirano IS NOT NULL")) +
-                                  QStringLiteral(" ORDER BY Stsirano LIMIT 1 OFFSET %1").arg(Kart),
-                              kalanAlt_.isValid()
-                                  ? QVariantMap{{QStringLiteral("KalanAlt"), kalanAlt_}}
-                                  : QVariantMap());
-        if (ust.isValid()) {
-            a.kosul << QStringLiteral("%1 < :KalanUst");
-            a.degerler.insert(QStringLiteral("KalanUst"), ust);
-        }
+    const QVariant ust = Baglanti.scalar(
+        QStringLiteral("SELECT Stsirano FROM Stokkart WHERE ") +
+            (kalanAlt_.isValid() ? QStringLiteral("Stsirano >= :KalanAlt")
+                                 : QStringLiteral("Stsirano IS NOT NULL")) +
+            QStringLiteral(" ORDER BY Stsirano LIMIT 1 OFFSET %1").arg(Kart),
+        kalanAlt_.isValid() ? QVariantMap{{QStringLiteral("KalanAlt"), kalanAlt_}} : QVariantMap());
+    if (ust.isValid()) {
+        a.kosul << QStringLiteral("%1 < :KalanUst");
+        a.degerler.insert(QStringLiteral("KalanUst"), ust);
     }
     ormo::db::Transaction t(Baglanti);
     hepsiniYaz(Baglanti, filtre_, sira_, &a);
@@ -402,8 +395,9 @@ void DepoRaporuYazici::kalaniYaz(ormo::db::Connection& Baglanti, int Kart) {
 }
 
 int DepoRaporuYazici::kalanKarti(const ormo::db::Dialect& Dialect) {
-    // A few tenths of a second a range at a million cards: what a closing window waits for.
-    return Dialect.groupedPassBeatsCorrelatedSums() ? 20000 : 50000;
+    // A few tenths of a second a range at a million cards, on a loaded machine under a second:
+    // what a closing window waits for.
+    return Dialect.groupedPassBeatsCorrelatedSums() ? 10000 : 25000;
 }
 
 int DepoRaporuYazici::parcaSatiri(const ormo::db::Dialect& Dialect) {

@@ -55,10 +55,10 @@ public:
     // report stays as written, and nothing more is written.
     void devam(ormo::db::Connection& Baglanti, int Satir);
     // The rest after the first part by ranges of the cards' keys instead, each written in one
-    // grouped pass, as DepoRaporuHazirla writes every row: the next Kart cards' rows (every
-    // one left when 0), in one transaction. The rows are in the order's index, not written in
-    // the order: the report is read in its order once every row is in. After parts written by
-    // devam (or devam after ranges), every row is written again at once instead.
+    // grouped pass, as DepoRaporuHazirla writes every row: the next Kart cards' rows, in one
+    // transaction. The rows are in the order's index, not written in the order: the report is
+    // read in its order once every row is in. Every card left at once (Kart 0), after parts
+    // written by devam, or devam after ranges: every row written again at once, as bitir.
     void kalaniYaz(ormo::db::Connection& Baglanti, int Kart);
     // The cards of a range of the rest written a step off the window's thread.
     static int kalanKarti(const ormo::db::Dialect& Dialect);

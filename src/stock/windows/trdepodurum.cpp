@@ -160,10 +160,14 @@ void TRDepodurum::moreRows() {
 ormo::reporting::ReportWindow::RestStep TRDepodurum::restStep() {
     // Off the window's thread, the rest by ranges of the cards' keys, each range's sums in one
     // grouped pass: a million cards' rest in seconds, where part after part on the window's
-    // thread read each card's sums by its key; every row left at once when asked for.
+    // thread read each card's sums by its key. Every row left, as printing asks for them: no
+    // more ranges, restOfRows writes every row again on the window's connection outside any
+    // transaction, where the server empties the table at once and loads it in bulk (inside the
+    // step's transaction it placed each row in the index as it came, a third longer).
     return [y = yazici_](ormo::db::Connection& c, bool hepsi) {
-        y->kalaniYaz(c, hepsi ? 0 : DepoRaporuYazici::kalanKarti(c.dialect()));
-        return y->bitti();
+        if (!hepsi)
+            y->kalaniYaz(c, DepoRaporuYazici::kalanKarti(c.dialect()));
+        return hepsi || y->bitti();
     };
 }
 
