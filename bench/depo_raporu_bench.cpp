@@ -6,6 +6,7 @@
 // (less than 200 MB). SQLite always; MariaDB when ORMO_TEST_MARIADB_* name a server.
 
 #include "platform/db/connection.h"
+#include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
@@ -18,6 +19,7 @@
 #include "resident_memory.h"
 #include <QElapsedTimer>
 #include <QStringList>
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +38,9 @@ public:
         baglanti.attachWork(veritabani().workLocation());
         ormo::db::Schema calisma;
         StokCalismaTablolariTanimla(calisma);
-        ormo::db::createTable(baglanti, *calisma.find(QStringLiteral("Deporapor")), true);
+        for (const DepoRaporuSirasi sira :
+             {DepoRaporuSirasi::Kod, DepoRaporuSirasi::Ad, DepoRaporuSirasi::Sirano})
+            ormo::db::createTable(baglanti, *calisma.find(DepoRaporuYazici::tablo(sira)), true);
         ormo::db::Transaction t(baglanti);
         baglanti.exec(QStringLiteral("INSERT INTO Depolar (Sirano, Depokod, Depoadi) VALUES (1, "
                                      "'MRK', 'Merkez'), (2, 'DP2', 'Depo 2')"));
@@ -101,14 +105,20 @@ private:
     }
 };
 
+// The report of the warehouse every movement is in, of the cards of group Grup (0 every card).
+DepoRaporuFiltresi depoFiltresi(int Grup) {
+    DepoRaporuFiltresi f;
+    f.Depo = 1;
+    f.Grup = Grup;
+    return f;
+}
+
 void olc(benchmark::State& state, int Grup) {
     if (bench::mariaDbYok(state))
         return;
     DepoSirketi s(state.range(0) == 1);
     ormo::db::Connection& c = s.baglanti;
-    DepoRaporuFiltresi f;
-    f.Depo = 1;
-    f.Grup = Grup;
+    const DepoRaporuFiltresi f = depoFiltresi(Grup);
     double sure = 0, sayfa = 0, bellek = 0;
     for (auto _ : state) {
         const double once = bench::residentMb();
@@ -118,8 +128,8 @@ void olc(benchmark::State& state, int Grup) {
         sure = bench::saniye(t);
         // The grid's first page in card-code order, as the report window's grid reads it once
         // the build is done (the rows counted no further than it shows at once).
-        const QString rapor =
-            QStringLiteral("SELECT * FROM ") + c.work(QStringLiteral("Deporapor"));
+        const QString rapor = QStringLiteral("SELECT * FROM ") +
+                              c.work(DepoRaporuYazici::tablo(DepoRaporuSirasi::Kod));
         QElapsedTimer p;
         p.start();
         const auto ilk = ormo::reporting::firstRows(
@@ -130,12 +140,68 @@ void olc(benchmark::State& state, int Grup) {
             state.SkipWithError("the report's first page is not read on demand");
         bellek = bench::residentMb() - once;
         state.SetIterationTime(sure);
-        state.counters["satir"] =
-            c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + c.work(QStringLiteral("Deporapor")))
-                .toInt();
+        state.counters["satir"] = c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") +
+                                           c.work(DepoRaporuYazici::tablo(DepoRaporuSirasi::Kod)))
+                                      .toInt();
     }
     state.counters["sayfa1_s"] = sayfa;
     state.counters["bellek_MB"] = bellek;
+}
+
+// The rest after the first part in card-code order, as the report window writes it off its
+// thread: range after range of the cards' keys, each range's sums in one grouped pass (the
+// whole, and the slowest range: what a closing window waits for), and every card left after a
+// range in one pass, as that step writes it (beside every row written again on the window's
+// thread); beside it the parts the window writes a turn on its own thread where no second
+// connection reaches the company (the time of twenty parts, by card, and all the cards' at that
+// rate).
+void BM_DepoRaporuKalani(benchmark::State& state) {
+    if (bench::mariaDbYok(state))
+        return;
+    DepoSirketi s(state.range(0) == 1);
+    ormo::db::Connection& c = s.baglanti;
+    const DepoRaporuFiltresi f = depoFiltresi(0);
+    double araliklar = 0, enUzun = 0, parcaKarti = 0, birden = 0, bastan = 0;
+    for (auto _ : state) {
+        DepoRaporuYazici y;
+        y.basla(c, f, DepoRaporuSirasi::Kod, ormo::db::OrderedParts::firstRows);
+        QElapsedTimer t;
+        t.start();
+        while (!y.bitti()) {
+            QElapsedTimer a;
+            a.start();
+            y.kalaniYaz(c, DepoRaporuYazici::kalanKarti(c.dialect()));
+            enUzun = std::max(enUzun, bench::saniye(a));
+        }
+        araliklar = bench::saniye(t);
+        state.SetIterationTime(araliklar);
+        // Every card left at once after the first part, as printing asks for it, beside every
+        // card's row written again.
+        y.basla(c, f, DepoRaporuSirasi::Kod, ormo::db::OrderedParts::firstRows);
+        y.kalaniYaz(c, DepoRaporuYazici::kalanKarti(c.dialect()));
+        t.restart();
+        {
+            // As the step off the window's thread writes it: in a transaction of its own.
+            ormo::db::Transaction adim(c);
+            y.kalaniYaz(c, 0);
+            adim.commit();
+        }
+        birden = bench::saniye(t);
+        y.basla(c, f, DepoRaporuSirasi::Kod, ormo::db::OrderedParts::firstRows);
+        t.restart();
+        y.bitir(c);
+        bastan = bench::saniye(t);
+        y.basla(c, f, DepoRaporuSirasi::Kod, ormo::db::OrderedParts::firstRows);
+        const int parca = DepoRaporuYazici::parcaSatiri(c.dialect());
+        t.restart();
+        for (int i = 0; i < 20 && !y.bitti(); ++i)
+            y.devam(c, parca);
+        parcaKarti = bench::saniye(t) / (20.0 * parca);
+    }
+    state.counters["aralik_en_uzun_s"] = enUzun;
+    state.counters["kalani_birden_s"] = birden;
+    state.counters["hepsi_yeniden_s"] = bastan;
+    state.counters["parcalarla_butun_s"] = parcaKarti * kKartSayisi;
 }
 
 void BM_DepoRaporuTumKartlar(benchmark::State& state) {
@@ -148,6 +214,7 @@ void BM_DepoRaporuBirGrup(benchmark::State& state) {
 
 BENCHMARK(BM_DepoRaporuTumKartlar)->Apply(bench::ikiMotor)->Iterations(1);
 BENCHMARK(BM_DepoRaporuBirGrup)->Apply(bench::ikiMotor)->Iterations(1);
+BENCHMARK(BM_DepoRaporuKalani)->Apply(bench::ikiMotor)->Iterations(1);
 
 } // namespace
 

@@ -110,19 +110,41 @@ std::vector<Kaynak> kaynaklar(ormo::db::Connection& c, const DepoRaporuFiltresi&
     return k;
 }
 
+// A range of the cards' keys the rest of a report is written for, and the rows of its first
+// part left out (their condition over the cards' columns): the conditions over a column of the
+// card's key (%1), with their values. No range: every card.
+struct KartAraligi {
+    QStringList kosul;
+    QVariantMap degerler;
+    QString ilkHaric;
+    QString uzerinde(const QString& sutun) const {
+        QStringList k;
+        for (const QString& m : kosul)
+            k << m.arg(sutun);
+        return k.join(QStringLiteral(" AND "));
+    }
+};
+
 // One source's rows of the chosen cards, as a select of Stsirano, Giren and Cikan: its quantity
 // in the column of its direction, 0 in the other; the conditions' values go into `degerler`.
-QString satirlari(const Kaynak& s, const Kosullar& kart, QVariantMap& degerler) {
+// Within a range of keys, each source's rows are read from its card's key on: the transfers
+// from their lines, each meeting its transfer by key.
+QString satirlari(const ormo::db::Dialect& dl, const Kaynak& s, const Kosullar& kart,
+                  const KartAraligi* aralik, QVariantMap& degerler) {
     Kosullar k = s.kosul;
     // Of the chosen cards alone, where the cards are chosen: a group's sums read only its
     // cards' rows.
     if (!kart.metin.isEmpty())
         k.metin << s.stok + QStringLiteral(" IN (SELECT Stokkart.Stsirano FROM Stokkart") +
                        kart.where() + u')';
+    const bool anahtardan = aralik && !aralik->kosul.isEmpty();
+    if (anahtardan)
+        k.metin << aralik->uzerinde(s.stok);
     degerler.insert(k.degerler);
     const QString yok = QStringLiteral("0");
-    return QStringLiteral("SELECT %1 AS Stsirano, %2 AS Giren, %3 AS Cikan %4 %5")
-        .arg(s.stok, s.giris ? s.miktar : yok, s.giris ? yok : s.miktar, s.from,
+    return QStringLiteral("SELECT %1%2 AS Stsirano, %3 AS Giren, %4 AS Cikan %5 %6")
+        .arg(anahtardan ? dl.tablesAsWritten() : QString(), s.stok, s.giris ? s.miktar : yok,
+             s.giris ? yok : s.miktar, anahtardan ? s.kartFrom : s.from,
              k.metin.join(QStringLiteral(" AND ")));
 }
 
@@ -156,50 +178,51 @@ const char* const kSutunlar = "(Stsirano, Stokkod, Stokadi, Barkod, Fiyat1, Fiya
                               "Cikan, Mevcut)";
 
 // Of each order, in DepoRaporuSirasi's: the work table's column that leads it (none by the
-// key alone), the cards' index of it and the work table's.
+// key alone), the cards' index of it, the work table its builds are written into and that
+// table's one index, of the order.
 struct SiraTanimi {
     const char* sutun;
     const char* dizin;
+    const char* tablo;
     const char* raporDizini;
 };
-constexpr SiraTanimi kSiralar[] = {{"Stokkod", "Stokkart_StokkodListe", "Deporapor_Stokkod"},
-                                   {"Stokadi", "Stokkart_StokadiListe", "Deporapor_Stokadi"},
-                                   {"", "Stokkart_Stsirano", "Deporapor_Stsirano"}};
+constexpr SiraTanimi kSiralar[] = {
+    {"Stokkod", "Stokkart_StokkodListe", "Deporapor", "Deporapor_Stokkod"},
+    {"Stokadi", "Stokkart_StokadiListe", "DeporaporAd", "DeporaporAd_Stokadi"},
+    {"", "Stokkart_Stsirano", "DeporaporSira", "DeporaporSira_Stsirano"}};
+
+const SiraTanimi& siraTanimi(DepoRaporuSirasi s) {
+    return kSiralar[static_cast<int>(s)];
+}
 
 QString siraSutunu(DepoRaporuSirasi s) {
-    return QLatin1String(kSiralar[static_cast<int>(s)].sutun);
+    return QLatin1String(siraTanimi(s).sutun);
 }
 
-// The work table as a build of order `s` keeps it: with that order's index alone, which its
-// pages read. Rows placed in the other orders' indexes too (codes and names under the Turkish
-// collation) cost seconds of a million cards for indexes no page of the build reads; each is
-// made again by the first build of its order, while the table is empty.
-ormo::db::TableDef siraTablosu(DepoRaporuSirasi s) {
-    ormo::db::TableDef t = GeciciTablo(QStringLiteral("Deporapor"));
-    const QLatin1String dizin(kSiralar[static_cast<int>(s)].raporDizini);
-    std::erase_if(t.indexes,
-                  [&](const ormo::db::IndexDef& i) { return ormo::db::indexName(t, i) != dizin; });
-    return t;
-}
-
-// The emptied work table's indexes for a build of order `s`: that order's alone where index
-// changes stay inside the open transaction; elsewhere every index stays, each loaded in bulk
-// with the rows of an empty table.
-void siraDizinleriniKur(ormo::db::Connection& c, DepoRaporuSirasi s) {
-    ormo::db::keepIndexes(c, GeciciTablo(QStringLiteral("Deporapor")),
-                          {siraTablosu(s).indexes.front().name});
+QString siraTablosu(ormo::db::Connection& c, DepoRaporuSirasi s) {
+    return c.work(DepoRaporuYazici::tablo(s));
 }
 
 // Every row of the report in one statement, each source's rows grouped once by card: a grouped
 // table of each source met by every card had the engine index each of them apart. A card
-// without rows adds 0.
-void hepsiniYaz(ormo::db::Connection& c, const DepoRaporuFiltresi& f, DepoRaporuSirasi sira) {
-    const QString tablo = c.work(QStringLiteral("Deporapor"));
-    const Kosullar kart = kartKosullari(f);
+// without rows adds 0. Within a range (the rest after a first part), the cards of the range
+// but those of the first part, into the table that holds it.
+void hepsiniYaz(ormo::db::Connection& c, const DepoRaporuFiltresi& f, DepoRaporuSirasi sira,
+                const KartAraligi* aralik = nullptr) {
+    const QString tablo = siraTablosu(c, sira);
+    const ormo::db::Dialect& dl = c.dialect();
+    Kosullar kart = kartKosullari(f);
     QVariantMap d = kart.degerler;
     QStringList secimler;
     for (const Kaynak& s : kaynaklar(c, f))
-        secimler << satirlari(s, kart, d);
+        secimler << satirlari(dl, s, kart, aralik, d);
+    if (aralik) {
+        d.insert(aralik->degerler);
+        if (!aralik->kosul.isEmpty())
+            kart.metin << aralik->uzerinde(QStringLiteral("Stokkart.Stsirano"));
+        if (!aralik->ilkHaric.isEmpty())
+            kart.metin << aralik->ilkHaric;
+    }
     const QString katilim =
         QStringLiteral(" LEFT JOIN (SELECT h.Stsirano, SUM(h.Giren) AS Giren, SUM(h.Cikan) AS "
                        "Cikan FROM (") +
@@ -218,14 +241,28 @@ void hepsiniYaz(ormo::db::Connection& c, const DepoRaporuFiltresi& f, DepoRaporu
     if (durum > 0 && durum < static_cast<int>(std::size(kSilinenler)))
         satirlar = QStringLiteral("SELECT * FROM (") + satirlar + QStringLiteral(") r WHERE (") +
                    QLatin1String(kSilinenler[durum]) + QStringLiteral(") IS NOT TRUE");
-    const ormo::db::Dialect& dl = c.dialect();
-    ormo::db::fillWithIndexesAfter(c, siraTablosu(sira), [&] {
-        c.exec(dl.groupingInIndexOrder(dl.fillingEmptyTable(QStringLiteral("INSERT INTO ") + tablo +
-                                                                u' ' + QLatin1String(kSutunlar) +
-                                                                u' ' + satirlar,
-                                                            true)),
-               d);
-    });
+    const QString yaz = dl.groupingInIndexOrder(dl.fillingEmptyTable(
+        QStringLiteral("INSERT INTO ") + tablo + u' ' + QLatin1String(kSutunlar) + u' ' + satirlar,
+        true));
+    if (aralik) // the first part's rows in the table, and the window reading them
+        c.exec(yaz, d);
+    else
+        ormo::db::fillWithIndexesAfter(c, GeciciTablo(DepoRaporuYazici::tablo(sira)),
+                                       [&] { c.exec(yaz, d); });
+}
+
+// The condition that keeps the rows up to the first part's last one (:IlkDeger, :IlkSira) in
+// the order, over the columns of a table (its prefix, "Stokkart.", or none).
+QString ilkParcaKosulu(DepoRaporuSirasi s, const QString& tablo) {
+    const QString sira = tablo + QStringLiteral("Stsirano <= :IlkSira");
+    if (siraSutunu(s).isEmpty())
+        return sira;
+    // Up to the last row on the leading column (its bound first, for the order's index to read
+    // no further), and not after it on the key where equal; an empty value (NULL) orders first,
+    // and with an empty last value only the empty rows up to it are in.
+    return QStringLiteral("(%1 IS NULL OR %1 <= :IlkDeger) AND (%1 < :IlkDeger OR (%1 = "
+                          ":IlkDeger AND %2) OR (%1 IS NULL AND (:IlkDeger IS NOT NULL OR %2)))")
+        .arg(tablo + siraSutunu(s), sira);
 }
 
 } // namespace
@@ -244,7 +281,13 @@ const QStringList& DepoRaporuDurumlari() {
 }
 
 void DepoRaporuTablosunuBosalt(ormo::db::Connection& Baglanti) {
-    ormo::db::emptyForFill(Baglanti, Baglanti.work(QStringLiteral("Deporapor")));
+    // Every order's table: a build in one order leaves the others' rows behind.
+    for (const SiraTanimi& s : kSiralar) {
+        const QString tablo = Baglanti.work(QLatin1String(s.tablo));
+        if (Baglanti.scalar(QStringLiteral("SELECT 1 FROM ") + tablo + QStringLiteral(" LIMIT 1"))
+                .isValid())
+            ormo::db::emptyForFill(Baglanti, tablo);
+    }
 }
 
 void DepoRaporuHazirla(ormo::db::Connection& Baglanti, const DepoRaporuFiltresi& Filtre,
@@ -254,8 +297,7 @@ void DepoRaporuHazirla(ormo::db::Connection& Baglanti, const DepoRaporuFiltresi&
     // fill in every index as it comes, where it loads an untouched empty table in bulk.
     DepoRaporuTablosunuBosalt(Baglanti);
     ormo::db::Transaction t(Baglanti);
-    ormo::db::emptyForFill(Baglanti, Baglanti.work(QStringLiteral("Deporapor")));
-    siraDizinleriniKur(Baglanti, Sira);
+    ormo::db::emptyForFill(Baglanti, siraTablosu(Baglanti, Sira));
     hepsiniYaz(Baglanti, Filtre, Sira);
     t.commit();
 }
@@ -265,11 +307,14 @@ void DepoRaporuYazici::basla(ormo::db::Connection& Baglanti, const DepoRaporuFil
     filtre_ = Filtre;
     sira_ = Sira;
     parcalar_ = {}; // nothing of an earlier result is written further
+    parcaYazildi_ = kalanda_ = false;
+    kalanAlt_ = {};
     if (Filtre.Durum != 0) {
         // The rows a " Durum " choice keeps may be few and far between: no first part of the
         // order is known to hold any before every card is summed.
         DepoRaporuHazirla(Baglanti, Filtre, Sira);
     } else {
+        DepoRaporuTablosunuBosalt(Baglanti);
         const Kosullar kart = kartKosullari(Filtre);
         QVariantMap d = kart.degerler;
         const std::vector<Kaynak> k = kaynaklar(Baglanti, Filtre);
@@ -282,8 +327,7 @@ void DepoRaporuYazici::basla(ormo::db::Connection& Baglanti, const DepoRaporuFil
             QLatin1String(kKartSutunlari) + giren + QStringLiteral(" AS Giren, ") + cikan +
             QStringLiteral(" AS Cikan, (") + giren + QStringLiteral(") - (") + cikan +
             QStringLiteral(") AS Mevcut FROM Stokkart") +
-            Baglanti.dialect().pageOverIndex(
-                QLatin1String(kSiralar[static_cast<int>(Sira)].dizin)) +
+            Baglanti.dialect().pageOverIndex(QLatin1String(siraTanimi(Sira).dizin)) +
             QStringLiteral(" LEFT JOIN Kdvorans ON Kdvorans.Kdvgrubu = Stokkart.Kdvorani") +
             (kart.metin.isEmpty() ? QStringLiteral(" WHERE Stokkart.Stsirano IS NOT NULL")
                                   : kart.where());
@@ -296,15 +340,64 @@ void DepoRaporuYazici::basla(ormo::db::Connection& Baglanti, const DepoRaporuFil
         sutunlar << QStringLiteral("Stsirano");
         std::vector<ormo::db::OrderedParts::Source> secimler{
             {.select = secim, .values = d, .terms = terimler}};
-        parcalar_.begin(Baglanti, Baglanti.work(QStringLiteral("Deporapor")),
-                        QLatin1String(kSutunlar), std::move(secimler), {.columns = sutunlar}, Satir,
-                        [&] { siraDizinleriniKur(Baglanti, Sira); });
+        parcalar_.begin(Baglanti, siraTablosu(Baglanti, Sira), QLatin1String(kSutunlar),
+                        std::move(secimler), {.columns = sutunlar}, Satir);
     }
     ilkSonunuOku(Baglanti);
 }
 
 void DepoRaporuYazici::devam(ormo::db::Connection& Baglanti, int Satir) {
+    // After ranges of the rest, the parts would write their rows again: every row at once.
+    if (kalanda_) {
+        bitir(Baglanti);
+        return;
+    }
+    parcaYazildi_ = parcaYazildi_ || !parcalar_.done();
     parcalar_.more(Baglanti, Satir);
+}
+
+void DepoRaporuYazici::kalaniYaz(ormo::db::Connection& Baglanti, int Kart) {
+    if (parcalar_.done())
+        return;
+    // Every card left at once: every row written again in one pass is sooner than the cards
+    // after the ranges (or the first part) picked out of every card. After parts written in
+    // the order, a range would write their rows again.
+    if (Kart <= 0 || parcaYazildi_) {
+        bitir(Baglanti);
+        return;
+    }
+    kalanda_ = true;
+    KartAraligi a;
+    a.ilkHaric = QStringLiteral("(") + ilkParcaKosulu(sira_, QStringLiteral("Stokkart.")) +
+                 QStringLiteral(") IS NOT TRUE");
+    ilkParcaDegerleri(a.degerler);
+    if (kalanAlt_.isValid()) {
+        a.kosul << QStringLiteral("%1 >= :KalanAlt");
+        a.degerler.insert(QStringLiteral("KalanAlt"), kalanAlt_);
+    }
+    // The first key after the range: the range holds Kart cards.
+    const QVariant ust = Baglanti.scalar(
+        QStringLiteral("SELECT Stsirano FROM Stokkart WHERE ") +
+            (kalanAlt_.isValid() ? QStringLiteral("Stsirano >= :KalanAlt")
+                                 : QStringLiteral("Stsirano IS NOT NULL")) +
+            QStringLiteral(" ORDER BY Stsirano LIMIT 1 OFFSET %1").arg(Kart),
+        kalanAlt_.isValid() ? QVariantMap{{QStringLiteral("KalanAlt"), kalanAlt_}} : QVariantMap());
+    if (ust.isValid()) {
+        a.kosul << QStringLiteral("%1 < :KalanUst");
+        a.degerler.insert(QStringLiteral("KalanUst"), ust);
+    }
+    ormo::db::Transaction t(Baglanti);
+    hepsiniYaz(Baglanti, filtre_, sira_, &a);
+    t.commit();
+    kalanAlt_ = ust;
+    if (!ust.isValid())
+        parcalar_ = {}; // every row is in
+}
+
+int DepoRaporuYazici::kalanKarti(const ormo::db::Dialect& Dialect) {
+    // A few tenths of a second a range at a million cards, on a loaded machine under a second:
+    // what a closing window waits for.
+    return Dialect.groupedPassBeatsCorrelatedSums() ? 10000 : 25000;
 }
 
 int DepoRaporuYazici::parcaSatiri(const ormo::db::Dialect& Dialect) {
@@ -314,8 +407,12 @@ int DepoRaporuYazici::parcaSatiri(const ormo::db::Dialect& Dialect) {
     return Dialect.groupedPassBeatsCorrelatedSums() ? satir / 2 : satir;
 }
 
+QString DepoRaporuYazici::tablo(DepoRaporuSirasi Sira) {
+    return QLatin1String(siraTanimi(Sira).tablo);
+}
+
 QString DepoRaporuYazici::dizin(DepoRaporuSirasi Sira) {
-    return QLatin1String(kSiralar[static_cast<int>(Sira)].raporDizini);
+    return QLatin1String(siraTanimi(Sira).raporDizini);
 }
 
 void DepoRaporuYazici::bitir(ormo::db::Connection& Baglanti) {
@@ -327,16 +424,7 @@ void DepoRaporuYazici::bitir(ormo::db::Connection& Baglanti) {
 }
 
 QString DepoRaporuYazici::ilkParca(DepoRaporuSirasi Sira) {
-    const QString sutun = siraSutunu(Sira);
-    const QString sira = QStringLiteral("Stsirano <= :IlkSira");
-    if (sutun.isEmpty())
-        return sira;
-    // Up to the last row on the leading column (its bound first, for the order's index to read
-    // no further), and not after it on the key where equal; an empty value (NULL) orders first,
-    // and with an empty last value only the empty rows up to it are in.
-    return QStringLiteral("(%1 IS NULL OR %1 <= :IlkDeger) AND (%1 < :IlkDeger OR (%1 = "
-                          ":IlkDeger AND %2) OR (%1 IS NULL AND (:IlkDeger IS NOT NULL OR %2)))")
-        .arg(sutun, sira);
+    return ilkParcaKosulu(Sira, {});
 }
 
 void DepoRaporuYazici::ilkSonunuOku(ormo::db::Connection& Baglanti) {
@@ -346,9 +434,8 @@ void DepoRaporuYazici::ilkSonunuOku(ormo::db::Connection& Baglanti) {
     const QString sira = sutun.isEmpty() ? QStringLiteral("Stsirano DESC")
                                          : sutun + QStringLiteral(" DESC, Stsirano DESC");
     ormo::db::Query q(Baglanti, QStringLiteral("SELECT ") + son + QStringLiteral(" FROM ") +
-                                    Baglanti.work(QStringLiteral("Deporapor")) +
-                                    QStringLiteral(" ORDER BY ") + sira +
-                                    QStringLiteral(" LIMIT 1"));
+                                    siraTablosu(Baglanti, sira_) + QStringLiteral(" ORDER BY ") +
+                                    sira + QStringLiteral(" LIMIT 1"));
     q.open();
     // Nothing written: no row is in the first part.
     ilkDeger_ = q.eof() ? QVariant() : q.value(0);

@@ -139,6 +139,8 @@ const QStringList& GeciciTabloSirasi() {
                                      QStringLiteral("DMusTahsilOdeme"),
                                      QStringLiteral("DDepogoster"),
                                      QStringLiteral("Deporapor"),
+                                     QStringLiteral("DeporaporAd"),
+                                     QStringLiteral("DeporaporSira"),
                                      QStringLiteral("HizliSatTop"),
                                      QStringLiteral("Hafaracfissec"),
                                      QStringLiteral("THafaracfissec"),

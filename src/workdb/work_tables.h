@@ -8,7 +8,7 @@ struct TableDef;
 } // namespace ormo::db
 
 // Version the build writes; a temporary database reading less is built again.
-inline constexpr int GeciciVeritabaniSurumu = 281;
+inline constexpr int GeciciVeritabaniSurumu = 282;
 
 // The tables of the temporary database in creation order (the version table first), with the
 // one row the build writes into RaporParams: the title of the open company. A declared table

@@ -102,27 +102,35 @@ void StokCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .real(QStringLiteral("Cikan"))
         .real(QStringLiteral("Mevcut"));
 
-    schema.table(QStringLiteral("Deporapor"))
-        .integer(QStringLiteral("Stsirano"))
-        .text(QStringLiteral("Stokkod"), 20)
-        .text(QStringLiteral("Stokadi"), 40)
-        .text(QStringLiteral("Barkod"), 25)
-        .real(QStringLiteral("Fiyat1"))
-        .real(QStringLiteral("Fiyat2"))
-        .real(QStringLiteral("Fiyat3"))
-        .real(QStringLiteral("Fiyat4"))
-        .real(QStringLiteral("Fiyat5"))
-        .real(QStringLiteral("Fiyat6"))
-        .real(QStringLiteral("Sonalfiy"))
-        .real(QStringLiteral("Sonsatfiy"))
-        .integer(QStringLiteral("Kdvorani"))
-        .real(QStringLiteral("Giren"))
-        .real(QStringLiteral("Cikan"))
-        .real(QStringLiteral("Mevcut"))
-        // The report's orders, read a page at a time, and its sums card by card.
-        .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano")})
-        .index(QStringLiteral("Stokkod"), {QStringLiteral("Stokkod"), QStringLiteral("Stsirano")})
+    // The warehouse report's rows, a table for each of its orders, each with the index of that
+    // order alone, which its pages read: a build is written and listed in one order, and every
+    // row written into another order's index too (codes and names under the Turkish collation)
+    // cost seconds of a million cards for an index no page of the build read.
+    const auto depoRaporu = [&](const QString& ad) -> ormo::db::TableDef& {
+        return schema.table(ad)
+            .integer(QStringLiteral("Stsirano"))
+            .text(QStringLiteral("Stokkod"), 20)
+            .text(QStringLiteral("Stokadi"), 40)
+            .text(QStringLiteral("Barkod"), 25)
+            .real(QStringLiteral("Fiyat1"))
+            .real(QStringLiteral("Fiyat2"))
+            .real(QStringLiteral("Fiyat3"))
+            .real(QStringLiteral("Fiyat4"))
+            .real(QStringLiteral("Fiyat5"))
+            .real(QStringLiteral("Fiyat6"))
+            .real(QStringLiteral("Sonalfiy"))
+            .real(QStringLiteral("Sonsatfiy"))
+            .integer(QStringLiteral("Kdvorani"))
+            .real(QStringLiteral("Giren"))
+            .real(QStringLiteral("Cikan"))
+            .real(QStringLiteral("Mevcut"));
+    };
+    depoRaporu(QStringLiteral("Deporapor"))
+        .index(QStringLiteral("Stokkod"), {QStringLiteral("Stokkod"), QStringLiteral("Stsirano")});
+    depoRaporu(QStringLiteral("DeporaporAd"))
         .index(QStringLiteral("Stokadi"), {QStringLiteral("Stokadi"), QStringLiteral("Stsirano")});
+    depoRaporu(QStringLiteral("DeporaporSira"))
+        .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano")});
 
     schema.table(QStringLiteral("Dcarihar"))
         .counter(QStringLiteral("Sirano"))

@@ -54,7 +54,9 @@ protected:
         createTables(SirketVeritabaniSemasi(), {"Serino", "Depofis"});
         ormo::db::Schema calisma;
         StokCalismaTablolariTanimla(calisma);
-        ormo::db::createTable(db(), *calisma.find(QStringLiteral("Deporapor")), true);
+        for (const DepoRaporuSirasi sira :
+             {DepoRaporuSirasi::Kod, DepoRaporuSirasi::Ad, DepoRaporuSirasi::Sirano})
+            ormo::db::createTable(db(), *calisma.find(DepoRaporuYazici::tablo(sira)), true);
         db().exec(QStringLiteral("INSERT INTO Depolar (Sirano, Depokod, Depoadi) VALUES (1, "
                                  "'MRK', 'Merkez'), (2, 'SUBE', 'Şube')"));
         grupEkle(7, QStringLiteral("Vidalar"));
@@ -214,13 +216,15 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportCountsMovementsAndBaseUnitTransfe
 TEST_P(SerialsAndWarehouses, TheWarehouseReportInPartsWritesTheWholeReportsRowsInItsOrder) {
     // A card without a name orders first by name, and a first part may end on it.
     db().exec(QStringLiteral("UPDATE Stokkart SET Stokadi = NULL WHERE Stsirano = 4"));
-    const QString tablo = db().work(QStringLiteral("Deporapor"));
+    const auto tablo = [&](DepoRaporuSirasi sira) {
+        return db().work(DepoRaporuYazici::tablo(sira));
+    };
     const auto rapor = [&](DepoRaporuSirasi sira, const QString& kosul = {},
                            const QVariantMap& degerler = {}) {
         const char* const siralar[] = {"Stokkod, Stsirano", "Stokadi, Stsirano", "Stsirano"};
         return satirlar(QStringLiteral("SELECT Stsirano, Stokkod, Stokadi, Giren, Cikan, Mevcut, "
                                        "Kdvorani FROM ") +
-                            tablo + (kosul.isEmpty() ? QString() : u" WHERE " + kosul) +
+                            tablo(sira) + (kosul.isEmpty() ? QString() : u" WHERE " + kosul) +
                             QStringLiteral(" ORDER BY ") +
                             QLatin1String(siralar[static_cast<int>(sira)]),
                         degerler);
@@ -254,7 +258,7 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportInPartsWritesTheWholeReportsRowsI
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        DepoRaporuHazirla(db(), d.filtre);
+        DepoRaporuHazirla(db(), d.filtre, d.sira);
         const QStringList butun = rapor(d.sira);
         ASSERT_FALSE(butun.isEmpty());
         // Part after part, the first part's condition keeping its rows alone.
@@ -275,6 +279,37 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportInPartsWritesTheWholeReportsRowsI
         y.bitir(db());
         EXPECT_TRUE(y.bitti());
         EXPECT_EQ(rapor(d.sira), butun);
+        // The rest by ranges of the cards' keys, as off the window's thread: a card a range,
+        // two a range, one range and then every card left; and the ranges and the parts one
+        // after the other, either way round.
+        const struct {
+            const char* ad;
+            std::vector<int> araliklar; // the cards of each range, 0 every one left
+            bool sonraParca;
+            bool onceParca;
+        } yollar[] = {
+            {"a card a range", {1, 1, 1, 1, 1, 1}, false, false},
+            {"two cards a range", {2, 2, 2}, false, false},
+            {"a range, then every card left", {1, 0}, false, false},
+            {"a range, then a part", {1}, true, false},
+            {"a part, then a range", {1}, false, true},
+        };
+        for (const auto& yol : yollar) {
+            SCOPED_TRACE(yol.ad);
+            y.basla(db(), d.filtre, d.sira, d.ilk);
+            if (yol.onceParca)
+                y.devam(db(), 1);
+            for (const int kart : yol.araliklar)
+                y.kalaniYaz(db(), kart);
+            if (!yol.onceParca && !yol.sonraParca) { // the ranges reach every card left
+                EXPECT_TRUE(y.bitti());
+            }
+            if (yol.sonraParca)
+                y.devam(db(), 1);
+            while (!y.bitti())
+                y.devam(db(), 1);
+            EXPECT_EQ(rapor(d.sira), butun);
+        }
     }
     // Nothing to write: the first part's condition keeps no row.
     DepoRaporuFiltresi hicbiri = hepsi;
@@ -285,18 +320,18 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportInPartsWritesTheWholeReportsRowsI
         EXPECT_TRUE(y.bitti());
         QVariantMap v;
         y.ilkParcaDegerleri(v);
-        db().exec(QStringLiteral("INSERT INTO ") + tablo +
+        db().exec(QStringLiteral("INSERT INTO ") + tablo(sira) +
                   QStringLiteral(" (Stsirano, Stokkod, Stokadi) VALUES (9, 'A009', 'Sonra')"));
         EXPECT_TRUE(rapor(sira, DepoRaporuYazici::ilkParca(sira), v).isEmpty());
     }
 }
 
 TEST_P(SerialsAndWarehouses, TheWarehouseReportInEachOrderInTurnIsReadOverItsOwnIndex) {
-    const QString tablo = db().work(QStringLiteral("Deporapor"));
     const char* const siralar[] = {"Stokkod, Stsirano", "Stokadi, Stsirano", "Stsirano"};
     const auto sayfa = [&](DepoRaporuSirasi sira) {
-        // As the window's pages read it: over the order's index of the work table.
-        return satirlar(QStringLiteral("SELECT Stokkod, Giren, Cikan, Mevcut FROM ") + tablo +
+        // As the window's pages read it: over the order's index of its work table.
+        return satirlar(QStringLiteral("SELECT Stokkod, Giren, Cikan, Mevcut FROM ") +
+                        db().work(DepoRaporuYazici::tablo(sira)) +
                         db().dialect().pageOverIndex(DepoRaporuYazici::dizin(sira)) +
                         QStringLiteral(" ORDER BY ") +
                         QLatin1String(siralar[static_cast<int>(sira)]));
@@ -347,13 +382,18 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportInEachOrderInTurnIsReadOverItsOwn
         else
             EXPECT_EQ(QSet<QString>(okunan.begin(), okunan.end()),
                       QSet<QString>(kodla.begin(), kodla.end()));
-        // The file engine keeps the order's index alone; elsewhere every index stays.
-        QStringList dizinler = db().indexesOf(QStringLiteral("Deporapor"), true);
-        dizinler.sort(Qt::CaseInsensitive);
-        if (db().dialect().isSqlite())
-            EXPECT_EQ(dizinler, QStringList{DepoRaporuYazici::dizin(d.sira)});
-        else
-            EXPECT_EQ(dizinler.size(), 3);
+        // Each order's table holds its order's index alone, on either engine, and the other
+        // orders' tables hold no row of an earlier build.
+        for (const S sira : {S::Kod, S::Ad, S::Sirano}) {
+            const QString ad = DepoRaporuYazici::tablo(sira);
+            SCOPED_TRACE(ad.toStdString());
+            EXPECT_EQ(db().indexesOf(ad, true), QStringList{DepoRaporuYazici::dizin(sira)});
+            if (sira != d.sira) {
+                EXPECT_EQ(
+                    db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + db().work(ad)).toInt(),
+                    0);
+            }
+        }
     }
 }
 

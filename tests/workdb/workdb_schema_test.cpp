@@ -118,8 +118,8 @@ TEST(WorkDbDeclarations, EveryTableOfTheCreationOrderIsDeclaredInThatOrder) {
     // The list names 213 tables (the sum written beside it, 214, counts one too many), the
     // bank movement report's rows in their order, the stock movement totals' rows in theirs with
     // the sums they are written from, a count file's sums per barcode, and the best sellers' and
-    // best customers' rows in their orders.
-    EXPECT_EQ(declared.size(), 219);
+    // best customers' rows in their orders, and the warehouse report's rows by name and by key.
+    EXPECT_EQ(declared.size(), 221);
     EXPECT_EQ(declared, GeciciTabloSirasi());
     // Guards against a line lost from a declaration: the columns of all tables together, and
     // the widest tables and those that are not counted from a list.
@@ -133,8 +133,9 @@ TEST(WorkDbDeclarations, EveryTableOfTheCreationOrderIsDeclaredInThatOrder) {
     // report's rows, the 8 of the stock movement totals' rows, the 7 of their sums and the 3 of a
     // count file's sums and the counter of the voucher export's lines; less the four of the
     // entries' copies the valuation's card quantities no longer hold (Stharkod, Tarih, Fiyat,
-    // KdvOrani); and the 9 of the best sellers' rows and the 11 of the best customers'.
-    EXPECT_EQ(columns, 3644u);
+    // KdvOrani); and the 9 of the best sellers' rows and the 11 of the best customers', and the 16
+    // of each of the warehouse report's two tables by name and by key.
+    EXPECT_EQ(columns, 3676u);
     for (const auto& [name, count] : {std::pair{"Dfatsatir", 86},
                                       {"Dfatsatir2", 86},
                                       {"Dsipsatir", 79},
@@ -158,7 +159,7 @@ TEST_P(WorkDbSchema, FreshDatabaseHoldsEveryDeclaredTableWithItsColumns) {
     GeciciDosyaYarat(work_, Kullanici, SirketAdi);
     auto c = connectWork();
     const QMap<QString, std::vector<BuiltColumn>> built = builtTables(*c);
-    EXPECT_EQ(built.size(), 219);
+    EXPECT_EQ(built.size(), 221);
 
     const Schema schema = GeciciVeritabaniSemasi(SirketAdi);
     for (const TableDef& t : schema.tables()) {

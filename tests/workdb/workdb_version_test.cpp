@@ -39,12 +39,12 @@ TEST_P(WorkDbVersion, OldUnreadableOrEmptyVersionsAreRebuiltAndCurrentOnesKept) 
         };
     };
     const Case cases[] = {
-        {"281 as built", [](Connection&) {}, true},
-        {"a later version", tamSayi({282}), true},
-        {"280", tamSayi({280}), false},
+        {"282 as built", [](Connection&) {}, true},
+        {"a later version", tamSayi({283}), true},
+        {"281", tamSayi({281}), false},
         {"no rows", tamSayi({}), false},
-        {"only the first row counts (current)", tamSayi({281, 100}), true},
-        {"only the first row counts (old)", tamSayi({100, 281}), false},
+        {"only the first row counts (current)", tamSayi({282, 100}), true},
+        {"only the first row counts (old)", tamSayi({100, 282}), false},
         {"no Versiyonno column",
          [](Connection& c) {
              TableDef t;

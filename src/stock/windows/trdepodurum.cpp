@@ -141,28 +141,43 @@ DepoRaporuSirasi TRDepodurum::sira() const {
 
 std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRDepodurum::offThreadBuild() {
     // The first part of the chosen cards' sums over the warehouse's movements and transfers:
-    // off the window's thread; the rest a part a turn once its rows are listed.
+    // off the window's thread; the rest once its rows are listed (restStep, or a part a turn).
     ilkParcaYazilacak_ = true;
-    return OffThreadBuild{
-        .work =
-            [this, f = filtre(), s = sira()](ormo::db::Connection& c, ormo::report::DataSet&) {
-                yazici_.basla(c, f, s, ormo::db::OrderedParts::firstRows);
-                return false;
-            },
-        .before = DepoRaporuTablosunuBosalt};
+    return OffThreadBuild{.work =
+                              [y = yazici_, f = filtre(), s = sira()](ormo::db::Connection& c,
+                                                                      ormo::report::DataSet&) {
+                                  y->basla(c, f, s, ormo::db::OrderedParts::firstRows);
+                                  return false;
+                              },
+                          .before = DepoRaporuTablosunuBosalt};
 }
 
 void TRDepodurum::moreRows() {
     ormo::db::Connection& c = Dm->DBK_Ormodb;
-    yazici_.devam(c, DepoRaporuYazici::parcaSatiri(c.dialect()));
+    yazici_->devam(c, DepoRaporuYazici::parcaSatiri(c.dialect()));
+}
+
+ormo::reporting::ReportWindow::RestStep TRDepodurum::restStep() {
+    // Off the window's thread, the rest by ranges of the cards' keys, each range's sums in one
+    // grouped pass: a million cards' rest in seconds, where part after part on the window's
+    // thread read each card's sums by its key. Every row left, as printing asks for them: no
+    // more ranges, restOfRows writes every row again on the window's connection outside any
+    // transaction, where the server empties the table at once and loads it in bulk (inside the
+    // step's transaction it placed each row in the index as it came, a third longer).
+    return [y = yazici_](ormo::db::Connection& c, bool hepsi) {
+        if (!hepsi)
+            y->kalaniYaz(c, DepoRaporuYazici::kalanKarti(c.dialect()));
+        return hepsi || y->bitti();
+    };
 }
 
 void TRDepodurum::restOfRows() {
-    // Written again whole, in one grouped pass over every card (seconds at a million).
-    if (yazici_.bitti())
+    // On the window's thread after parts (or ranges that failed): written again whole, in one
+    // grouped pass over every card (seconds at a million).
+    if (yazici_->bitti())
         return;
     const WaitWindow wait(QStringLiteral("Rapor kayıtları hazırlanıyor..."));
-    yazici_.bitir(Dm->DBK_Ormodb);
+    yazici_->bitir(Dm->DBK_Ormodb);
 }
 
 ormo::reporting::ReportWindow::QueryParts TRDepodurum::buildQuery() {
@@ -171,7 +186,7 @@ ormo::reporting::ReportWindow::QueryParts TRDepodurum::buildQuery() {
     // Over the order's index: filled in bulk, the table's statistics on the server say too
     // little for it to take the index, and the first and the last page sorted every row.
     ormo::db::Connection& c = Dm->DBK_Ormodb;
-    q.from = QStringLiteral("FROM ") + c.work(QStringLiteral("Deporapor")) +
+    q.from = QStringLiteral("FROM ") + c.work(DepoRaporuYazici::tablo(sira())) +
              c.dialect().pageOverIndex(DepoRaporuYazici::dizin(sira()));
     q.key = QStringLiteral("Stsirano");
     // While the rest is written, the rows of the first part.
@@ -180,12 +195,12 @@ ormo::reporting::ReportWindow::QueryParts TRDepodurum::buildQuery() {
         // read once it is written.
         ilkParcaYazilacak_ = false;
         q.conditions << DepoRaporuYazici::ilkParca(sira());
-        q.readValues = [this](ormo::db::Connection&, QVariantMap& p) {
-            yazici_.ilkParcaDegerleri(p);
+        q.readValues = [y = yazici_](ormo::db::Connection&, QVariantMap& p) {
+            y->ilkParcaDegerleri(p);
         };
-    } else if (!yazici_.bitti()) {
+    } else if (!yazici_->bitti()) {
         q.conditions << DepoRaporuYazici::ilkParca(sira());
-        yazici_.ilkParcaDegerleri(q.parameters);
+        yazici_->ilkParcaDegerleri(q.parameters);
     }
     return q;
 }

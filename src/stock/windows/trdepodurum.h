@@ -4,6 +4,8 @@
 #include "stock/depo_raporu.h"
 #include "stock/windows/stok_rapor_alanlari.h"
 
+#include <memory>
+
 class QComboBox;
 class QLineEdit;
 
@@ -13,9 +15,10 @@ class DateEdit;
 
 // "Depo Durum Raporu": for one warehouse, every chosen card with what came in, what left and
 // the balance over the dates, beside its prices and VAT rate; the rows are built in the work
-// table Deporapor in the order chosen, a part at a time: the grid lists the first part's page
-// at once and reads the rows a page at a time in that order once every part is in. Layouts of
-// kind 155.
+// table of the order chosen: the grid lists the first part's page at once, the rest is written
+// off the window's thread by ranges of the cards' keys (a part a turn where no second
+// connection reaches the company), and the grid reads the rows a page at a time in the order
+// once every row is in. Layouts of kind 155.
 class TRDepodurum : public ormo::reporting::ReportWindow {
     Q_OBJECT
 public:
@@ -40,8 +43,9 @@ protected:
     void clearFilters() override;
     bool parametersComplete() override;
     std::optional<OffThreadBuild> offThreadBuild() override;
-    bool rowsComplete() const override { return yazici_.bitti(); }
+    bool rowsComplete() const override { return yazici_->bitti(); }
     void moreRows() override;
+    RestStep restStep() override;
     void restOfRows() override;
     void setVariables(ormo::report::Report& Rapor) override;
     void firstShown() override;
@@ -51,7 +55,8 @@ protected:
 private:
     DepoRaporuSirasi sira() const;
 
-    DepoRaporuYazici yazici_;
+    // Shared with the steps off the window's thread, which may outlive the window's members.
+    std::shared_ptr<DepoRaporuYazici> yazici_ = std::make_shared<DepoRaporuYazici>();
     // A build whose first part is written off the window's thread after its query is stated.
     bool ilkParcaYazilacak_ = false;
 };
