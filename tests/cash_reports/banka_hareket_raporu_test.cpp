@@ -99,6 +99,8 @@ TEST_P(BankReport, PartsWriteTheReportInItsOrderThenTheWholeReport) {
          {.Kodbas = QStringLiteral("AKB"), .Kodbit = QStringLiteral("AKB")}},
         {"a date range and a type left out",
          {.Bastar = kBankaBas.addDays(1), .Bittar = kBankaBas.addDays(2), .Disarida = {4}}},
+        {"from a day on", {.Bastar = kBankaBas.addDays(2)}},
+        {"up to a day", {.Bittar = kBankaBas.addDays(1)}},
     };
     for (const auto& c : cases) {
         // The money in and out of the movements listed under their own account.
@@ -161,6 +163,22 @@ TEST_P(BankReport, PartsWriteTheReportInItsOrderThenTheWholeReport) {
             EXPECT_TRUE(y.bitti());
             EXPECT_EQ(yazilanlar(), sira) << c.ad << secim;
         }
+    }
+}
+
+// A period no movement falls in is an empty report in every order, the key's included, whose
+// walk starts from the period's first key.
+TEST_P(BankReport, APeriodWithoutMovementsIsAnEmptyReportInEveryOrder) {
+    const int a = banka(QStringLiteral("AKB"), QStringLiteral("Akbank"));
+    for (int i = 0; i < 5; ++i)
+        bankaHareketi(a, 4, 1, 10.0 + i, kBankaBas.addDays(i));
+    for (int secim = 0; secim < 4; ++secim) {
+        BankaharRaporYazici y;
+        y.basla(db(), {.Bastar = kBankaBas.addDays(10), .Bittar = kBankaBas.addDays(20)}, secim, 2);
+        y.devam(db(), 0);
+        EXPECT_TRUE(y.bitti()) << secim;
+        EXPECT_TRUE(yazilanlar().isEmpty()) << secim;
+        EXPECT_DOUBLE_EQ(y.Girtop(), 0) << secim;
     }
 }
 

@@ -387,9 +387,9 @@ TEST_P(CashReport, TheRestAtOnceOfOneBoxReadsItsMovementsInTheirKeysOrder) {
 }
 
 // Each order is written into the work table with that order's index, which its rows are listed
-// over with no sort; on the file engine the table holds no other while it is written (each
-// would take every row too, in an order of its own), and an order built again has its index
-// back. The server keeps every index: a change there would end the build's transaction.
+// over with no sort; the table holds no other while it is written (each would take every row
+// too, in an order of its own), and an order built again has its index back. The server changes
+// them before the build's transaction, which a change there would end.
 TEST_P(CashReport, EachOrderIsWrittenWithItsOwnIndexOfTheWorkTable) {
     for (int i = 0; i < 40; ++i)
         hareket(1 + i % 7 / 6, kBas.addDays(i % 6), i % 3 == 0 ? 6 : 5, i % 2 == 0 ? 10 + i : -i, 0,
@@ -419,8 +419,8 @@ TEST_P(CashReport, EachOrderIsWrittenWithItsOwnIndexOfTheWorkTable) {
                 if (hepsi.contains(d, Qt::CaseInsensitive))
                     var << d;
             var.sort();
-            QStringList beklenen = dosya ? QStringList() : hepsi;
-            if (dosya && *c.Dizin)
+            QStringList beklenen;
+            if (*c.Dizin)
                 beklenen << QString::fromLatin1(c.Dizin);
             beklenen.sort();
             EXPECT_EQ(var, beklenen);
@@ -529,6 +529,16 @@ TEST_P(CashReport, TheThreeListsAreReadAsTheirGridsShowThemInEveryOrder) {
             EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (300 Kayıt) "));
         }
         QTRY_COMPARE(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (3.000 Kayıt) "));
+        // The work table was written with the order's index alone, on either engine.
+        const char* const dizini[] = {"Kasaharrap_Tarih", "", "Kasaharrap_Belgeno",
+                                      "Kasaharrap_Siralama"};
+        QStringList dizinler;
+        for (const QString& d : db().indexesOf(QStringLiteral("Kasaharrap"), true))
+            if (d.startsWith(QLatin1String("Kasaharrap_"), Qt::CaseInsensitive))
+                dizinler << d;
+        EXPECT_EQ(dizinler,
+                  *dizini[secim] ? QStringList{QString::fromLatin1(dizini[secim])} : QStringList())
+            << secim;
         // Each list's first and last rows are the work table's in the order, the key last.
         const struct {
             QTableView* grid;

@@ -395,6 +395,71 @@ TEST_P(ChequeReports, AReportOverAPeriodNamesItsFieldsFromARowFoundOverTheEntryD
     senetler->close();
 }
 
+// Over a period the due-date and the key orders list the period's documents alone, each in its
+// order, from the period's least value on: the documents taken before the period are numbered
+// and due before it, one of the period's falls due before all of them and one has no due date
+// (it leads the order), and one taken before the period falls due last. Printing and export
+// read the same rows.
+TEST_P(ChequeReports, TheDueDateAndKeyOrdersOverAPeriodListThePeriodsDocumentsInOrder) {
+    for (int i = 0; i < 8; ++i) {
+        cek(QStringLiteral("V-%1").arg(i), 2, 0, 10 + i, QDate(2026, 2, 1).addDays(7 - i));
+        senet(QStringLiteral("VS-%1").arg(i), 2, 0, 5 + i);
+    }
+    const QDate once(2025, 11, 3);
+    const struct {
+        const char* Tablo;
+        const char* Harf;
+    } tablolar[] = {{"Cek", "C"}, {"Senet", "S"}};
+    for (const auto& t : tablolar) {
+        const QString T = QLatin1String(t.Tablo), H = QLatin1String(t.Harf);
+        const QString guncelle =
+            QStringLiteral("UPDATE %1 SET %2alvertar = :Tarih, %2vade = :Vade WHERE %2sirano = :No")
+                .arg(T, H);
+        const auto yaz = [&](int No, const QDate& Alis, const QVariant& Vade) {
+            db().exec(guncelle, {{QStringLiteral("Tarih"), ormo::db::toSerial(Alis)},
+                                 {QStringLiteral("Vade"), Vade},
+                                 {QStringLiteral("No"), No}});
+        };
+        for (int no = 1; no <= 4; ++no)
+            yaz(no, once, ormo::db::toSerial(once.addDays(20 + no)));
+        yaz(2, once, ormo::db::toSerial(QDate(2026, 6, 1)));
+        yaz(6, QDate(2026, 1, 10), ormo::db::toSerial(QDate(2025, 10, 1)));
+        yaz(7, QDate(2026, 1, 12), QVariant());
+    }
+    auto* cekler = new TRCekler;
+    auto* senetler = new TRSenetler;
+    for (CekSenetRaporu* w :
+         {static_cast<CekSenetRaporu*>(cekler), static_cast<CekSenetRaporu*>(senetler)}) {
+        const bool cekli = w == cekler;
+        const QString T = QLatin1String(cekli ? "Cek" : "Senet");
+        const QString H = QLatin1String(cekli ? "C" : "S");
+        ASSERT_TRUE(showActive(w));
+        w->Tarbas->setDate(QDate(2026, 1, 1));
+        w->Tarbit->setDate(QDate(2026, 1, 31));
+        const QList<QRadioButton*> siralar = w->RSiralama->findChildren<QRadioButton*>();
+        ASSERT_EQ(siralar.size(), 5);
+        for (const int secim : {3, 4}) {
+            SCOPED_TRACE(QString(T + QStringLiteral(" sıra %1").arg(secim)).toStdString());
+            ormo::db::Query q(
+                db(), QStringLiteral("SELECT %2sirano FROM %1 WHERE %2alvertar >= :Bas "
+                                     "AND %2alvertar < :Bit ORDER BY %3%2sirano")
+                          .arg(T, H, secim == 3 ? H + QStringLiteral("vade, ") : QString()));
+            q.bind(QStringLiteral("Bas"), ormo::db::toSerial(QDate(2026, 1, 1)));
+            q.bind(QStringLiteral("Bit"), ormo::db::toSerial(QDate(2026, 2, 1)));
+            QStringList beklenen;
+            for (q.open(); !q.eof(); q.next())
+                beklenen << q.value(0).toString();
+            ASSERT_EQ(beklenen.size(), 4);
+            siralar[secim]->setChecked(true);
+            rapor(*w);
+            EXPECT_EQ(sutun(*w, cekli ? "Csirano" : "Ssirano"), beklenen);
+            EXPECT_EQ(w->everyRow().rowCount(), 4) << "as printing and export read it";
+        }
+    }
+    cekler->close();
+    senetler->close();
+}
+
 // F10 fills the account codes and the endorsee from the picker; "Filitre Temizle" empties the
 // account, the dates, the special code, the staff and (cheque report) the endorsee and the currency
 // box, ticks both sides and sets each window's sort; the statuses stay, and so do the cheque

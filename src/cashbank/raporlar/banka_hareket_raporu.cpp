@@ -100,6 +100,24 @@ QStringList BankaharRaporKosullari(ormo::db::Connection& c, const BankaharRaporF
     return k;
 }
 
+namespace {
+
+// The least key of a movement of the period, over the index of date and key alone; NULL where
+// none falls in it. The movements entered before the period fill the front of the key's index
+// (the last two years of a million movements begin near the 400,000th key), and the key order
+// walked from the first key looked each of them up for its date before its first row.
+QVariant donemIlkAnahtari(ormo::db::Connection& c, const BankaharRaporFiltresi& f) {
+    QVariantMap p;
+    const QStringList k =
+        BankaharRaporKosullari(c, {.Bastar = f.Bastar, .Bittar = f.Bittar}, p, {}, false);
+    return c.scalar(QStringLiteral("SELECT MIN(Sirano) FROM Bankahar") +
+                        c.dialect().lookUpOverIndex(QStringLiteral("Bankahar_TarihSira")) +
+                        QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND ")),
+                    p);
+}
+
+} // namespace
+
 bool BankaharDevirlerDahil(const BankaharRaporFiltresi& f) {
     return (!f.Kodbas.isEmpty() || !f.Adbas.isEmpty()) &&
            (f.Kodbas == f.Kodbit || f.Adbas == f.Adbit);
@@ -163,8 +181,20 @@ void BankaharRaporYazici::basla(ormo::db::Connection& c, const BankaharRaporFilt
     } else {
         const QString dizin =
             Secim == 3 ? QString() : d.readOverIndex(QStringLiteral("Bankahar_TarihSira"));
-        ekle(QStringLiteral("Bankahar") + dizin + bankalar.arg(QStringLiteral("Hesap")), 0, {}, {},
-             {});
+        // In the key order over a period, from the period's first key on (none: no row).
+        QStringList ilk;
+        QVariantMap ilkDegeri;
+        if (Secim == 3 && (f.Bastar.isValid() || f.Bittar.isValid())) {
+            const QVariant anahtar = donemIlkAnahtari(c, f);
+            if (anahtar.isNull()) {
+                ilk << QStringLiteral("1 = 0");
+            } else {
+                ilk << QStringLiteral("Bankahar.Sirano >= :Ilkanahtar");
+                ilkDegeri.insert(QStringLiteral("Ilkanahtar"), anahtar);
+            }
+        }
+        ekle(QStringLiteral("Bankahar") + dizin + bankalar.arg(QStringLiteral("Hesap")), 0, {}, ilk,
+             ilkDegeri);
         // The transfers one account received are few beside every movement: read as the
         // engine finds best.
         if (BankaharDevirlerDahil(f))

@@ -386,13 +386,16 @@ void KasaharRaporYazici::basla(ormo::db::Connection& c, const KasaharRaporFiltre
                                (s.terimler.value(0) == QStringLiteral("Tarih") &&
                                 (f.Bastar.isValid() || f.Bittar.isValid()));
     }
+    tabloyuHazirla(c, Secim);
     parcalar_.begin(c, hedef, kSutunlar, std::move(kaynaklar), std::move(sira), Satir, [&] {
-        ormo::db::keepIndexes(c, GeciciTablo(QStringLiteral("Kasaharrap")),
-                              {tablodakiDizin(Secim)});
         // Nothing lies before an open first date.
         if (f.Devir && f.Kasa != 0 && f.Bastar.isValid())
             devirYaz(c, hedef, f);
     });
+}
+
+void KasaharRaporYazici::tabloyuHazirla(ormo::db::Connection& c, int Secim) {
+    ormo::db::keepIndexes(c, GeciciTablo(QStringLiteral("Kasaharrap")), {tablodakiDizin(Secim)});
 }
 
 void KasaharRaporYazici::devam(ormo::db::Connection& c, int Satir) {

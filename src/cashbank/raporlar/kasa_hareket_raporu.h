@@ -38,6 +38,10 @@ public:
     // transaction.
     void basla(ormo::db::Connection& Baglanti, const KasaharRaporFiltresi& Filtre, int Secim,
                int Satir);
+    // Empties the work table and keeps of its indexes that of the order Secim alone
+    // (ormo::db::keepIndexes): before the build's transaction, where a server's index change
+    // would end it; basla does it again (inside a transaction only on SQLite).
+    static void tabloyuHazirla(ormo::db::Connection& Baglanti, int Secim);
     // The next Satir movements of the order, every one left when Satir is 0. After a part
     // that failed the report stays as written, and nothing more is written.
     void devam(ormo::db::Connection& Baglanti, int Satir);

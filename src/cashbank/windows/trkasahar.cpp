@@ -121,12 +121,16 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRKasahar::offThrea
                                  .Bittar = Tarbit->date(),
                                  .Devir = RDevirGoster->isChecked(),
                                  .Dovizli = DovizliCalisma};
-    return firstPartOffThread(Dm->DBK_Ormodb.work(QStringLiteral("Kasaharrap")),
-                              [y = yazici_, f, secim = chosenOrderIndex()](ormo::db::Connection& c,
-                                                                           ormo::report::DataSet&) {
-                                  y->basla(c, f, secim, ormo::db::OrderedParts::firstRows);
-                                  return false;
-                              });
+    const int secim = chosenOrderIndex();
+    OffThreadBuild b = firstPartOffThread(
+        Dm->DBK_Ormodb.work(QStringLiteral("Kasaharrap")),
+        [y = yazici_, f, secim](ormo::db::Connection& c, ormo::report::DataSet&) {
+            y->basla(c, f, secim, ormo::db::OrderedParts::firstRows);
+            return false;
+        });
+    // The work table emptied with the order's index alone, outside the part's transaction.
+    b.before = [secim](ormo::db::Connection& c) { KasaharRaporYazici::tabloyuHazirla(c, secim); };
+    return b;
 }
 
 void TRKasahar::moreRows() {

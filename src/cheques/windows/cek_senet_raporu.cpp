@@ -132,17 +132,68 @@ QString CekSenetRaporu::sutun(const char* Ad) const {
     return tablo + u'.' + tablo.left(1) + QLatin1String(Ad);
 }
 
+QString CekSenetRaporu::islemTarihiDizini() const {
+    // Cek_CalvertarCsirano, Senet_SalvertarSsirano.
+    return QLatin1String(tanim_.Tablo) + u'_' + sutun("alvertar").section(u'.', 1) +
+           sutun("sirano").section(u'.', 1);
+}
+
 QString CekSenetRaporu::islemTarihindenKaynak(const QueryParts& q) const {
     const QString tablo = QLatin1String(tanim_.Tablo);
     const QString bas = QStringLiteral("FROM ") + tablo + u' ';
-    const QString tarih = sutun("alvertar");
-    if (!q.from.startsWith(bas) || !q.conditions.join(u' ').contains(tarih))
+    if (!q.from.startsWith(bas) || !q.conditions.join(u' ').contains(sutun("alvertar")))
         return {};
-    // The index of the entry date and the key: Cek_CalvertarCsirano, Senet_SalvertarSsirano.
-    const QString dizin = tablo + u'_' + tarih.section(u'.', 1) + sutun("sirano").section(u'.', 1);
-    return QStringLiteral("FROM ") + tablo + Dm->DBK_Ormodb.dialect().lookUpOverIndex(dizin) +
+    return QStringLiteral("FROM ") + tablo +
+           Dm->DBK_Ormodb.dialect().lookUpOverIndex(islemTarihiDizini()) +
            q.from.mid(bas.size() - 1) + QStringLiteral(" WHERE ") +
            q.conditions.join(QStringLiteral(" AND "));
+}
+
+void CekSenetRaporu::ilkSayfaIcin(QueryParts& q) const {
+    q.countAfterFirstRows = true;
+    const QString dizin = siraSiniri(q);
+    q.anyRowSource = islemTarihindenKaynak(q);
+    // The file engine, weighing no rows, took the entry date's range and sorted it with the
+    // bound beside it: the page reads the order's index.
+    const QString tablo = QLatin1String(tanim_.Tablo);
+    const QString bas = QStringLiteral("FROM ") + tablo + u' ';
+    if (!dizin.isEmpty() && q.from.startsWith(bas))
+        q.from = QStringLiteral("FROM ") + tablo + Dm->DBK_Ormodb.dialect().readOverIndex(dizin) +
+                 q.from.mid(bas.size() - 1);
+}
+
+QString CekSenetRaporu::siraSiniri(QueryParts& q) const {
+    const auto siralama = [&](const char* Ad) {
+        return chosenOrder().compare(QStringLiteral("ORDER BY ") + sutun(Ad),
+                                     Qt::CaseInsensitive) == 0;
+    };
+    const bool anahtar = siralama("sirano");
+    if (!anahtar && !siralama("vade"))
+        return {};
+    QStringList tarih;
+    QVariantMap deger;
+    TarihAraligi(tarih, deger, sutun("alvertar"), Tarbas, Tarbit, QStringLiteral("Islem"));
+    if (tarih.isEmpty())
+        return {};
+    const ormo::db::Dialect& d = Dm->DBK_Ormodb.dialect();
+    const QString tablo = QLatin1String(tanim_.Tablo);
+    const QString alan = sutun(anahtar ? "sirano" : "vade");
+    const QString sinir = alan + QStringLiteral(" >= :Siranilk");
+    // The documents without a due date lead that order, before the bound.
+    q.conditions << (anahtar ? sinir : u'(' + alan + QStringLiteral(" IS NULL OR ") + sinir + u')');
+    // The least key over the entry date's index alone, which holds it; the least due date as
+    // the engine finds best (the server reads the documents whole: the period's 80,000 looked
+    // up over that index took twice as long).
+    const QString sql = QStringLiteral("SELECT MIN(") + alan + QStringLiteral(") FROM ") + tablo +
+                        (anahtar ? d.lookUpOverIndex(islemTarihiDizini()) : QString()) +
+                        QStringLiteral(" WHERE ") + tarih.join(QStringLiteral(" AND "));
+    // None in the period: no bound, and no document with the value passes it.
+    q.readValues = [sql, deger](ormo::db::Connection& c, QVariantMap& p) {
+        p.insert(QStringLiteral("Siranilk"), c.scalar(sql, deger));
+    };
+    // Cek_CvadeCsirano, Cek_Csirano.
+    return tablo + u'_' + alan.section(u'.', 1) +
+           (anahtar ? QString() : sutun("sirano").section(u'.', 1));
 }
 
 QString CekSenetRaporu::hesapBaglantisi() const {

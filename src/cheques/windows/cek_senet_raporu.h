@@ -83,6 +83,14 @@ protected:
     // (QueryParts::anyRowSource); empty otherwise. The server, left to choose, read a type's
     // documents in their keys' order, one look-up each, up to the period's first (0.2-0.4 s).
     QString islemTarihindenKaynak(const QueryParts& Sorgu) const;
+    // The first page comes before the count, which asks the period's dates of every document
+    // in the order's index. In the due-date and the key order over a period the walk of the
+    // order's index starts at the period's least value, read first: the documents taken before
+    // the period, due and numbered before it, filled the front of the index, each looked up for
+    // its entry date (115,000 of 200,000 cheques before the last two years' least due date, 0.3
+    // s on the server).
+    // The row naming the grid's fields is found as islemTarihindenKaynak says.
+    void ilkSayfaIcin(QueryParts& Sorgu) const;
     // The join of the document's account ("... JOIN Carikart", the ON follows): looked up by its
     // key for each document, so that the documents drive, except in an order led by the
     // account's columns: there the whole read is read in ranges of the accounts' codes or
@@ -105,5 +113,10 @@ protected:
     const CekSenetRaporTanimi& tanim_;
 
 private:
+    QString islemTarihiDizini() const;
+    // The bound of the due-date or key order over a period, as ilkSayfaIcin says: the order's
+    // index, empty where none is added.
+    QString siraSiniri(QueryParts& Sorgu) const;
+
     std::vector<std::pair<QString, QString>> sutunlar_;
 };

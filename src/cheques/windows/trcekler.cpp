@@ -220,7 +220,7 @@ ormo::reporting::ReportWindow::QueryParts TRCekler::buildQuery() {
     q.from = cekKaynagi(Dm->DBK_Ormodb.dialect(), hesapBaglantisi());
     kosullar(q.conditions, q.parameters);
     q.key = QStringLiteral("Csirano");
-    q.anyRowSource = islemTarihindenKaynak(q);
+    ilkSayfaIcin(q);
     return q;
 }
 

@@ -64,6 +64,6 @@ ormo::reporting::ReportWindow::QueryParts TRSenetler::buildQuery() {
     cariKosullari(q.conditions, q.parameters);
     belgeKosullari(q.conditions, q.parameters);
     q.key = QStringLiteral("Ssirano");
-    q.anyRowSource = islemTarihindenKaynak(q);
+    ilkSayfaIcin(q);
     return q;
 }

@@ -83,8 +83,9 @@ void fillWithIndexesAfter(Connection& c, const TableDef& table, const std::funct
 }
 
 void keepIndexes(Connection& c, const TableDef& table, const QStringList& kept) {
-    if (!c.dialect().tableCreationIsTransactional())
+    if (!c.dialect().tableCreationIsTransactional() && c.transactionDepth() > 0)
         return;
+    emptyForFill(c, c.work(table.name));
     const QStringList present = c.indexesOf(table.name, true);
     for (const IndexDef& i : table.indexes) {
         const QString name = indexName(table, i);

@@ -29,12 +29,13 @@ struct TableDef;
 // before the fill (a build that kept others) is made after it all the same.
 void fillWithIndexesAfter(Connection& c, const TableDef& table, const std::function<void()>& fill);
 
-// Keeps of an emptied work table's indexes the ones named (made where missing) and drops the
-// others, where index changes stay inside the open transaction (SQLite): a report written and
-// listed in one order at a time is read over that order's index alone, and every row written
-// went into each other index too, in an order of its own (a box's 340,000 movements with their
-// dates scattered against the keys: a third of the write). The server would end the save's
-// transaction at the first change; there the table keeps every index.
+// Empties a work table (emptyForFill) and keeps of its indexes the ones named (made where
+// missing, on the empty table) and drops the others: a report written and listed in one order at
+// a time is read over that order's index alone, and every row written went into each other index
+// too, in an order of its own (a box's 340,000 movements with their dates scattered against the
+// keys: a third of the write on SQLite, 1.3 of a server's 4.8 s). The server would end an open
+// transaction at the first change: there it is done only outside one, and inside one the table
+// keeps its indexes as they are.
 void keepIndexes(Connection& c, const TableDef& table, const QStringList& kept);
 
 // Fills an emptied work table as fillWithIndexesAfter does, with the indexes named alone (as
