@@ -2921,13 +2921,56 @@ bool ListQuery::apartFromEstimate(int first, int limit) const {
 
 void ListQuery::countPlace() const {
     if (!anchor_.counted)
-        takeCountedPlace(estimates_, placeBefore(anchor_.found));
+        takeCountedPlace(estimates_, placeBefore(anchor_.found, knownCount()));
 }
 
-int ListQuery::placeBefore(const QVariantList& found) const {
+int ListQuery::placeBefore(const QVariantList& found, int total) const {
     if (!halves_.empty())
         return unionPlaceBefore(found);
-    return countRanges(rangesBefore(found, withJoinedRow()), 0);
+    // Each row counted is a step of an index: a row past the middle is counted from the end,
+    // as anchorAt counts a row near it.
+    const QString joined = withJoinedRow();
+    if (total >= 0 && laterInSample(found, joined))
+        return total - 1 - countRanges(rangesAfter(found, joined, {}, true), 0);
+    return countRanges(rangesBefore(found, joined), 0);
+}
+
+bool ListQuery::laterInSample(const QVariantList& found, const QString& condition) const {
+    // Keys spread evenly over the span: a seek each, where rows picked at random would need
+    // the whole table read. Each is a read of pages far apart, which a cold cache takes from
+    // the disk: a few tell the nearer end well enough.
+    constexpr int kSampled = 24;
+    constexpr int kEnoughHeld = 8;
+    if (fieldExpression(keyField_) != mainTable_ + u'.' + keyField_)
+        return false;
+    const QString key = mainTable_ + u'.' + keyField_;
+    Query span(*connection_,
+               QStringLiteral("SELECT MIN(") + key + QStringLiteral("), MAX(") + key +
+                   QStringLiteral(") FROM ") +
+                   (mainTable_ == firstTable_ ? firstTable_ : firstTable_ + u' ' + mainTable_));
+    span.open();
+    bool lowWhole = false;
+    bool highWhole = false;
+    const qint64 low = span.eof() ? 0 : span.value(0).toLongLong(&lowWhole);
+    const qint64 high = span.eof() ? 0 : span.value(1).toLongLong(&highWhole);
+    span.close();
+    if (!lowWhole || !highWhole || high - low < kSampled)
+        return false;
+    QStringList names;
+    QVariantList keys;
+    for (int i = 0; i < kSampled; ++i) {
+        keys << low + static_cast<qint64>(static_cast<long double>(high - low) * (2 * i + 1) /
+                                          (2 * kSampled));
+        names << QStringLiteral(":Gm%1").arg(i + 1);
+    }
+    QString sample = key + QStringLiteral(" IN (") + names.join(QStringLiteral(", ")) + u')';
+    if (!condition.isEmpty())
+        sample = condition + QStringLiteral(" AND ") + sample;
+    // Counted by the order's ranges, each a seek of the sampled keys: a count of the sample
+    // alone let SQLite walk the joined table first, and every row of the list through it.
+    const int before = countRanges(rangesBefore(found, sample, keys), 0);
+    const int after = countRanges(rangesAfter(found, sample, keys, true), 0);
+    return before + after >= kEnoughHeld && after < before;
 }
 
 QString ListQuery::withJoinedRow() const {

@@ -198,8 +198,10 @@ public:
     // The same count on another connection: a copy of the list (copier()) counts the rows
     // before the found row's values (lastFound()) with placeBefore, and the place is given back
     // with takeCountedPlace, taken only while the estimate `estimate` (estimates()) is the last.
+    // Given the list's count (`total`, -1: not known), a row that a sample of the list's rows
+    // puts nearer the end is counted from the end: the rows after it, fewer than those before.
     const QVariantList& lastFound() const { return anchor_.found; }
-    int placeBefore(const QVariantList& found) const;
+    int placeBefore(const QVariantList& found, int total = -1) const;
     void takeCountedPlace(int estimate, int place) const;
     // Places within this many rows of either end are counted at once.
     void setCountedReach(int rows) { countedReach_ = rows; }
@@ -438,6 +440,10 @@ private:
     // The condition that a row has its joined row, where a stretch places the rows (else
     // empty): the rows without one are counted with none of its places.
     QString withJoinedRow() const;
+    // Whether fewer of a sample of the list's rows (rows spread over the span of the first
+    // table's key, where it is a whole number, meeting `condition`) come after the found row
+    // than before it; false where the sample holds too few of the list's rows to tell.
+    bool laterInSample(const QVariantList& found, const QString& condition) const;
     // The parts of the rows [first, end) over the groups, after `orphan` rows without a
     // joined row; `shortLast`: the last group is counted short; `shortFirst`: the first one is,
     // from its end (its start is then only an upper bound).
