@@ -488,6 +488,8 @@ TEST_P(PagedListTest, CountsAFarPlaceLaterAndMovesItsRowsThere) {
 // rows after a row late in the list, not every row before it; the place is the whole read's
 // either way, and without the list's count it is counted from the start.
 TEST_P(PagedListTest, CountsAnEstimatedPlaceFromTheNearerEnd) {
+    // The sample seeks its keys over their index.
+    c_->exec(QStringLiteral("CREATE INDEX Kalem_Sirano ON Kalem (Sirano)"));
     QStringList sayan;
     c_->setStatementWatch([&](const QString& sql, const QVariantMap&) {
         // The sample's counts, of a few keys each, aside.

@@ -2925,25 +2925,58 @@ void ListQuery::countPlace() const {
 }
 
 int ListQuery::placeBefore(const QVariantList& found, int total) const {
-    if (!halves_.empty())
-        return unionPlaceBefore(found);
     // Each row counted is a step of an index: a row past the middle is counted from the end,
-    // as anchorAt counts a row near it.
+    // as a row near it is placed at once.
+    if (!halves_.empty()) {
+        unionRanges(found);
+        Sampled all;
+        for (size_t g = 0; g < halves_.size(); ++g)
+            if (const std::optional<Sampled> s = halves_[g]->sampled(before_[g], after_[g])) {
+                all.before += s->before;
+                all.after += s->after;
+                all.held += s->held;
+            } else if (!after_[g].empty()) {
+                all.held = -1; // a half that cannot tell
+                break;
+            }
+        return total >= 0 && all.nearerTheEnd() ? total - unionCount(after_, 0)
+                                                : unionCount(before_, 0);
+    }
     const QString joined = withJoinedRow();
-    if (total >= 0 && laterInSample(found, joined))
-        return total - 1 - countRanges(rangesAfter(found, joined, {}, true), 0);
-    return countRanges(rangesBefore(found, joined), 0);
+    const std::vector<Range> before = rangesBefore(found, joined);
+    const std::vector<Range> after = rangesAfter(found, joined, {}, true);
+    const std::optional<Sampled> s = total >= 0 ? sampled(before, after) : std::nullopt;
+    return s && s->nearerTheEnd() ? total - 1 - countRanges(after, 0) : countRanges(before, 0);
 }
 
-bool ListQuery::laterInSample(const QVariantList& found, const QString& condition) const {
+QString ListQuery::sampledColumn() const {
+    // A seek each where an index leads with it, else a walk of every row for the sample.
+    const auto indexed = [this](const QString& column) {
+        return indexLeading(firstTable_, {column.toLower()}).isEmpty() ? QString()
+                                                                       : mainTable_ + u'.' + column;
+    };
+    if (!keyField_.isEmpty())
+        return fieldExpression(keyField_) == mainTable_ + u'.' + keyField_ ? indexed(keyField_)
+                                                                           : QString();
+    // A union's half has no key of its own: the last of its order's terms that is a column of
+    // its first table closes its order, a key of it.
+    for (auto t = terms_.rbegin(); t != terms_.rend(); ++t) {
+        const QRegularExpressionMatch c = plainColumn().match(t->expression.trimmed());
+        if (c.hasMatch() && c.captured(1).compare(mainTable_, Qt::CaseInsensitive) == 0)
+            return indexed(c.captured(2));
+    }
+    return {};
+}
+
+std::optional<ListQuery::Sampled> ListQuery::sampled(const std::vector<Range>& before,
+                                                     const std::vector<Range>& after) const {
     // Keys spread evenly over the span: a seek each, where rows picked at random would need
     // the whole table read. Each is a read of pages far apart, which a cold cache takes from
     // the disk: a few tell the nearer end well enough.
     constexpr int kSampled = 24;
-    constexpr int kEnoughHeld = 8;
-    if (fieldExpression(keyField_) != mainTable_ + u'.' + keyField_)
-        return false;
-    const QString key = mainTable_ + u'.' + keyField_;
+    const QString key = sampledColumn();
+    if (key.isEmpty())
+        return std::nullopt;
     Query span(*connection_,
                QStringLiteral("SELECT MIN(") + key + QStringLiteral("), MAX(") + key +
                    QStringLiteral(") FROM ") +
@@ -2955,22 +2988,32 @@ bool ListQuery::laterInSample(const QVariantList& found, const QString& conditio
     const qint64 high = span.eof() ? 0 : span.value(1).toLongLong(&highWhole);
     span.close();
     if (!lowWhole || !highWhole || high - low < kSampled)
-        return false;
-    QStringList names;
+        return std::nullopt;
     QVariantList keys;
-    for (int i = 0; i < kSampled; ++i) {
+    for (int i = 0; i < kSampled; ++i)
         keys << low + static_cast<qint64>(static_cast<long double>(high - low) * (2 * i + 1) /
                                           (2 * kSampled));
-        names << QStringLiteral(":Gm%1").arg(i + 1);
-    }
-    QString sample = key + QStringLiteral(" IN (") + names.join(QStringLiteral(", ")) + u')';
-    if (!condition.isEmpty())
-        sample = condition + QStringLiteral(" AND ") + sample;
-    // Counted by the order's ranges, each a seek of the sampled keys: a count of the sample
-    // alone let SQLite walk the joined table first, and every row of the list through it.
-    const int before = countRanges(rangesBefore(found, sample, keys), 0);
-    const int after = countRanges(rangesAfter(found, sample, keys, true), 0);
-    return before + after >= kEnoughHeld && after < before;
+    // Each range counted over the sampled keys alone: a count of the sample by itself let
+    // SQLite walk a joined table first, and every row of the list through it.
+    const auto count = [&](const std::vector<Range>& ranges) {
+        int n = 0;
+        for (const Range& r : ranges) {
+            QStringList names;
+            for (qsizetype i = 0; i < keys.size(); ++i)
+                names << QStringLiteral(":Gm%1").arg(r.values.size() + i + 1);
+            const QString in =
+                key + QStringLiteral(" IN (") + names.join(QStringLiteral(", ")) + u')';
+            n += countWhere(
+                r.condition.isEmpty() ? in : u'(' + r.condition + QStringLiteral(") AND ") + in,
+                r.values + keys);
+        }
+        return n;
+    };
+    const int b = count(before);
+    const int a = count(after);
+    // A sampled key stands for this many keys of the span.
+    const double weight = static_cast<double>(high - low + 1) / kSampled;
+    return Sampled{b * weight, a * weight, a + b};
 }
 
 QString ListQuery::withJoinedRow() const {

@@ -440,10 +440,6 @@ private:
     // The condition that a row has its joined row, where a stretch places the rows (else
     // empty): the rows without one are counted with none of its places.
     QString withJoinedRow() const;
-    // Whether fewer of a sample of the list's rows (rows spread over the span of the first
-    // table's key, where it is a whole number, meeting `condition`) come after the found row
-    // than before it; false where the sample holds too few of the list's rows to tell.
-    bool laterInSample(const QVariantList& found, const QString& condition) const;
     // The parts of the rows [first, end) over the groups, after `orphan` rows without a
     // joined row; `shortLast`: the last group is counted short; `shortFirst`: the first one is,
     // from its end (its start is then only an upper bound).
@@ -489,6 +485,21 @@ private:
                                     const QVariantList& values = {}, size_t first = 0) const;
     // The rows of the ranges, counting no further than `limit` (0: all of them).
     int countRanges(const std::vector<Range>& ranges, int limit) const;
+    // The rows of a sample of the list (rows spread over the span of the first table's key) that
+    // the ranges before and after a found row hold, each weighed by the keys of the span a
+    // sampled key stands for; none where the key is no whole number, or the span too short.
+    struct Sampled {
+        double before = 0;
+        double after = 0;
+        int held = 0; // sampled rows in all; -1: a part of the list could not tell
+        bool nearerTheEnd() const { return held >= 8 && after < before; }
+    };
+    std::optional<Sampled> sampled(const std::vector<Range>& before,
+                                   const std::vector<Range>& after) const;
+    // The whole-numbered column the sample is spread over: the key (of a union's half, the
+    // column of its first table that closes its order), where an index leads with it; else
+    // empty.
+    QString sampledColumn() const;
     // The rows equal to the found values on every term (from `first` on, of the rows meeting
     // the condition).
     Range equalTo(const QVariantList& found, const QString& condition = {},
