@@ -612,9 +612,10 @@ QString ListQuery::fromFor(const QString& condition, int inner, bool ownApart) c
 }
 
 void ListQuery::openReduced(Query& query, const QString& head, const QString& condition,
-                            const QString& tail, const QVariantList& values, int inner) const {
+                            const QString& tail, const QVariantList& values, int inner,
+                            const QString& over) const {
     const auto open = [&](const QString& from) {
-        query.setSql(head + u' ' + from + where(condition) + tail);
+        query.setSql(head + u' ' + fromOver(from, over) + where(condition) + tail);
         bindAll(query, values);
         query.open();
     };
@@ -2949,15 +2950,18 @@ int ListQuery::placeBefore(const QVariantList& found, int total) const {
     return s && s->nearerTheEnd() ? total - 1 - countRanges(after, 0) : countRanges(before, 0);
 }
 
-QString ListQuery::sampledColumn() const {
+std::pair<QString, QString> ListQuery::sampledColumn() const {
     // A seek each where an index leads with it, else a walk of every row for the sample.
-    const auto indexed = [this](const QString& column) {
-        return indexLeading(firstTable_, {column.toLower()}).isEmpty() ? QString()
-                                                                       : mainTable_ + u'.' + column;
+    const auto indexed = [this](const QString& column) -> std::pair<QString, QString> {
+        const QString index = indexLeading(firstTable_, {column.toLower()});
+        if (index.isEmpty())
+            return {};
+        return {mainTable_ + u'.' + column, index};
     };
     if (!keyField_.isEmpty())
-        return fieldExpression(keyField_) == mainTable_ + u'.' + keyField_ ? indexed(keyField_)
-                                                                           : QString();
+        return fieldExpression(keyField_) == mainTable_ + u'.' + keyField_
+                   ? indexed(keyField_)
+                   : std::pair<QString, QString>{};
     // A union's half has no key of its own: the last of its order's terms that is a column of
     // its first table closes its order, a key of it.
     for (auto t = terms_.rbegin(); t != terms_.rend(); ++t) {
@@ -2973,14 +2977,16 @@ std::optional<ListQuery::Sampled> ListQuery::sampled(const std::vector<Range>& b
     // Keys spread evenly over the span: a seek each, where rows picked at random would need
     // the whole table read. Each is a read of pages far apart, which a cold cache takes from
     // the disk: a few tell the nearer end well enough.
-    constexpr int kSampled = 24;
-    const QString key = sampledColumn();
+    constexpr int kSampled = 12;
+    const auto [key, index] = sampledColumn();
     if (key.isEmpty())
         return std::nullopt;
-    Query span(*connection_,
-               QStringLiteral("SELECT MIN(") + key + QStringLiteral("), MAX(") + key +
-                   QStringLiteral(") FROM ") +
-                   (mainTable_ == firstTable_ ? firstTable_ : firstTable_ + u' ' + mainTable_));
+    // Each end a seek of the index: asked together, SQLite walks every entry for them.
+    const QString table =
+        QStringLiteral(" FROM ") +
+        (mainTable_ == firstTable_ ? firstTable_ : firstTable_ + u' ' + mainTable_) + u')';
+    Query span(*connection_, QStringLiteral("SELECT (SELECT MIN(") + key + u')' + table +
+                                 QStringLiteral(", (SELECT MAX(") + key + u')' + table);
     span.open();
     bool lowWhole = false;
     bool highWhole = false;
@@ -2993,8 +2999,10 @@ std::optional<ListQuery::Sampled> ListQuery::sampled(const std::vector<Range>& b
     for (int i = 0; i < kSampled; ++i)
         keys << low + static_cast<qint64>(static_cast<long double>(high - low) * (2 * i + 1) /
                                           (2 * kSampled));
-    // Each range counted over the sampled keys alone: a count of the sample by itself let
-    // SQLite walk a joined table first, and every row of the list through it.
+    // Each range counted over the sampled keys, the first table read over that column's index:
+    // left to choose, the engines walked a range's own index (an account's orders) through
+    // the joined tables for it.
+    const QString over = connection_->dialect().lookUpOverIndex(index);
     const auto count = [&](const std::vector<Range>& ranges) {
         int n = 0;
         for (const Range& r : ranges) {
@@ -3003,9 +3011,14 @@ std::optional<ListQuery::Sampled> ListQuery::sampled(const std::vector<Range>& b
                 names << QStringLiteral(":Gm%1").arg(r.values.size() + i + 1);
             const QString in =
                 key + QStringLiteral(" IN (") + names.join(QStringLiteral(", ")) + u')';
-            n += countWhere(
-                r.condition.isEmpty() ? in : u'(' + r.condition + QStringLiteral(") AND ") + in,
-                r.values + keys);
+            const QString condition =
+                r.condition.isEmpty() ? in : u'(' + r.condition + QStringLiteral(") AND ") + in;
+            Query q(*connection_);
+            q.setPreparedEachRun(true);
+            openReduced(q, QStringLiteral("SELECT COUNT(*)"), condition, {}, r.values + keys, -1,
+                        over);
+            n += q.eof() ? 0 : q.value(0).toInt();
+            q.close();
         }
         return n;
     };

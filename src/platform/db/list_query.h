@@ -347,8 +347,10 @@ private:
     // statement leaves to the rows of that table (a walk of them).
     QString fromFor(const QString& condition, int inner = -1, bool ownApart = false) const;
     // Opens head + FROM + WHERE + tail over that FROM (the whole one when the smaller fails).
+    // `over`: the hint the first table is read with (Dialect::lookUpOverIndex).
     void openReduced(Query& query, const QString& head, const QString& condition,
-                     const QString& tail, const QVariantList& values, int inner = -1) const;
+                     const QString& tail, const QVariantList& values, int inner = -1,
+                     const QString& over = {}) const;
     // At most `limit` rows are counted (0: all of them).
     int countWhere(const QString& condition, const QVariantList& values, int limit = 0) const;
     // The list the rows are counted over (countOver()).
@@ -492,14 +494,14 @@ private:
         double before = 0;
         double after = 0;
         int held = 0; // sampled rows in all; -1: a part of the list could not tell
-        bool nearerTheEnd() const { return held >= 8 && after < before; }
+        bool nearerTheEnd() const { return held >= 6 && after < before; }
     };
     std::optional<Sampled> sampled(const std::vector<Range>& before,
                                    const std::vector<Range>& after) const;
     // The whole-numbered column the sample is spread over: the key (of a union's half, the
-    // column of its first table that closes its order), where an index leads with it; else
-    // empty.
-    QString sampledColumn() const;
+    // column of its first table that closes its order), where an index leads with it, and that
+    // index; else empty.
+    std::pair<QString, QString> sampledColumn() const;
     // The rows equal to the found values on every term (from `first` on, of the rows meeting
     // the condition).
     Range equalTo(const QVariantList& found, const QString& condition = {},
