@@ -329,6 +329,47 @@ TEST_P(ListUnionTest, ATextSoughtWhereTheConditionNamesALookedUpColumnBareFindsI
               beklenen);
 }
 
+// The union's estimated place is counted from the end nearer to it, as a sample of each half
+// tells (spread over the column closing the half's order, where an index leads with it): the
+// rows after a row late in the list, not every row before it; the place the whole read's.
+TEST_P(ListUnionTest, AnEstimatedPlaceIsCountedFromTheNearerEnd) {
+    for (const char* ad : {"Fatura", "Fis"})
+        c_->exec(
+            QStringLiteral("CREATE INDEX %1_Sirano ON %1 (Sirano)").arg(QString::fromLatin1(ad)));
+    QStringList sayan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) {
+        if (sql.contains(QStringLiteral("COUNT(")) && !sql.contains(QStringLiteral(" IN (")))
+            sayan << sql;
+    });
+    for (const char* s : {"Tarih, Sirano", "Ad, Sirano", "Tutar DESC, Sirano"}) {
+        const QString sira = QString::fromLatin1(s);
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Satir"));
+        const int n = static_cast<int>(anahtarlar.size());
+        for (const int gercek : {n / 5, n - n / 5}) {
+            SCOPED_TRACE(std::string(s) + " / " + std::to_string(gercek));
+            const auto l = liste(sira);
+            l->setCountedReach(200);
+            ASSERT_EQ(l->count(), n);
+            l->placeOf(QStringLiteral("Satir"), anahtarlar[gercek]);
+            ASSERT_FALSE(l->placeCounted());
+            sayan.clear();
+            EXPECT_EQ(l->copier()(*c_)->placeBefore(l->lastFound()), gercek);
+            const QStringList bastan = sayan;
+            sayan.clear();
+            EXPECT_EQ(l->copier()(*c_)->placeBefore(l->lastFound(), n), gercek);
+            if (gercek > n / 2) {
+                for (const QString& sql : sayan)
+                    EXPECT_FALSE(bastan.contains(sql)) << sql.toStdString();
+            } else {
+                EXPECT_EQ(sayan, bastan);
+            }
+            l->countPlace();
+            EXPECT_EQ(l->lastPlace(), gercek);
+        }
+    }
+    c_->setStatementWatch({});
+}
+
 // A row found far from both ends (a key, a typed text) stands at an estimated place until its
 // place is counted: the rows about it are those about it in the whole read, and the count, here
 // or on a copy of the list off the window's thread, puts it where the whole read has it. A text

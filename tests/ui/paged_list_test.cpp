@@ -484,6 +484,49 @@ TEST_P(PagedListTest, CountsAFarPlaceLaterAndMovesItsRowsThere) {
     }
 }
 
+// An estimated place is counted from the end nearer to it, as a sample of the rows tells: the
+// rows after a row late in the list, not every row before it; the place is the whole read's
+// either way, and without the list's count it is counted from the start.
+TEST_P(PagedListTest, CountsAnEstimatedPlaceFromTheNearerEnd) {
+    // The sample seeks its keys over their index.
+    c_->exec(QStringLiteral("CREATE INDEX Kalem_Sirano ON Kalem (Sirano)"));
+    QStringList sayan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) {
+        // The sample's counts, of a few keys each, aside.
+        if (sql.contains(QStringLiteral("COUNT(")) && !sql.contains(QStringLiteral(" IN (")))
+            sayan << sql;
+    });
+    for (const char* s : kSiralar) {
+        const QString sira = QString::fromLatin1(s);
+        if (gruplu(sira))
+            continue; // placed within its group at once
+        const QVariantList anahtarlar = butun(sira, QStringLiteral("Sirano"));
+        const int n = static_cast<int>(anahtarlar.size());
+        // Near the middle the sample may take either end.
+        for (const int bul : {n / 5, n / 2 - 150, n - n / 5}) {
+            SCOPED_TRACE(std::string(s) + " / " + std::to_string(bul));
+            const std::unique_ptr<ormo::db::ListQuery> k = kaynak(sira);
+            tahminenYerinde(*k, anahtarlar, bul);
+            sayan.clear();
+            EXPECT_EQ(k->placeBefore(k->lastFound()), bul);
+            const QStringList bastan = sayan;
+            sayan.clear();
+            EXPECT_EQ(k->copier()(*c_)->placeBefore(k->lastFound(), n), bul);
+            if (bul > n - n / 4) {
+                for (const QString& sql : sayan)
+                    EXPECT_FALSE(bastan.contains(sql)) << sql.toStdString();
+            } else if (bul < n / 4) {
+                EXPECT_EQ(sayan, bastan);
+            }
+            k->countPlace();
+            ASSERT_TRUE(k->placeCounted());
+            EXPECT_EQ(k->lastPlace(), bul);
+            dilimButundeki(*k, anahtarlar, bul - 50);
+        }
+    }
+    c_->setStatementWatch({});
+}
+
 // Where the counted reach leaves room beyond the rows read around an estimated place, the rows
 // near either end are read from that end, with no count of the place: the first and last rows a
 // view shows after a row was found deep in the list (Ctrl+End, Ctrl+Home) hold the window no

@@ -120,7 +120,9 @@ void BackgroundCount::startPlace(const ListQuery& list, QObject* context, PlaceD
     auto place = std::make_shared<int>(-1);
     ListCopyWork(
         list, context,
-        [place, found = list.lastFound()](ListQuery& copy) { *place = copy.placeBefore(found); },
+        [place, found = list.lastFound(), total = list.knownCount()](ListQuery& copy) {
+            *place = copy.placeBefore(found, total);
+        },
         [place, done = std::move(done)](std::unique_ptr<ListQuery> copy, const QString&) {
             done(copy ? *place : -1);
         });

@@ -612,9 +612,10 @@ QString ListQuery::fromFor(const QString& condition, int inner, bool ownApart) c
 }
 
 void ListQuery::openReduced(Query& query, const QString& head, const QString& condition,
-                            const QString& tail, const QVariantList& values, int inner) const {
+                            const QString& tail, const QVariantList& values, int inner,
+                            const QString& over) const {
     const auto open = [&](const QString& from) {
-        query.setSql(head + u' ' + from + where(condition) + tail);
+        query.setSql(head + u' ' + fromOver(from, over) + where(condition) + tail);
         bindAll(query, values);
         query.open();
     };
@@ -2930,13 +2931,111 @@ bool ListQuery::apartFromEstimate(int first, int limit) const {
 
 void ListQuery::countPlace() const {
     if (!anchor_.counted)
-        takeCountedPlace(estimates_, placeBefore(anchor_.found));
+        takeCountedPlace(estimates_, placeBefore(anchor_.found, knownCount()));
 }
 
-int ListQuery::placeBefore(const QVariantList& found) const {
-    if (!halves_.empty())
-        return unionPlaceBefore(found);
-    return countRanges(rangesBefore(found, withJoinedRow()), 0);
+int ListQuery::placeBefore(const QVariantList& found, int total) const {
+    // Each row counted is a step of an index: a row past the middle is counted from the end,
+    // as a row near it is placed at once.
+    if (!halves_.empty()) {
+        unionRanges(found);
+        Sampled all;
+        for (size_t g = 0; g < halves_.size(); ++g)
+            if (const std::optional<Sampled> s = halves_[g]->sampled(before_[g], after_[g])) {
+                all.before += s->before;
+                all.after += s->after;
+                all.held += s->held;
+            } else if (!after_[g].empty()) {
+                all.held = -1; // a half that cannot tell
+                break;
+            }
+        return total >= 0 && all.nearerTheEnd() ? total - unionCount(after_, 0)
+                                                : unionCount(before_, 0);
+    }
+    const QString joined = withJoinedRow();
+    const std::vector<Range> before = rangesBefore(found, joined);
+    const std::vector<Range> after = rangesAfter(found, joined, {}, true);
+    const std::optional<Sampled> s = total >= 0 ? sampled(before, after) : std::nullopt;
+    return s && s->nearerTheEnd() ? total - 1 - countRanges(after, 0) : countRanges(before, 0);
+}
+
+std::pair<QString, QString> ListQuery::sampledColumn() const {
+    // A seek each where an index leads with it, else a walk of every row for the sample.
+    const auto indexed = [this](const QString& column) -> std::pair<QString, QString> {
+        const QString index = indexLeading(firstTable_, {column.toLower()});
+        if (index.isEmpty())
+            return {};
+        return {mainTable_ + u'.' + column, index};
+    };
+    if (!keyField_.isEmpty())
+        return fieldExpression(keyField_) == mainTable_ + u'.' + keyField_
+                   ? indexed(keyField_)
+                   : std::pair<QString, QString>{};
+    // A union's half has no key of its own: the last of its order's terms that is a column of
+    // its first table closes its order, a key of it.
+    for (auto t = terms_.rbegin(); t != terms_.rend(); ++t) {
+        const QRegularExpressionMatch c = plainColumn().match(t->expression.trimmed());
+        if (c.hasMatch() && c.captured(1).compare(mainTable_, Qt::CaseInsensitive) == 0)
+            return indexed(c.captured(2));
+    }
+    return {};
+}
+
+std::optional<ListQuery::Sampled> ListQuery::sampled(const std::vector<Range>& before,
+                                                     const std::vector<Range>& after) const {
+    // Keys spread evenly over the span: a seek each, where rows picked at random would need
+    // the whole table read. Each is a read of pages far apart, which a cold cache takes from
+    // the disk: a few tell the nearer end well enough.
+    constexpr int kSampled = 12;
+    const auto [key, index] = sampledColumn();
+    if (key.isEmpty())
+        return std::nullopt;
+    // Each end a seek of the index: asked together, SQLite walks every entry for them.
+    const QString table =
+        QStringLiteral(" FROM ") +
+        (mainTable_ == firstTable_ ? firstTable_ : firstTable_ + u' ' + mainTable_) + u')';
+    Query span(*connection_, QStringLiteral("SELECT (SELECT MIN(") + key + u')' + table +
+                                 QStringLiteral(", (SELECT MAX(") + key + u')' + table);
+    span.open();
+    bool lowWhole = false;
+    bool highWhole = false;
+    const qint64 low = span.eof() ? 0 : span.value(0).toLongLong(&lowWhole);
+    const qint64 high = span.eof() ? 0 : span.value(1).toLongLong(&highWhole);
+    span.close();
+    if (!lowWhole || !highWhole || high - low < kSampled)
+        return std::nullopt;
+    QVariantList keys;
+    for (int i = 0; i < kSampled; ++i)
+        keys << low + static_cast<qint64>(static_cast<long double>(high - low) * (2 * i + 1) /
+                                          (2 * kSampled));
+    // Each range counted over the sampled keys, the first table read over that column's index:
+    // left to choose, the engines walked a range's own index (an account's orders) through
+    // the joined tables for it.
+    const QString over = connection_->dialect().lookUpOverIndex(index);
+    const auto count = [&](const std::vector<Range>& ranges) {
+        int n = 0;
+        for (const Range& r : ranges) {
+            QStringList names;
+            for (qsizetype i = 0; i < keys.size(); ++i)
+                names << QStringLiteral(":Gm%1").arg(r.values.size() + i + 1);
+            const QString in =
+                key + QStringLiteral(" IN (") + names.join(QStringLiteral(", ")) + u')';
+            const QString condition =
+                r.condition.isEmpty() ? in : u'(' + r.condition + QStringLiteral(") AND ") + in;
+            Query q(*connection_);
+            q.setPreparedEachRun(true);
+            openReduced(q, QStringLiteral("SELECT COUNT(*)"), condition, {}, r.values + keys, -1,
+                        over);
+            n += q.eof() ? 0 : q.value(0).toInt();
+            q.close();
+        }
+        return n;
+    };
+    const int b = count(before);
+    const int a = count(after);
+    // A sampled key stands for this many keys of the span.
+    const double weight = static_cast<double>(high - low + 1) / kSampled;
+    return Sampled{b * weight, a * weight, a + b};
 }
 
 QString ListQuery::withJoinedRow() const {

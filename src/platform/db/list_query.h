@@ -204,8 +204,10 @@ public:
     // The same count on another connection: a copy of the list (copier()) counts the rows
     // before the found row's values (lastFound()) with placeBefore, and the place is given back
     // with takeCountedPlace, taken only while the estimate `estimate` (estimates()) is the last.
+    // Given the list's count (`total`, -1: not known), a row that a sample of the list's rows
+    // puts nearer the end is counted from the end: the rows after it, fewer than those before.
     const QVariantList& lastFound() const { return anchor_.found; }
-    int placeBefore(const QVariantList& found) const;
+    int placeBefore(const QVariantList& found, int total = -1) const;
     void takeCountedPlace(int estimate, int place) const;
     // Places within this many rows of either end are counted at once.
     void setCountedReach(int rows) { countedReach_ = rows; }
@@ -351,8 +353,10 @@ private:
     // statement leaves to the rows of that table (a walk of them).
     QString fromFor(const QString& condition, int inner = -1, bool ownApart = false) const;
     // Opens head + FROM + WHERE + tail over that FROM (the whole one when the smaller fails).
+    // `over`: the hint the first table is read with (Dialect::lookUpOverIndex).
     void openReduced(Query& query, const QString& head, const QString& condition,
-                     const QString& tail, const QVariantList& values, int inner = -1) const;
+                     const QString& tail, const QVariantList& values, int inner = -1,
+                     const QString& over = {}) const;
     // At most `limit` rows are counted (0: all of them).
     int countWhere(const QString& condition, const QVariantList& values, int limit = 0) const;
     // The list the rows are counted over (countOver()).
@@ -489,6 +493,21 @@ private:
                                     const QVariantList& values = {}, size_t first = 0) const;
     // The rows of the ranges, counting no further than `limit` (0: all of them).
     int countRanges(const std::vector<Range>& ranges, int limit) const;
+    // The rows of a sample of the list (rows spread over the span of the first table's key) that
+    // the ranges before and after a found row hold, each weighed by the keys of the span a
+    // sampled key stands for; none where the key is no whole number, or the span too short.
+    struct Sampled {
+        double before = 0;
+        double after = 0;
+        int held = 0; // sampled rows in all; -1: a part of the list could not tell
+        bool nearerTheEnd() const { return held >= 6 && after < before; }
+    };
+    std::optional<Sampled> sampled(const std::vector<Range>& before,
+                                   const std::vector<Range>& after) const;
+    // The whole-numbered column the sample is spread over: the key (of a union's half, the
+    // column of its first table that closes its order), where an index leads with it, and that
+    // index; else empty.
+    std::pair<QString, QString> sampledColumn() const;
     // The rows equal to the found values on every term (from `first` on, of the rows meeting
     // the condition).
     Range equalTo(const QVariantList& found, const QString& condition = {},

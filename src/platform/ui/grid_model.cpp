@@ -444,8 +444,14 @@ void GridModel::holdSlice(int slice, const ormo::db::ListQuery::Rows& read) cons
 
 void GridModel::countPlaceLater(int estimate) {
     const ormo::db::ListQuery* from = source_.get();
+    // The list left alone while its place is counted asks again: the count running serves.
+    const std::pair<int, int> counting{countJob_, estimate};
+    if (from->placeCounted() || from->estimates() != estimate || placeCounting_ == counting)
+        return;
     // The rows follow the count when it is taken.
-    const auto take = [this, from, estimate](int place) {
+    const auto take = [this, from, estimate, counting](int place) {
+        if (placeCounting_ == counting)
+            placeCounting_ = {-1, -1};
         if (source_.get() != from)
             return;
         try {
@@ -459,10 +465,12 @@ void GridModel::countPlaceLater(int estimate) {
         }
         rowAt(-1);
     };
-    if (ormo::db::BackgroundCount::possible(from->connection()))
+    if (ormo::db::BackgroundCount::possible(from->connection())) {
+        placeCounting_ = counting;
         ormo::db::BackgroundCount::startPlace(*from, this, take);
-    else
+    } else {
         take(-1);
+    }
 }
 
 const GridModel::Row* GridModel::rowAt(int row) const {

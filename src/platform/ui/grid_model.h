@@ -9,6 +9,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/db/list_query.h"
@@ -188,6 +189,9 @@ private:
     int count_ = 0;
     bool countPending_ = false;
     int countJob_ = 0; // the lists opened so far: a count arriving for an earlier one is left
+    // The list (countJob_) and its estimate whose place is being counted off the thread: one
+    // count an estimate.
+    std::pair<int, int> placeCounting_{-1, -1};
     mutable std::map<int, std::vector<Row>> slices_; // on demand: slice number -> rows
     mutable std::list<int> recent_;                  // slices, most recently used first
     mutable qint64 rowsRead_ = 0;
