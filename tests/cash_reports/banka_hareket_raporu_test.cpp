@@ -210,8 +210,10 @@ TEST_P(BankReport, TheWindowListsTheFirstRowsThenEveryRowInEveryOrder) {
         // The first part is written off the window's thread.
         EXPECT_EQ(w->resultRowCount(), 300);
         EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Banka Hareket Kayıtları (300 Kayıt) "));
-        QTRY_COMPARE(w->Gridgrup->title(),
-                     QStringLiteral(" Banka Hareket Kayıtları (2.500 Kayıt) "));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return w->Gridgrup->title() ==
+                   QStringLiteral(" Banka Hareket Kayıtları (2.500 Kayıt) ");
+        })) << w->Gridgrup->title().toStdString();
         const QStringList sira = beklenen({}, QString::fromLatin1(kSiralar[secim]));
         const auto* g = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
         ASSERT_NE(g, nullptr);

@@ -528,7 +528,9 @@ TEST_P(CashReport, TheThreeListsAreReadAsTheirGridsShowThemInEveryOrder) {
             EXPECT_EQ(w->resultRowCount(), 300);
             EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (300 Kayıt) "));
         }
-        QTRY_COMPARE(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (3.000 Kayıt) "));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return w->Gridgrup->title() == QStringLiteral(" Kasa Hareketleri (3.000 Kayıt) ");
+        })) << w->Gridgrup->title().toStdString();
         // The work table was written with the order's index alone, on either engine.
         const char* const dizini[] = {"Kasaharrap_Tarih", "", "Kasaharrap_Belgeno",
                                       "Kasaharrap_Siralama"};
@@ -657,8 +659,10 @@ TEST_P(CashReport, TheCarryOverIsSummedOffTheWindowsThreadAndANewBuildTakesOverT
         t->birak = true;
     }
     t->cv.notify_all();
-    QTRY_COMPARE_WITH_TIMEOUT(w->Gridgrup->title(),
-                              QStringLiteral(" Kasa Hareketleri (3.001 Kayıt) "), 30000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w->Gridgrup->title() == QStringLiteral(" Kasa Hareketleri (3.001 Kayıt) "); },
+        30000))
+        << w->Gridgrup->title().toStdString();
     db().setStatementWatch({});
     EXPECT_EQ(w->result().value(0, QStringLiteral("Aciklama")).toString(), QStringLiteral("Devir"));
     EXPECT_DOUBLE_EQ(w->result().value(0, QStringLiteral("Cikan")).toDouble(), 300);

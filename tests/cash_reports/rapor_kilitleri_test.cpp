@@ -147,7 +147,9 @@ TEST_P(ReportLocks, AnotherSeatSavesAMovementWhileAReportIsBuilt) {
         ScriptedMessages m;
         ormo::reporting::ReportWindow* w = c.ac();
         QTest::mouseClick(w->BSonra, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(w->Gridgrup->title(), QString::fromUtf8(c.baslik), 30000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return w->Gridgrup->title() == QString::fromUtf8(c.baslik); }, 30000))
+            << w->Gridgrup->title().toStdString();
         w->close();
         db().setStatementWatch({});
         const std::lock_guard l(y->m);
@@ -191,7 +193,9 @@ TEST_P(ReportLocks, TheRestIsWrittenOffTheWindowsThreadAndWaitedForByWhatReadsEv
                 EXPECT_EQ(w->everyRow().rowCount(), kHareket);
                 b.join();
             }
-            QTRY_COMPARE_WITH_TIMEOUT(w->Gridgrup->title(), QString::fromUtf8(c.baslik), 30000);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return w->Gridgrup->title() == QString::fromUtf8(c.baslik); }, 30000))
+                << w->Gridgrup->title().toStdString();
             EXPECT_EQ(w->resultRowCount(), kHareket);
             db().setStatementWatch({});
             const std::lock_guard l(t->m);
@@ -229,7 +233,9 @@ TEST_P(ReportLocks, AWindowDeletedWhileItsRestIsWrittenLetsThePartEnd) {
         db().setStatementWatch({});
         ormo::reporting::ReportWindow* sonraki = c.ac();
         QTest::mouseClick(sonraki->BSonra, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(sonraki->Gridgrup->title(), QString::fromUtf8(c.baslik), 30000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return sonraki->Gridgrup->title() == QString::fromUtf8(c.baslik); }, 30000))
+            << sonraki->Gridgrup->title().toStdString();
         sonraki->close();
         for (const auto& s : m.shown())
             ADD_FAILURE() << s.text.toStdString();

@@ -737,7 +737,7 @@ TEST_P(SayimPenceresi, TheInventoryReportWindowValuesItsFirstPartAndTheRestAsItC
     EXPECT_LT(grid->rowCount(), butun);
     EXPECT_LT(w->katmanlar().rowCount(), katman);
     EXPECT_FALSE(m.allAnswered());
-    QTRY_VERIFY(m.allAnswered());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.allAnswered(); }));
     grid = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->rowCount(), butun);
@@ -803,7 +803,7 @@ TEST_P(SayimPenceresi, TheInventoryReportWindowListsTheHighestValuesBeforeEveryC
         ASSERT_LE(grid->value(i, QStringLiteral("Deger")).toDouble(),
                   grid->value(i - 1, QStringLiteral("Deger")).toDouble())
             << i;
-    QTRY_VERIFY(satirlar() && satirlar()->rowCount() == butun);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return satirlar() && satirlar()->rowCount() == butun; }));
     grid = satirlar();
     EXPECT_DOUBLE_EQ(grid->value(0, QStringLiteral("Deger")).toDouble(), enYuksek);
     w->RxRapor->setFocus();
@@ -851,7 +851,9 @@ TEST_P(SayimPenceresi, TheProfitabilityReportWindowListsItsFirstPartAndTheRestAs
     // part a turn.
     static_assert(KarlilikYazici::parcaKarti == 250);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (750 Kayıt)"));
-    QTRY_COMPARE(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (1.100 Kayıt)"));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return w->Gridgrup->title() == QStringLiteral(" Stok Kayıtları (1.100 Kayıt)");
+    })) << w->Gridgrup->title().toStdString();
     w->RxRapor->setFocus();
     QTest::keyClick(w->RxRapor, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(w->RxRapor->currentIndex().row(), kKart - 1);

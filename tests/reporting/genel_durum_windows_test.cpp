@@ -268,7 +268,7 @@ TEST_P(GenelDurumPencereleri, TheInvoiceListShowsItsFirstCustomersBeforeTheRestA
     ASSERT_TRUE(acilis.has_value());
     EXPECT_EQ(acilis->first, 100);
     EXPECT_TRUE(acilis->second);
-    QTRY_VERIFY(!g->countPending());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g->countPending(); }));
     EXPECT_EQ(g->rowCount(), kMusteri);
     EXPECT_EQ(g->value(0, S("Carikod")).toString(), S("C150"));
     EXPECT_EQ(g->value(kMusteri - 1, S("Carikod")).toString(), S("C001"));

@@ -619,7 +619,7 @@ TEST_P(OffThreadReportTest, TheFirstRowsComeBeforeTheRestAreCounted) {
         ASSERT_TRUE(acilis.has_value());
         EXPECT_EQ(acilis->first, sayfa);
         EXPECT_EQ(acilis->second, satir > sayfa);
-        QTRY_VERIFY(!g->countPending());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !g->countPending(); }));
         EXPECT_EQ(g->rowCount(), satir);
         // The rows in their order to the last, as printing reads them.
         EXPECT_EQ(g->index(0, 0).data().toString(), kod(satir - 1));

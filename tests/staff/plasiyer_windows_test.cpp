@@ -107,7 +107,7 @@ TEST_P(PlasiyerWindows, TheLoadingRefusesAVanlessRepresentativeAndNothingToLoad)
     EXPECT_EQ(anahtarKutusuSecili(F.Eplasiyer), 0) << "ready for the next representative";
     EXPECT_EQ(F.DbStSatici->gridModel().rowCount(), 0);
     EXPECT_FALSE(F.BKaydet->isEnabled()) << "a pause before the next loading";
-    QTRY_VERIFY_WITH_TIMEOUT(F.BKaydet->isEnabled(), 4000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return F.BKaydet->isEnabled(); }, 4000));
 }
 
 TEST_P(PlasiyerWindows, TheVanSaleTotalsItsInvoicesAndTheSettlementItOpens) {

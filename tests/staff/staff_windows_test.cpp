@@ -491,7 +491,7 @@ TEST_P(StaffWindows, TheBulkSalaryWindowComputesARowAndSavesItsAccrualAndAdvance
     driveNextModal([&](QDialog* d) {
         auto* F = qobject_cast<TFPertopmaas*>(d);
         ASSERT_NE(F, nullptr);
-        QTRY_VERIFY(!F->Hazirlaniyor());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !F->Hazirlaniyor(); }));
         db().setStatementWatch({});
         EXPECT_EQ(guncellenen, 0) << "the wages of the settings are written with the rows";
         ormo::ui::GridModel& g = F->DbPerMaas->gridModel();
@@ -569,10 +569,10 @@ TEST_P(StaffWindows, TheBulkSalaryWindowListsByNameOnDemandAndWritesATypedRowByI
     driveNextModal([&](QDialog* d) {
         auto* F = qobject_cast<TFPertopmaas*>(d);
         ASSERT_NE(F, nullptr);
-        QTRY_VERIFY(!F->Hazirlaniyor());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !F->Hazirlaniyor(); }));
         ormo::ui::GridModel& g = F->DbPerMaas->gridModel();
         ASSERT_TRUE(g.onDemand());
-        QTRY_VERIFY(!g.countPending());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !g.countPending(); }));
         ASSERT_EQ(g.rowCount(), kKisi);
         EXPECT_LT(g.rowsRead(), kKisi) << "only the rows shown are read";
         for (const int n : {0, 99, 100, 120, kKisi - 1})
@@ -663,8 +663,9 @@ TEST_P(StaffWindows, TheBulkSalaryWindowListsByAClickedTitlesColumnOverAnIndexBu
             QTest::mouseClick(
                 h->viewport(), Qt::LeftButton, {},
                 QPoint(h->sectionViewportPosition(s) + h->sectionSize(s) / 2, h->height() / 2));
-            QTRY_VERIFY(!F->Hazirlaniyor() && !F->SiraBekleniyor());
-            QTRY_VERIFY(!g.countPending());
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return !F->Hazirlaniyor() && !F->SiraBekleniyor(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !g.countPending(); }));
         };
         {
             const std::lock_guard<std::mutex> k(kilit);

@@ -478,7 +478,9 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportWindowListsItsFirstPartAndTheRest
     // The first part at once, the rest a part a turn.
     EXPECT_EQ(w->Gridgrup->title(),
               QStringLiteral(" Stok Kayıtları (%1 Kayıt) ").arg(ormo::db::OrderedParts::firstRows));
-    QTRY_COMPARE(w->Gridgrup->title(), QStringLiteral(" Stok Kayıtları (%1 Kayıt) ").arg(butun));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return w->Gridgrup->title() == QStringLiteral(" Stok Kayıtları (%1 Kayıt) ").arg(butun);
+    })) << w->Gridgrup->title().toStdString();
     w->RxRapor->setFocus();
     QTest::keyClick(w->RxRapor, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(w->RxRapor->currentIndex().row(), butun - 1);
