@@ -2,6 +2,7 @@
 
 #include "platform/db/background_count.h"
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,43 @@ bool connectLike(Connection& connection, const ConnectionTarget& target, const Q
     if (!workTarget.isEmpty())
         connection.attachWork(workTarget);
     return true;
+}
+
+void onConnectionsOfTheirOwn(const QString& name, const ConnectionTarget& target,
+                             const QString& workTarget, int from, int to,
+                             const std::function<void(int, Connection&)>& work,
+                             const std::function<void()>& here,
+                             const std::function<void(const QString&, const QVariantMap&)>& watch) {
+    std::vector<std::exception_ptr> failures(static_cast<size_t>(std::max(to - from, 0)));
+    std::vector<std::thread> threads;
+    for (int i = from; i < to; ++i)
+        threads.emplace_back([&, i] {
+            try {
+                Connection c(name);
+                if (watch)
+                    c.setStatementWatch(watch);
+                QString failure;
+                if (!connectLike(c, target, workTarget, &failure))
+                    throw DbError(failure);
+                work(i, c);
+            } catch (...) {
+                failures[static_cast<size_t>(i - from)] = std::current_exception();
+            }
+        });
+    std::exception_ptr own;
+    try {
+        if (here)
+            here();
+    } catch (...) {
+        own = std::current_exception();
+    }
+    for (std::thread& t : threads)
+        t.join();
+    if (own)
+        std::rethrow_exception(own);
+    for (const std::exception_ptr& f : failures)
+        if (f)
+            std::rethrow_exception(f);
 }
 
 struct BackgroundWork::State {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -17,6 +18,16 @@ struct ConnectionTarget;
 // it: a connection of its own for work on another thread. False, with the reason, when it cannot.
 bool connectLike(Connection& connection, const ConnectionTarget& target, const QString& workTarget,
                  QString* error);
+
+// Runs work(i, connection) for each i from `from` up to `to` at once, each on a thread and a
+// connection of its own opened like connectLike (named `name`, watched by `watch` where given),
+// while `here` runs on the caller's thread; returns once all are done. The first failure of a
+// part (its connection refused, or what it raised) is raised then, after `here`'s own.
+void onConnectionsOfTheirOwn(
+    const QString& name, const ConnectionTarget& target, const QString& workTarget, int from,
+    int to, const std::function<void(int, Connection&)>& work,
+    const std::function<void()>& here = {},
+    const std::function<void(const QString&, const QVariantMap&)>& watch = {});
 
 // Work done in steps on a thread and a connection of its own while the window goes on, such as
 // the rest of a work table written while the window lists the rows already in it. The steps

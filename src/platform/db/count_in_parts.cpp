@@ -7,10 +7,8 @@
 #include "platform/db/term_ranges.h"
 
 #include <QMetaType>
-#include <atomic>
 #include <cmath>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace ormo::db {
@@ -70,32 +68,21 @@ bool countInParts(const ListQuery& list) {
     const ConnectionTarget target = connection.target();
     const QString workTarget = connection.workTarget();
     std::vector<int> counted(parts.size(), 0);
-    std::atomic<bool> failed = false;
-    std::vector<std::thread> threads;
-    for (size_t i = 2; i < parts.size(); ++i)
-        threads.emplace_back([&, i] {
-            try {
-                Connection c(QStringLiteral("sayim parcasi"));
-                QString error;
-                if (!connectLike(c, target, workTarget, &error)) {
-                    failed = true;
-                    return;
-                }
-                counted[i] = copier(c)->countWithin(parts[i].condition, parts[i].values);
-            } catch (const std::exception&) {
-                failed = true;
-            }
-        });
     try {
-        for (size_t i = 0; i < 2 && !failed; ++i)
-            counted[i] = list.countWithin(parts[i].condition, parts[i].values);
-    } catch (const DbError&) {
-        failed = true;
-    }
-    for (std::thread& t : threads)
-        t.join();
-    if (failed)
+        onConnectionsOfTheirOwn(
+            QStringLiteral("sayim parcasi"), target, workTarget, 2, static_cast<int>(parts.size()),
+            [&](int i, Connection& c) {
+                const auto& part = parts[static_cast<size_t>(i)];
+                counted[static_cast<size_t>(i)] =
+                    copier(c)->countWithin(part.condition, part.values);
+            },
+            [&] {
+                for (size_t i = 0; i < 2; ++i)
+                    counted[i] = list.countWithin(parts[i].condition, parts[i].values);
+            });
+    } catch (const std::exception&) {
         return false;
+    }
     int rows = 0;
     for (const int n : counted)
         rows += n;
