@@ -199,8 +199,36 @@ QString siraSutunu(DepoRaporuSirasi s) {
     return QLatin1String(siraTanimi(s).sutun);
 }
 
+// The order's terms over the cards' columns, closed by the card's key.
+QStringList kartSiraTerimleri(DepoRaporuSirasi s) {
+    QStringList terimler;
+    if (const QString sutun = siraSutunu(s); !sutun.isEmpty())
+        terimler << QStringLiteral("Stokkart.") + sutun;
+    return terimler << QStringLiteral("Stokkart.Stsirano");
+}
+
 QString siraTablosu(ormo::db::Connection& c, DepoRaporuSirasi s) {
     return c.work(DepoRaporuYazici::tablo(s));
+}
+
+// Every chosen card's row, each card's sums read by its key over the warehouse's movements and
+// transfers, the cards over their index of the order (left to itself, the engine sorted every
+// card, each one's sums read first), under the filter's conditions or one every card meets,
+// which a range of them follows; the conditions' values go into `degerler`.
+QString kartSecimi(ormo::db::Connection& c, const DepoRaporuFiltresi& f, DepoRaporuSirasi sira,
+                   QVariantMap& degerler) {
+    const Kosullar kart = kartKosullari(f);
+    degerler.insert(kart.degerler);
+    const std::vector<Kaynak> k = kaynaklar(c, f);
+    const QString giren = kartToplami(k, true, degerler);
+    const QString cikan = kartToplami(k, false, degerler);
+    return QLatin1String(kKartSutunlari) + giren + QStringLiteral(" AS Giren, ") + cikan +
+           QStringLiteral(" AS Cikan, (") + giren + QStringLiteral(") - (") + cikan +
+           QStringLiteral(") AS Mevcut FROM Stokkart") +
+           c.dialect().pageOverIndex(QLatin1String(siraTanimi(sira).dizin)) +
+           QStringLiteral(" LEFT JOIN Kdvorans ON Kdvorans.Kdvgrubu = Stokkart.Kdvorani") +
+           (kart.metin.isEmpty() ? QStringLiteral(" WHERE Stokkart.Stsirano IS NOT NULL")
+                                 : kart.where());
 }
 
 // Every row of the report in one statement, each source's rows grouped once by card: a grouped
@@ -315,31 +343,14 @@ void DepoRaporuYazici::basla(ormo::db::Connection& Baglanti, const DepoRaporuFil
         DepoRaporuHazirla(Baglanti, Filtre, Sira);
     } else {
         DepoRaporuTablosunuBosalt(Baglanti);
-        const Kosullar kart = kartKosullari(Filtre);
-        QVariantMap d = kart.degerler;
-        const std::vector<Kaynak> k = kaynaklar(Baglanti, Filtre);
-        const QString giren = kartToplami(k, true, d);
-        const QString cikan = kartToplami(k, false, d);
-        // The cards over their index of the order (left to itself, the engine sorted every
-        // card, each one's sums read first), under the filter's conditions or one every card
-        // meets, which each part's range follows.
-        const QString secim =
-            QLatin1String(kKartSutunlari) + giren + QStringLiteral(" AS Giren, ") + cikan +
-            QStringLiteral(" AS Cikan, (") + giren + QStringLiteral(") - (") + cikan +
-            QStringLiteral(") AS Mevcut FROM Stokkart") +
-            Baglanti.dialect().pageOverIndex(QLatin1String(siraTanimi(Sira).dizin)) +
-            QStringLiteral(" LEFT JOIN Kdvorans ON Kdvorans.Kdvgrubu = Stokkart.Kdvorani") +
-            (kart.metin.isEmpty() ? QStringLiteral(" WHERE Stokkart.Stsirano IS NOT NULL")
-                                  : kart.where());
-        QStringList terimler, sutunlar;
-        if (const QString sutun = siraSutunu(Sira); !sutun.isEmpty()) {
-            terimler << QStringLiteral("Stokkart.") + sutun;
+        QVariantMap d;
+        const QString secim = kartSecimi(Baglanti, Filtre, Sira, d);
+        QStringList sutunlar;
+        if (const QString sutun = siraSutunu(Sira); !sutun.isEmpty())
             sutunlar << sutun;
-        }
-        terimler << QStringLiteral("Stokkart.Stsirano");
         sutunlar << QStringLiteral("Stsirano");
         std::vector<ormo::db::OrderedParts::Source> secimler{
-            {.select = secim, .values = d, .terms = terimler}};
+            {.select = secim, .values = d, .terms = kartSiraTerimleri(Sira)}};
         parcalar_.begin(Baglanti, siraTablosu(Baglanti, Sira), QLatin1String(kSutunlar),
                         std::move(secimler), {.columns = sutunlar}, Satir);
     }
@@ -425,6 +436,16 @@ void DepoRaporuYazici::bitir(ormo::db::Connection& Baglanti) {
 
 QString DepoRaporuYazici::ilkParca(DepoRaporuSirasi Sira) {
     return ilkParcaKosulu(Sira, {});
+}
+
+QString DepoRaporuYazici::satirSecimi(ormo::db::Connection& Baglanti, QVariantMap& Degerler) const {
+    if (filtre_.Durum != 0)
+        return {};
+    return kartSecimi(Baglanti, filtre_, sira_, Degerler);
+}
+
+QString DepoRaporuYazici::siraSecimi() const {
+    return QStringLiteral("ORDER BY ") + kartSiraTerimleri(sira_).join(QStringLiteral(", "));
 }
 
 void DepoRaporuYazici::ilkSonunuOku(ormo::db::Connection& Baglanti) {

@@ -71,6 +71,12 @@ public:
     static QString dizin(DepoRaporuSirasi Sira);
     // Every row, where some are missing: the report written again whole.
     void bitir(ormo::db::Connection& Baglanti);
+    // The rows the last basla began writing as the company holds them now, none of them
+    // written: a select of the work table's columns (its values into Degerler), each card's
+    // sums read by its key, to be read in siraSecimi(), closed by the key Stsirano. Empty where
+    // basla wrote every row (a " Durum " choice).
+    QString satirSecimi(ormo::db::Connection& Baglanti, QVariantMap& Degerler) const;
+    QString siraSecimi() const;
     bool bitti() const { return parcalar_.done(); }
     // The condition on the work table's rows that keeps those the first part wrote (every row
     // once each is in), stated before it is written; its values, once it is, by ilkParcaDegerleri.

@@ -10,6 +10,7 @@
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
 #include "reporting/sunulan_raporlar.h"
+#include "reporting/windows/result_grid.h"
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/schema/database_catalogue.h"
 #include "shell/ui/cari_secici.h"
@@ -114,6 +115,18 @@ protected:
                    {QStringLiteral("A"), AsilMik},
                    {QStringLiteral("D1"), Depo1},
                    {QStringLiteral("D2"), Depo2}});
+    }
+    // The rows of a report's set as the work table's are compared, each value as text.
+    static QStringList dokum(const ormo::report::DataSet& r) {
+        QStringList out;
+        for (int i = 0; i < r.rowCount(); ++i) {
+            QStringList alanlar;
+            for (const char* alan :
+                 {"Stsirano", "Stokkod", "Stokadi", "Giren", "Cikan", "Mevcut", "Kdvorani"})
+                alanlar << r.value(i, QLatin1String(alan)).toString();
+            out << alanlar.join(u' ');
+        }
+        return out;
     }
     QStringList depoRaporu() {
         return satirlar(QStringLiteral("SELECT Stokkod, Giren, Cikan, Mevcut FROM ") +
@@ -270,6 +283,18 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportInPartsWritesTheWholeReportsRowsI
         const bool parcali = d.filtre.Durum == 0 && d.ilk < butun.size();
         EXPECT_EQ(ilk, parcali ? butun.mid(0, d.ilk) : butun);
         EXPECT_EQ(y.bitti(), !parcali);
+        // Printed while the rest is still to be written: every row read from the company at
+        // once, in the order, as the whole report holds it (a " Durum " choice: none, its rows
+        // are all written).
+        QVariantMap secimDegerleri;
+        const QString secim = y.satirSecimi(db(), secimDegerleri);
+        EXPECT_EQ(secim.isEmpty(), d.filtre.Durum != 0);
+        if (!secim.isEmpty()) {
+            EXPECT_EQ(
+                dokum(ormo::reporting::orderedRows(db(), secim, y.siraSecimi(),
+                                                   QStringLiteral("Stsirano"), secimDegerleri, {})),
+                butun);
+        }
         while (!y.bitti())
             y.devam(db(), 1);
         EXPECT_EQ(rapor(d.sira), butun);

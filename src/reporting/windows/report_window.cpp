@@ -931,9 +931,22 @@ const ormo::report::DataSet& ReportWindow::result() const {
     return result_;
 }
 
+void ReportWindow::readEveryRow() {
+    finishBuild();
+    std::optional<QueryParts> parts = allRowsIn() || live_ ? std::nullopt : unbuiltRows();
+    if (!parts) {
+        finishRows();
+        return;
+    }
+    R_Rapor.close();
+    result_ = rowsOf(*parts);
+    captionFields(result_);
+    resultRead_ = true;
+}
+
 bool ReportWindow::readResult() {
-    finishRows();
     try {
+        readEveryRow();
         result();
         return true;
     } catch (const ormo::db::DbError& e) {

@@ -119,7 +119,7 @@ public:
     const ormo::report::DataSet& result() const;
     // Every row of the last build, the rest brought in first, as printing and "Aktar" read them.
     const ormo::report::DataSet& everyRow() {
-        finishRows();
+        readEveryRow();
         return result();
     }
     // Whether a build started off the window's thread has not listed its rows yet. result(),
@@ -245,6 +245,12 @@ protected:
         while (!rowsComplete())
             moreRows();
     }
+    // Where the rest of a build's rows is still to be written: a select of every row the build
+    // will hold, read from the company as it stands now (its order in orderBy, closed by its
+    // key), which printing and "Aktar" read at once (over ranges of the order side by side where
+    // the rows are many) while the rest goes on being written for the grid. None (the default):
+    // they wait for the rest.
+    virtual std::optional<QueryParts> unbuiltRows() { return std::nullopt; }
     // The rest of the rows brought in at once, listed and the report shown on them (nothing
     // when every row is in).
     void finishRows();
@@ -317,6 +323,9 @@ private:
     bool allRowsIn() const { return !resting_.running() && rowsComplete(); }
     // The rest of the rows stopped, off the window's thread and on it.
     void stopRest();
+    // Every row into result(), as printing and "Aktar" read them: those of unbuiltRows() where
+    // the rest is still to be written, else the rest brought in first.
+    void readEveryRow();
     void buildFilterPages();
     void buildLivePreview(const QString& previewCaption);
     void buildResult();

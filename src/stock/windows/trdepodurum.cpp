@@ -180,6 +180,18 @@ void TRDepodurum::restOfRows() {
     yazici_->bitir(Dm->DBK_Ormodb);
 }
 
+std::optional<ormo::reporting::ReportWindow::QueryParts> TRDepodurum::unbuiltRows() {
+    // Every card's sums read by its key, over ranges of the order side by side: far sooner than
+    // the rest written and read back (a million rows through the work table twice).
+    QueryParts q;
+    q.select = yazici_->satirSecimi(Dm->DBK_Ormodb, q.parameters);
+    if (q.select.isEmpty())
+        return std::nullopt;
+    q.orderBy = yazici_->siraSecimi();
+    q.key = QStringLiteral("Stsirano");
+    return q;
+}
+
 ormo::reporting::ReportWindow::QueryParts TRDepodurum::buildQuery() {
     QueryParts q;
     q.select = QStringLiteral("SELECT *");

@@ -18,7 +18,8 @@ class DateEdit;
 // table of the order chosen: the grid lists the first part's page at once, the rest is written
 // off the window's thread by ranges of the cards' keys (a part a turn where no second
 // connection reaches the company), and the grid reads the rows a page at a time in the order
-// once every row is in. Layouts of kind 155.
+// once every row is in; printing and "Aktar" meanwhile read every card's row from the company
+// at once, without waiting for the rest. Layouts of kind 155.
 class TRDepodurum : public ormo::reporting::ReportWindow {
     Q_OBJECT
 public:
@@ -47,6 +48,7 @@ protected:
     void moreRows() override;
     RestStep restStep() override;
     void restOfRows() override;
+    std::optional<QueryParts> unbuiltRows() override;
     void setVariables(ormo::report::Report& Rapor) override;
     void firstShown() override;
     void pickFor(QWidget* field) override;
