@@ -439,7 +439,9 @@ QString DepoRaporuYazici::ilkParca(DepoRaporuSirasi Sira) {
 }
 
 QString DepoRaporuYazici::satirSecimi(ormo::db::Connection& Baglanti, QVariantMap& Degerler) const {
-    if (filtre_.Durum != 0)
+    // Where a grouped pass beats each card's sums read by its key, the rest written at once and
+    // read back is sooner.
+    if (filtre_.Durum != 0 || Baglanti.dialect().groupedPassBeatsCorrelatedSums())
         return {};
     return kartSecimi(Baglanti, filtre_, sira_, Degerler);
 }

@@ -74,7 +74,7 @@ public:
     // The rows the last basla began writing as the company holds them now, none of them
     // written: a select of the work table's columns (its values into Degerler), each card's
     // sums read by its key, to be read in siraSecimi(), closed by the key Stsirano. Empty where
-    // basla wrote every row (a " Durum " choice).
+    // basla wrote every row (a " Durum " choice), or where a grouped pass beats sums read by key.
     QString satirSecimi(ormo::db::Connection& Baglanti, QVariantMap& Degerler) const;
     QString siraSecimi() const;
     bool bitti() const { return parcalar_.done(); }

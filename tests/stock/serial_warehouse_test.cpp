@@ -288,7 +288,8 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportInPartsWritesTheWholeReportsRowsI
         // are all written).
         QVariantMap secimDegerleri;
         const QString secim = y.satirSecimi(db(), secimDegerleri);
-        EXPECT_EQ(secim.isEmpty(), d.filtre.Durum != 0);
+        EXPECT_EQ(secim.isEmpty(),
+                  d.filtre.Durum != 0 || db().dialect().groupedPassBeatsCorrelatedSums());
         if (!secim.isEmpty()) {
             EXPECT_EQ(
                 dokum(ormo::reporting::orderedRows(db(), secim, y.siraSecimi(),
