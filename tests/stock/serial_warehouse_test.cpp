@@ -520,13 +520,16 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportWindowListsItsFirstPartAndTheRest
     EXPECT_EQ(r.value(5, QStringLiteral("Giren")).toDouble(), 799 % 5);
     EXPECT_EQ(r.value(butun - 1, QStringLiteral("Stokkod")).toString(), QStringLiteral("C899"));
     EXPECT_EQ(r.value(butun - 1, QStringLiteral("Mevcut")).toDouble(), 100 % 5);
-    // Every row asked for while the build still runs: its first part, then the rest written
-    // whole at once.
+    // Every row asked for while the build still runs (read from the company, or the rest
+    // written whole at once), and the grid still lists every row once the rest is in.
     w->Sayfalar->setCurrentIndex(0);
     w->BSonra->setFocus();
     pressKey(Qt::Key_F9);
     EXPECT_EQ(w->everyRow().rowCount(), butun);
     EXPECT_TRUE(xlsxOf(w, QStringLiteral("RDepodurum")).contains(QStringLiteral("C899")));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return w->Gridgrup->title() == QStringLiteral(" Stok Kayıtları (%1 Kayıt) ").arg(butun);
+    })) << w->Gridgrup->title().toStdString();
     EXPECT_TRUE(m.allAnswered());
     w->close();
 }
