@@ -405,10 +405,11 @@ void DepoRaporuYazici::kalaniYaz(ormo::db::Connection& Baglanti, int Kart) {
         parcalar_ = {}; // every row is in
 }
 
-int DepoRaporuYazici::kalanKarti(const ormo::db::Dialect& Dialect) {
-    // A few tenths of a second a range at a million cards, on a loaded machine under a second:
-    // what a closing window waits for.
-    return Dialect.groupedPassBeatsCorrelatedSums() ? 10000 : 25000;
+int DepoRaporuYazici::kalanKarti() {
+    // Under a tenth of a second a range on the file engine at a million cards, a few tenths on
+    // the server: what a closing window, or a new build while the rest is written (printing
+    // leaves it running), waits for.
+    return 10000;
 }
 
 int DepoRaporuYazici::parcaSatiri(const ormo::db::Dialect& Dialect) {

@@ -61,7 +61,7 @@ public:
     // written by devam, or devam after ranges: every row written again at once, as bitir.
     void kalaniYaz(ormo::db::Connection& Baglanti, int Kart);
     // The cards of a range of the rest written a step off the window's thread.
-    static int kalanKarti(const ormo::db::Dialect& Dialect);
+    static int kalanKarti();
     // The rows of a part the window writes a turn, few enough for it to answer between two
     // parts; fewer where every card's sums read by its key cost more than a grouped pass.
     static int parcaSatiri(const ormo::db::Dialect& Dialect);

@@ -166,7 +166,7 @@ ormo::reporting::ReportWindow::RestStep TRDepodurum::restStep() {
     // step's transaction it placed each row in the index as it came, a third longer).
     return [y = yazici_](ormo::db::Connection& c, bool hepsi) {
         if (!hepsi)
-            y->kalaniYaz(c, DepoRaporuYazici::kalanKarti(c.dialect()));
+            y->kalaniYaz(c, DepoRaporuYazici::kalanKarti());
         return hepsi || y->bitti();
     };
 }
