@@ -1,12 +1,18 @@
 #include "accounts/donem_raporlari.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/key_ranges.h"
+#include "platform/db/query.h"
+#include "platform/db/row_writer.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/transaction.h"
 
 using ormo::db::Connection;
 
 namespace {
+
+// The ranges of the accounts' keys a balance at a date is summed in at once.
+constexpr int kAralik = 4;
 
 void bosalt(Connection& Baglanti, const QString& Tablo) {
     // A whole table empties at once only outside a transaction.
@@ -68,18 +74,6 @@ void TarihliBakiyeDoldur(Connection& Baglanti, const TarihliBakiyeIstegi& Istek)
         devir = toplam(2, once) + QStringLiteral(" - ") + toplam(1, once);
     }
     const QString aralik = gunAraligi(Istek.Bastar, Istek.Bittar, QStringLiteral("Ara"), p);
-    const QString ic =
-        QStringLiteral(
-            "SELECT Carikart.Crsirano, Carikart.Carikod, Carikart.Unvan, Carikart.Yetkili, "
-            "Carikart.Adres1, Carikart.Adres2, Carikart.Adres3, Carikart.Sehir, "
-            "Carikart.Telefon1, Carikart.Telefon2, Carikart.Telefon3, Carikart.Telefon4, "
-            "Carikart.Vergi_da, Carikart.Vergi_no, COALESCE(Carikart.Alacak, 0) AS "
-            "SonAlacagimiz, COALESCE(Carikart.Borc, 0) AS SonBorcumuz, a.Devir, a.Giren AS "
-            "Toplamgiren, a.Cikan AS Toplamcikan, a.Devir + a.Giren - a.Cikan AS Tarihdekibakiye "
-            "FROM Carikart INNER JOIN (SELECT Carikart.Crsirano, %1 AS Devir, %2 AS Giren, %3 AS "
-            "Cikan FROM Carikart%4 GROUP BY Carikart.Crsirano) a ON a.Crsirano = "
-            "Carikart.Crsirano")
-            .arg(devir, toplam(2, aralik), toplam(1, aralik), kartKosulu(Istek.Kartlar));
     static const char* const durumlar[] = {nullptr,
                                            "Tarihdekibakiye > 0",
                                            "Tarihdekibakiye < 0",
@@ -98,15 +92,53 @@ void TarihliBakiyeDoldur(Connection& Baglanti, const TarihliBakiyeIstegi& Istek)
         "Crsirano, Carikod, Unvan, Yetkili, Adres1, Adres2, Adres3, Sehir, Telefon1, Telefon2, "
         "Telefon3, Telefon4, Vergi_da, Vergi_no, SonAlacagimiz, SonBorcumuz, Devir, Toplamgiren, "
         "Toplamcikan, Tarihdekibakiye");
-    ormo::db::Transaction t(Baglanti);
-    Baglanti.exec(
-        QStringLiteral("INSERT INTO %1 (%2, SonBakiye, Bakflag) SELECT %2, SonBorcumuz - "
-                       "SonAlacagimiz, CASE WHEN Tarihdekibakiye > 0 THEN 'B' WHEN "
-                       "Tarihdekibakiye < 0 THEN 'A' ELSE '' END FROM (%3) x%4 ORDER BY Crsirano")
-            .arg(Baglanti.work(QStringLiteral("Dcarikart")), alanlar, ic,
+    // The rows of the cards that meet `kartlar`, in the cards' order.
+    const auto secim = [&](const KartSecimi& kartlar) {
+        const QString ic =
+            QStringLiteral(
+                "SELECT Carikart.Crsirano, Carikart.Carikod, Carikart.Unvan, Carikart.Yetkili, "
+                "Carikart.Adres1, Carikart.Adres2, Carikart.Adres3, Carikart.Sehir, "
+                "Carikart.Telefon1, Carikart.Telefon2, Carikart.Telefon3, Carikart.Telefon4, "
+                "Carikart.Vergi_da, Carikart.Vergi_no, COALESCE(Carikart.Alacak, 0) AS "
+                "SonAlacagimiz, COALESCE(Carikart.Borc, 0) AS SonBorcumuz, a.Devir, a.Giren AS "
+                "Toplamgiren, a.Cikan AS Toplamcikan, a.Devir + a.Giren - a.Cikan AS "
+                "Tarihdekibakiye FROM Carikart INNER JOIN (SELECT Carikart.Crsirano, %1 AS Devir, "
+                "%2 AS Giren, %3 AS Cikan FROM Carikart%4 GROUP BY Carikart.Crsirano) a ON "
+                "a.Crsirano = Carikart.Crsirano")
+                .arg(devir, toplam(2, aralik), toplam(1, aralik), kartKosulu(kartlar));
+        return QStringLiteral("SELECT %1, SonBorcumuz - SonAlacagimiz, CASE WHEN Tarihdekibakiye "
+                              "> 0 THEN 'B' WHEN Tarihdekibakiye < 0 THEN 'A' ELSE '' END FROM "
+                              "(%2) x%3 ORDER BY Crsirano")
+            .arg(alanlar, ic,
                  k.isEmpty() ? QString()
-                             : QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "))),
-        p);
+                             : QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND ")));
+    };
+    // The cards cut into ranges of their keys, each summed at once on a connection of its own,
+    // all as of one moment: the sums of the cards' movements are nearly all of the wait, and a
+    // card's are read over the index of its own movements.
+    std::optional<std::vector<QVariantList>> satirlar;
+    ormo::db::Query uclar(Baglanti,
+                          QStringLiteral("SELECT MIN(Crsirano), MAX(Crsirano) FROM Carikart"));
+    uclar.open();
+    if (!uclar.eof() && !uclar.value(0).isNull()) {
+        KartSecimi aralikli = Istek.Kartlar;
+        aralikli.Kosul << QStringLiteral(
+            "Carikart.Crsirano > :RangeFrom AND Carikart.Crsirano <= :RangeTo");
+        satirlar = ormo::db::readInKeyRangesOfOneMoment(
+            Baglanti, secim(aralikli), p, uclar.value(0).toLongLong(), uclar.value(1).toLongLong(),
+            kAralik, {QStringLiteral("Carikart"), QStringLiteral("Carihar")});
+    }
+    const QString tablo = Baglanti.work(QStringLiteral("Dcarikart"));
+    ormo::db::Transaction t(Baglanti);
+    if (satirlar)
+        ormo::db::insertRows(Baglanti, tablo,
+                             alanlar.split(QStringLiteral(", "))
+                                 << QStringLiteral("SonBakiye") << QStringLiteral("Bakflag"),
+                             *satirlar, true);
+    else
+        Baglanti.exec(QStringLiteral("INSERT INTO %1 (%2, SonBakiye, Bakflag) %3")
+                          .arg(tablo, alanlar, secim(Istek.Kartlar)),
+                      p);
     t.commit();
 }
 

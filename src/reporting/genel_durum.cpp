@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
+#include "platform/db/one_moment.h"
 #include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/numeric/decimal_round.h"
@@ -105,32 +106,34 @@ private:
     int satir_ = 0;
 };
 
+// The statements of a part, asked before any is read and read together (side by side, in one
+// moment, where there are several: ormo::db::readEach), each answer then taken by its place.
 class Okuyucu {
 public:
     Okuyucu(ormo::db::Connection& c, const GenelDurumFiltresi& f)
         : c_(c), f_(f), donem_(GenelDurumDonemi(f.Tarbas, f.Tarbit)) {}
 
-    // The period's dates the statement names.
-    QVariantMap baglar(const QString& sql) const {
+    // A statement whose answer oku() reads: its place. The period's dates it names are bound.
+    int iste(const QString& sql) {
         QVariantMap p;
         for (auto it = donem_.begin(); it != donem_.end(); ++it)
             if (sql.contains(u':' + it.key()))
                 p.insert(it.key(), it.value());
-        return p;
+        istenen_.push_back({sql, p});
+        return static_cast<int>(istenen_.size()) - 1;
     }
-    double toplam(const QString& sql) const { return c_.scalar(sql, baglar(sql)).toDouble(); }
     // Several sums of one table in one reading of its rows: each its column where its condition
     // holds, over the rows of the period on a date column (every row without one) that meet
     // `ortak`, which every sum's condition implies: the kinds and states they have in common,
     // as the table's index of them leads, so that the reading walks those ranges of it alone.
     // The rows read for the others add nothing to a sum (NULL), so each is what a statement of
-    // its own gives. In the order named.
+    // its own gives. In the order named, each the value of its place (deger(yer, i)).
     struct Toplam {
         const char* alan;
         const char* kosul;
     };
-    std::vector<double> toplamlar(const QString& tablo, const QString& tarih, const QString& ortak,
-                                  std::initializer_list<Toplam> istenen) const {
+    int toplamlar(const QString& tablo, const QString& tarih, const QString& ortak,
+                  std::initializer_list<Toplam> istenen) {
         QStringList sutunlar;
         for (const Toplam& t : istenen)
             sutunlar << QStringLiteral("SUM(CASE WHEN %1 THEN %2 END)")
@@ -139,53 +142,65 @@ public:
                       QStringLiteral(" FROM ") + tablo + QStringLiteral(" WHERE ") + ortak;
         if (!tarih.isEmpty())
             sql += QStringLiteral(" AND %1 >= :Bas AND %1 < :Bitis").arg(tarih);
-        ormo::db::Query q(c_, sql);
-        const QVariantMap p = baglar(sql);
-        for (auto it = p.begin(); it != p.end(); ++it)
-            q.bind(it.key(), it.value());
-        q.open();
-        std::vector<double> sonuc;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            sonuc.push_back(q.value(i).toDouble());
-        return sonuc;
+        return iste(sql);
     }
     // Σ of a column over the period on a date column, with a further condition.
-    double donemde(const QString& tablo, const QString& alan, const QString& tarih,
-                   const QString& kosul = {}) const {
-        return toplam(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 >= :Bas AND %3 < :Bitis")
-                          .arg(alan, tablo, tarih) +
-                      (kosul.isEmpty() ? QString() : QStringLiteral(" AND ") + kosul));
+    int donemde(const QString& tablo, const QString& alan, const QString& tarih,
+                const QString& kosul = {}) {
+        return iste(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 >= :Bas AND %3 < :Bitis")
+                        .arg(alan, tablo, tarih) +
+                    (kosul.isEmpty() ? QString() : QStringLiteral(" AND ") + kosul));
     }
 
-    // One line per currency of the boxes or the bank accounts: the net of the currency at
-    // the buying rate of the last day, the currency's own amount in the label.
-    std::vector<BakiyeSatiri> dovizli(int kod, const QString& sql, const QString& yerel,
+    // Reads every statement asked since the last reading; `tablolar` every company table they
+    // read, which no writer commits to while the readers open their reads.
+    void oku(const QStringList& tablolar) {
+        const std::vector<ormo::db::MomentStatement> yeni(
+            istenen_.begin() + static_cast<std::ptrdiff_t>(okunan_.size()), istenen_.end());
+        for (std::vector<QVariantList>& satirlar : ormo::db::readEach(c_, yeni, tablolar))
+            okunan_.push_back(std::move(satirlar));
+    }
+    // The value of the answer's first row at `i`; a sum over no rows is 0.
+    double deger(int yer, int i = 0) const {
+        const std::vector<QVariantList>& satirlar = okunan_.at(static_cast<size_t>(yer));
+        return satirlar.empty() ? 0 : satirlar.front().value(i).toDouble();
+    }
+    // The one statement asked since the last reading, read at once: its first value.
+    double simdi(int yer) {
+        oku({});
+        return deger(yer);
+    }
+    const ormo::db::Dialect& dialect() const { return c_.dialect(); }
+
+    // One line per currency of the boxes or the bank accounts from the answer at `yer` (per
+    // currency its key, name and net): the net of the currency at the buying rate of the last
+    // day, the currency's own amount in the label.
+    std::vector<BakiyeSatiri> dovizli(int kod, int yer, const QString& yerel,
                                       const QString& dovizBaslik) const {
-        ormo::db::Query q(c_, sql);
-        const QVariantMap p = baglar(sql);
-        for (auto it = p.begin(); it != p.end(); ++it)
-            q.bind(it.key(), it.value());
         ormo::db::Query kur(c_);
         std::vector<BakiyeSatiri> satirlar;
-        for (q.open(); !q.eof(); q.next()) {
-            const double net = q.asDouble(QStringLiteral("Net"));
-            const QString ad = q.asText(QStringLiteral("Dovacik"));
+        for (const QVariantList& r : okunan_.at(static_cast<size_t>(yer))) {
+            const double net = r.value(2).toDouble();
+            const QString ad = r.value(1).toString();
             if (!sifirDegil(net))
                 continue;
             if (ad.isEmpty()) {
                 satirlar.push_back({kod, yerel, net});
                 continue;
             }
-            const double oran = DovizKuruGetir(
-                kur, QString::number(q.asInt(QStringLiteral("Doviz"))), 1, f_.Tarbit);
+            const double oran =
+                DovizKuruGetir(kur, QString::number(r.value(0).toInt()), 1, f_.Tarbit);
             satirlar.push_back({kod, dovizBaslik + tamSayi(net) + u' ' + ad + u')', net * oran});
         }
         return satirlar;
     }
 
+private:
     ormo::db::Connection& c_;
     const GenelDurumFiltresi& f_;
     QVariantMap donem_;
+    std::vector<ormo::db::MomentStatement> istenen_;
+    std::vector<std::vector<QVariantList>> okunan_;
 };
 
 double stokDegeri(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
@@ -202,69 +217,65 @@ double stokDegeri(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
         .toDouble();
 }
 
-// The sums of the tables both sides read, each table read once for all of its sums.
-struct OrtakToplamlar {
-    explicit OrtakToplamlar(const Okuyucu& o) {
-        const std::vector<double> fatura = o.toplamlar(
-            QStringLiteral("Fatura"), QStringLiteral("Ftarih"), QStringLiteral("Ftur IN (1, 2)"),
-            {{"Ftutar", "Ftur = 1 AND COALESCE(Iptal, '') <> 'x'"},
-             {"Ftutar", "Ftur = 2 AND COALESCE(Iptal, '') <> 'x'"}});
-        alisFaturalari = fatura[0];
-        satisFaturalari = fatura[1];
-        const std::vector<double> banka = o.toplamlar(
-            QStringLiteral("Bankahar"), QStringLiteral("Tarih"), QStringLiteral("Tur IN (1, 2, 4)"),
-            {{"Miktar", "Tur = 1"},
-             {"Miktar", "Tur = 4 AND Calismatip = 1"},
-             {"Miktar", "Tur = 2"}});
-        bankayaYatan = banka[0];
-        gelenHavale = banka[1];
-        bankadanCekilen = banka[2];
+// The statements of every line of both sides but the box's and the stock's, each asked once
+// where both sides read it, before any is read.
+struct SatirToplamlari {
+    explicit SatirToplamlari(Okuyucu& o) {
+        fatura = o.toplamlar(QStringLiteral("Fatura"), QStringLiteral("Ftarih"),
+                             QStringLiteral("Ftur IN (1, 2)"),
+                             {{"Ftutar", "Ftur = 1 AND COALESCE(Iptal, '') <> 'x'"},
+                              {"Ftutar", "Ftur = 2 AND COALESCE(Iptal, '') <> 'x'"}});
+        banka = o.toplamlar(QStringLiteral("Bankahar"), QStringLiteral("Tarih"),
+                            QStringLiteral("Tur IN (1, 2, 4)"),
+                            {{"Miktar", "Tur = 1"},
+                             {"Miktar", "Tur = 4 AND Calismatip = 1"},
+                             {"Miktar", "Tur = 2"}});
         // Each side shows the staff's net where it is in its favour: the other's is its negative.
-        personeldenAlacak =
-            o.toplam(QStringLiteral("SELECT SUM(Peraldigi - Perverdigi) FROM Personel"));
+        personel = o.iste(QStringLiteral("SELECT SUM(Peraldigi - Perverdigi) FROM Personel"));
+        alacak =
+            o.iste(QStringLiteral("SELECT SUM(Borc - Alacak) FROM Carikart WHERE Alacak < Borc"));
+        akaryakit =
+            o.donemde(QStringLiteral("Akalis"), QStringLiteral("Tutar"), QStringLiteral("Tarih"));
+        const QString yerel = QStringLiteral(" FROM Bankalar WHERE COALESCE(Dovcins, 0) = 0");
+        yerelBanka = o.iste(QStringLiteral("SELECT SUM(Yatan - Cekilen)") + yerel);
+        kartBloke = o.iste(QStringLiteral("SELECT SUM(Kkartbak)") + yerel);
+        dovizliBanka = o.iste(QStringLiteral(
+            "SELECT Bankalar.Dovcins AS Doviz, MAX(Dovizler.Dovacik) AS Dovacik, "
+            "SUM(Bankalar.Yatan - Bankalar.Cekilen) AS Net FROM Bankalar JOIN Dovizler ON "
+            "Bankalar.Dovcins = Dovizler.Sirano WHERE Bankalar.Dovcins <> 0 GROUP BY "
+            "Bankalar.Dovcins"));
+        for (const auto& e : kEvraklar)
+            evrak.push_back(o.iste(QString::fromLatin1(e.sql)));
+        tahsilat = o.donemde(QStringLiteral("Carihar"), QStringLiteral("Miktar"),
+                             QStringLiteral("Tarih"), QStringLiteral("Tur = 1"));
+        alinanCek = o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"),
+                              QStringLiteral("Calvertar"), QStringLiteral("Ctur IN (2, 4)"));
+        borc =
+            o.iste(QStringLiteral("SELECT SUM(Alacak - Borc) FROM Carikart WHERE Alacak > Borc"));
+        odenecekCek = o.iste(
+            QStringLiteral("SELECT SUM(Ctutar) FROM Cek WHERE Ctur IN (1, 3) AND Cdurum = 0"));
+        odenecekSenet = o.iste(
+            QStringLiteral("SELECT SUM(Stutar) FROM Senet WHERE Stur IN (1, 3) AND Sdurum = 0"));
+        gider = o.donemde(QStringLiteral("Genelgid") + giderDizini(o.dialect()),
+                          QStringLiteral("Miktar"), QStringLiteral("Tarih"));
+        personeleOdenen = o.donemde(QStringLiteral("Perhar"), QStringLiteral("Phmiktar"),
+                                    QStringLiteral("Phtarih"), QStringLiteral("Phtur = 2"));
+        odeme = o.donemde(QStringLiteral("Carihar"), QStringLiteral("Miktar"),
+                          QStringLiteral("Tarih"), QStringLiteral("Tur = 2"));
+        verilenCek = o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"),
+                               QStringLiteral("Calvertar"), QStringLiteral("Ctur IN (1, 3)"));
+        ciroCek =
+            o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"), QStringLiteral("Calvertar"),
+                      QStringLiteral("Ctur IN (2, 4) AND Cdurum = 2"));
     }
 
-    double alisFaturalari = 0;
-    double satisFaturalari = 0;
-    double bankayaYatan = 0;
-    double gelenHavale = 0;
-    double bankadanCekilen = 0;
-    double personeldenAlacak = 0;
-};
-
-// The asset lines but the stock's: the place of the stock value kept among them.
-void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, const OrtakToplamlar& ortak,
-              GenelDurumYerleri& y) {
-    Taraf t(c, QStringLiteral("DGenduraktif"));
-    Okuyucu o(c, f);
-    y.kasa = t.yerAyir();
-    t.bakiye(
-        2, QStringLiteral("Toplam Alacak"),
-        o.toplam(QStringLiteral("SELECT SUM(Borc - Alacak) FROM Carikart WHERE Alacak < Borc")));
-    t.bilgi(3, QStringLiteral("Alış Faturaları ("), ortak.alisFaturalari);
-    t.bilgi(4, QStringLiteral("Akaryakıt Alış Faturaları ("),
-            o.donemde(QStringLiteral("Akalis"), QStringLiteral("Tutar"), QStringLiteral("Tarih")));
-    const QString yerelBanka = QStringLiteral(" FROM Bankalar WHERE COALESCE(Dovcins, 0) = 0");
-    t.bakiye(5, QStringLiteral("Bankadaki Para (YTL)"),
-             o.toplam(QStringLiteral("SELECT SUM(Yatan - Cekilen)") + yerelBanka));
-    t.bilgi(kBankayaYatanKodu, QStringLiteral("Bankaya Yatan ("), ortak.bankayaYatan, 1);
-    t.bakiye(6, QStringLiteral("Kredi Kartı Bloke"),
-             o.toplam(QStringLiteral("SELECT SUM(Kkartbak)") + yerelBanka));
-    for (const BakiyeSatiri& s :
-         o.dovizli(7,
-                   QStringLiteral("SELECT Bankalar.Dovcins AS Doviz, MAX(Dovizler.Dovacik) AS "
-                                  "Dovacik, SUM(Bankalar.Yatan - Bankalar.Cekilen) AS Net FROM "
-                                  "Bankalar JOIN Dovizler ON Bankalar.Dovcins = Dovizler.Sirano "
-                                  "WHERE Bankalar.Dovcins <> 0 GROUP BY Bankalar.Dovcins"),
-                   {}, QStringLiteral("Bankadaki Para (")))
-        t.yaz(s.kod, s.aciklama, s.tutar, 1);
-    t.bilgi(21, QStringLiteral("Gelen Havale ("), ortak.gelenHavale, 1);
-    t.artiBakiye(20, QStringLiteral("Personelden Alacak"), ortak.personeldenAlacak);
-    const struct {
+    // The cheques and bills the assets show with their balances.
+    struct Evrak {
         int kod;
         const char* baslik;
         const char* sql;
-    } evraklar[] = {
+    };
+    static constexpr Evrak kEvraklar[] = {
         {8, "Tahsil Edilecek Çekler",
          "SELECT SUM(Ctutar) FROM Cek WHERE Ctur IN (2, 4) AND Cdurum = 0"},
         {9, "Bankada Tahsildeki Çekler",
@@ -274,50 +285,62 @@ void aktifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, const OrtakT
         {11, "Bankada Tahsildeki Senetler",
          "SELECT SUM(Stutar) FROM Senet WHERE Stur IN (2, 4) AND Sdurum = 3"},
     };
-    for (const auto& e : evraklar)
-        t.bakiye(e.kod, QString::fromUtf8(e.baslik), o.toplam(QString::fromLatin1(e.sql)));
+
+    // Every company table the statements read.
+    inline static const QStringList kTablolar = {
+        QStringLiteral("Akalis"),   QStringLiteral("Bankahar"), QStringLiteral("Bankalar"),
+        QStringLiteral("Carihar"),  QStringLiteral("Carikart"), QStringLiteral("Cek"),
+        QStringLiteral("Dovizler"), QStringLiteral("Fatura"),   QStringLiteral("Genelgid"),
+        QStringLiteral("Perhar"),   QStringLiteral("Personel"), QStringLiteral("Senet")};
+    // The places of the answers (Okuyucu::deger).
+    int fatura = 0; // purchase, sales
+    int banka = 0;  // deposits, incoming transfers, withdrawals
+    int personel = 0, alacak = 0, akaryakit = 0, yerelBanka = 0, kartBloke = 0, dovizliBanka = 0;
+    std::vector<int> evrak;
+    int tahsilat = 0, alinanCek = 0, borc = 0, odenecekCek = 0, odenecekSenet = 0, gider = 0,
+        personeleOdenen = 0, odeme = 0, verilenCek = 0, ciroCek = 0;
+};
+
+// The asset lines but the stock's: the place of the stock value kept among them.
+void aktifler(ormo::db::Connection& c, const Okuyucu& o, const SatirToplamlari& s,
+              GenelDurumYerleri& y) {
+    Taraf t(c, QStringLiteral("DGenduraktif"));
+    y.kasa = t.yerAyir();
+    t.bakiye(2, QStringLiteral("Toplam Alacak"), o.deger(s.alacak));
+    t.bilgi(3, QStringLiteral("Alış Faturaları ("), o.deger(s.fatura, 0));
+    t.bilgi(4, QStringLiteral("Akaryakıt Alış Faturaları ("), o.deger(s.akaryakit));
+    t.bakiye(5, QStringLiteral("Bankadaki Para (YTL)"), o.deger(s.yerelBanka));
+    t.bilgi(kBankayaYatanKodu, QStringLiteral("Bankaya Yatan ("), o.deger(s.banka, 0), 1);
+    t.bakiye(6, QStringLiteral("Kredi Kartı Bloke"), o.deger(s.kartBloke));
+    for (const BakiyeSatiri& b :
+         o.dovizli(7, s.dovizliBanka, {}, QStringLiteral("Bankadaki Para (")))
+        t.yaz(b.kod, b.aciklama, b.tutar, 1);
+    t.bilgi(21, QStringLiteral("Gelen Havale ("), o.deger(s.banka, 1), 1);
+    t.artiBakiye(20, QStringLiteral("Personelden Alacak"), o.deger(s.personel));
+    for (size_t i = 0; i < s.evrak.size(); ++i)
+        t.bakiye(SatirToplamlari::kEvraklar[i].kod,
+                 QString::fromUtf8(SatirToplamlari::kEvraklar[i].baslik), o.deger(s.evrak[i]));
     y.stokDegeri = t.yerAyir();
-    t.bilgi(14, QStringLiteral("Tahsilat Toplamı ("),
-            o.donemde(QStringLiteral("Carihar"), QStringLiteral("Miktar"), QStringLiteral("Tarih"),
-                      QStringLiteral("Tur = 1")));
-    t.bilgi(15, QStringLiteral("Alınan Çek Toplamı ("),
-            o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"), QStringLiteral("Calvertar"),
-                      QStringLiteral("Ctur IN (2, 4)")));
+    t.bilgi(14, QStringLiteral("Tahsilat Toplamı ("), o.deger(s.tahsilat));
+    t.bilgi(15, QStringLiteral("Alınan Çek Toplamı ("), o.deger(s.alinanCek));
     y.aktifSon = t.satir();
 }
 
 // The liability lines but the stock summary.
-void pasifler(ormo::db::Connection& c, const GenelDurumFiltresi& f, const OrtakToplamlar& ortak,
+void pasifler(ormo::db::Connection& c, const Okuyucu& o, const SatirToplamlari& s,
               GenelDurumYerleri& y) {
     Taraf t(c, QStringLiteral("DGendurpasif"));
-    Okuyucu o(c, f);
-    t.bakiye(
-        1, QStringLiteral("Toplam Borç"),
-        o.toplam(QStringLiteral("SELECT SUM(Alacak - Borc) FROM Carikart WHERE Alacak > Borc")));
-    t.bakiye(3, QStringLiteral("Ödenecek Çekler"),
-             o.toplam(QStringLiteral("SELECT SUM(Ctutar) FROM Cek WHERE Ctur IN (1, 3) AND "
-                                     "Cdurum = 0")));
-    t.bakiye(4, QStringLiteral("Ödenecek Senetler"),
-             o.toplam(QStringLiteral("SELECT SUM(Stutar) FROM Senet WHERE Stur IN (1, 3) AND "
-                                     "Sdurum = 0")));
-    t.bilgi(5, QStringLiteral("Satış Faturaları ("), ortak.satisFaturalari);
-    t.bilgi(6, QStringLiteral("Gider Toplamı ("),
-            o.donemde(QStringLiteral("Genelgid") + giderDizini(c.dialect()),
-                      QStringLiteral("Miktar"), QStringLiteral("Tarih")));
-    t.bilgi(7, QStringLiteral("Personele Ödenen ("),
-            o.donemde(QStringLiteral("Perhar"), QStringLiteral("Phmiktar"),
-                      QStringLiteral("Phtarih"), QStringLiteral("Phtur = 2")));
-    t.artiBakiye(13, QStringLiteral("Personele Borç"), -ortak.personeldenAlacak);
-    t.bilgi(8, QStringLiteral("Ödeme Toplamı ("),
-            o.donemde(QStringLiteral("Carihar"), QStringLiteral("Miktar"), QStringLiteral("Tarih"),
-                      QStringLiteral("Tur = 2")));
-    t.bilgi(9, QStringLiteral("Verilen Çek Toplamı ("),
-            o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"), QStringLiteral("Calvertar"),
-                      QStringLiteral("Ctur IN (1, 3)")));
-    t.bilgi(10, QStringLiteral("Ciro Edilen Çek Toplamı ("),
-            o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"), QStringLiteral("Calvertar"),
-                      QStringLiteral("Ctur IN (2, 4) AND Cdurum = 2")));
-    t.bilgi(12, QStringLiteral("Bankadan Çekilen ("), ortak.bankadanCekilen, 1);
+    t.bakiye(1, QStringLiteral("Toplam Borç"), o.deger(s.borc));
+    t.bakiye(3, QStringLiteral("Ödenecek Çekler"), o.deger(s.odenecekCek));
+    t.bakiye(4, QStringLiteral("Ödenecek Senetler"), o.deger(s.odenecekSenet));
+    t.bilgi(5, QStringLiteral("Satış Faturaları ("), o.deger(s.fatura, 1));
+    t.bilgi(6, QStringLiteral("Gider Toplamı ("), o.deger(s.gider));
+    t.bilgi(7, QStringLiteral("Personele Ödenen ("), o.deger(s.personeleOdenen));
+    t.artiBakiye(13, QStringLiteral("Personele Borç"), -o.deger(s.personel));
+    t.bilgi(8, QStringLiteral("Ödeme Toplamı ("), o.deger(s.odeme));
+    t.bilgi(9, QStringLiteral("Verilen Çek Toplamı ("), o.deger(s.verilenCek));
+    t.bilgi(10, QStringLiteral("Ciro Edilen Çek Toplamı ("), o.deger(s.ciroCek));
+    t.bilgi(12, QStringLiteral("Bankadan Çekilen ("), o.deger(s.banka, 2), 1);
     y.pasifSon = t.satir();
 }
 
@@ -342,12 +365,13 @@ void stoklar(ormo::db::Connection& c, const GenelDurumFiltresi& f, const GenelDu
     t.sonraki(y.aktifSon + t.yerineYaz(y.stokDegeri, degerSatiri));
     // The production of the period from the movements' quantity index alone, read whole: the
     // date's index would look up every movement of the period for its type.
-    t.bilgi(17, QStringLiteral("Üretim Miktarı ("),
-            Okuyucu(c, f).donemde(
-                QStringLiteral("Stokhar") +
-                    c.dialect().lookUpOverIndex(QStringLiteral("Stokhar_StsiranoMaliyet")),
-                QStringLiteral("Stasilmik"), QStringLiteral("Sttarih"),
-                QStringLiteral("Sttur = 70")));
+    Okuyucu o(c, f);
+    t.bilgi(
+        17, QStringLiteral("Üretim Miktarı ("),
+        o.simdi(o.donemde(
+            QStringLiteral("Stokhar") +
+                c.dialect().lookUpOverIndex(QStringLiteral("Stokhar_StsiranoMaliyet")),
+            QStringLiteral("Stasilmik"), QStringLiteral("Sttarih"), QStringLiteral("Sttur = 70"))));
     Taraf(c, QStringLiteral("DGendurpasif"), y.pasifSon)
         .yaz(11, StokDurumOzetiHazirla(c, f.Tarbas, f.Tarbit, f.Uruntipi, f.Mevcut), 0, 0);
 }
@@ -383,24 +407,29 @@ GenelDurumYerleri GenelDurumSatirlariHazirla(ormo::db::Connection& c, const Gene
     // Line by line: an engine error leaves the lines written until then.
     for (const char* t : {"DGenduraktif", "DGendurpasif"})
         ormo::db::emptyForFill(c, c.work(QLatin1String(t)));
+    // Every sum asked first and read side by side, all as of one moment; then the lines.
+    Okuyucu o(c, f);
+    const SatirToplamlari toplamlar(o);
+    o.oku(SatirToplamlari::kTablolar);
     GenelDurumYerleri y;
-    const OrtakToplamlar ortak{Okuyucu(c, f)};
-    aktifler(c, f, ortak, y);
-    pasifler(c, f, ortak, y);
+    aktifler(c, o, toplamlar, y);
+    pasifler(c, o, toplamlar, y);
     return y;
 }
 
 GenelDurumYerleri GenelDurumKasaHazirla(ormo::db::Connection& c, const GenelDurumFiltresi& f,
                                         const GenelDurumYerleri& y) {
     // Box by box, each box's movements up to the day from an index of its own.
-    const std::vector<BakiyeSatiri> satirlar = Okuyucu(c, f).dovizli(
-        1,
-        QStringLiteral("SELECT Kasa.Dovsira AS Doviz, MAX(Dovizler.Dovacik) AS Dovacik, "
-                       "SUM(Kasahar.Giren) - SUM(Kasahar.Cikan) AS Net FROM Kasa CROSS JOIN "
-                       "Kasahar LEFT JOIN Dovizler ON Kasa.Dovsira = Dovizler.Sirano WHERE "
-                       "Kasahar.Kasasira = Kasa.Sirano AND Kasahar.Tarih < :Bitis GROUP BY "
-                       "Kasa.Dovsira"),
-        QStringLiteral("Kasadaki Para (YTL)"), QStringLiteral("Kasadaki Para ("));
+    Okuyucu o(c, f);
+    const int kasalar =
+        o.iste(QStringLiteral("SELECT Kasa.Dovsira AS Doviz, MAX(Dovizler.Dovacik) AS Dovacik, "
+                              "SUM(Kasahar.Giren) - SUM(Kasahar.Cikan) AS Net FROM Kasa CROSS JOIN "
+                              "Kasahar LEFT JOIN Dovizler ON Kasa.Dovsira = Dovizler.Sirano WHERE "
+                              "Kasahar.Kasasira = Kasa.Sirano AND Kasahar.Tarih < :Bitis GROUP BY "
+                              "Kasa.Dovsira"));
+    o.oku({});
+    const std::vector<BakiyeSatiri> satirlar = o.dovizli(
+        1, kasalar, QStringLiteral("Kasadaki Para (YTL)"), QStringLiteral("Kasadaki Para ("));
     const int kayma = Taraf(c, QStringLiteral("DGenduraktif")).yerineYaz(y.kasa, satirlar);
     // The stock value's place and the last line come after the box lines: they moved with them.
     GenelDurumYerleri sonra = y;
@@ -422,9 +451,10 @@ GenelDurumSonucu GenelDurumStokHazirla(ormo::db::Connection& c, const GenelDurum
         QStringLiteral("PASİF TOPLAMI : ") + ormo::numeric::groupedNumber(s.PasifToplam, 2);
     s.LSermaye = QStringLiteral("SERMAYE : ") +
                  ormo::numeric::groupedNumber(s.AktifToplam - s.PasifToplam, 2);
+    Okuyucu o(c, f);
     s.PersonelMaasToplami =
-        Okuyucu(c, f).donemde(QStringLiteral("Perhar"), QStringLiteral("Phmiktar"),
-                              QStringLiteral("Phtarih"), QStringLiteral("Phtur = 1"));
+        o.simdi(o.donemde(QStringLiteral("Perhar"), QStringLiteral("Phmiktar"),
+                          QStringLiteral("Phtarih"), QStringLiteral("Phtur = 1")));
     return s;
 }
 

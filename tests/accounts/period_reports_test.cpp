@@ -41,6 +41,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
 
 namespace {
 
@@ -353,36 +354,47 @@ TEST_P(PeriodReports, TheCollectionWindowStopsAtTheSundayThenBuildsAndSavesTheWo
 }
 
 // Each card's sums of the balance report are ranges of the account index up to the end day,
-// read from it alone: no pass over every movement, no lookup of a movement's row.
+// read from it alone: no pass over every movement, no lookup of a movement's row. So in the one
+// statement that writes them (one card), and where the cards are cut into ranges of their keys,
+// each summed on a connection of its own (eight cards).
 TEST_P(PeriodReports, TheBalanceReportReadsEachCardsRangesFromTheAccountIndexAlone) {
     if (GetParam() != TestBackend::Sqlite)
         GTEST_SKIP() << "plans judged on SQLite";
     card(1, QStringLiteral("C001"), QStringLiteral("Bir"));
     har(1, 2, 10, QDate(2026, 3, 2));
-    for (const bool tarihli : {true, false}) {
-        SCOPED_TRACE(tarihli);
-        TarihliBakiyeIstegi istek;
-        if (tarihli) {
-            istek.Bastar = QDate(2026, 3, 1);
-            istek.Bittar = QDate(2026, 3, 31);
-        }
-        QString sql;
-        QVariantMap degerler;
-        db().setStatementWatch([&](const QString& Sql, const QVariantMap& Degerler) {
-            if (Sql.startsWith(QLatin1String("INSERT"))) {
-                sql = Sql;
-                degerler = Degerler;
+    for (const bool aralikli : {false, true}) {
+        if (aralikli)
+            for (int kart = 2; kart <= 8; ++kart)
+                card(kart, QStringLiteral("C00%1").arg(kart), QStringLiteral("Kart"));
+        for (const bool tarihli : {true, false}) {
+            SCOPED_TRACE(testing::Message() << aralikli << tarihli);
+            TarihliBakiyeIstegi istek;
+            if (tarihli) {
+                istek.Bastar = QDate(2026, 3, 1);
+                istek.Bittar = QDate(2026, 3, 31);
             }
-        });
-        TarihliBakiyeDoldur(db(), istek);
-        db().setStatementWatch({});
-        ASSERT_FALSE(sql.isEmpty());
-        const QStringList adimlar = tableSteps(db(), sql, degerler, QStringLiteral("Carihar"));
-        EXPECT_EQ(adimlar.size(), tarihli ? 4 : 2) << sql.toStdString();
-        for (const QString& adim : adimlar) {
-            EXPECT_TRUE(adim.startsWith(QLatin1String("SEARCH"))) << adim.toStdString();
-            EXPECT_TRUE(readsIndexAlone(adim, QStringLiteral("Carihar_EkstreSira")))
-                << adim.toStdString();
+            std::mutex m;
+            QString sql;
+            QVariantMap degerler;
+            const QLatin1StringView yazan(aralikli ? "SELECT" : "INSERT");
+            db().setStatementWatch([&](const QString& Sql, const QVariantMap& Degerler) {
+                const std::lock_guard l(m);
+                if (Sql.startsWith(yazan) && Sql.contains(QLatin1StringView("Carihar"))) {
+                    sql = Sql;
+                    degerler = Degerler;
+                }
+            });
+            TarihliBakiyeDoldur(db(), istek);
+            db().setStatementWatch({});
+            ASSERT_FALSE(sql.isEmpty());
+            EXPECT_EQ(sql.contains(QLatin1StringView(":RangeFrom")), aralikli);
+            const QStringList adimlar = tableSteps(db(), sql, degerler, QStringLiteral("Carihar"));
+            EXPECT_EQ(adimlar.size(), tarihli ? 4 : 2) << sql.toStdString();
+            for (const QString& adim : adimlar) {
+                EXPECT_TRUE(adim.startsWith(QLatin1String("SEARCH"))) << adim.toStdString();
+                EXPECT_TRUE(readsIndexAlone(adim, QStringLiteral("Carihar_EkstreSira")))
+                    << adim.toStdString();
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/db/background_count.h"
 #include "platform/db/background_work.h"
 #include "platform/db/connection.h"
+#include "platform/db/one_moment.h"
 #include "platform/db/query.h"
 
 namespace ormo::db {
@@ -11,6 +12,31 @@ namespace {
 
 // Fewer keys a range than this are read in one statement: a connection of its own costs more.
 constexpr qint64 kFewestKeys = 1000;
+
+// The rows of `sql` over the keys from `first` to `last` cut into `ranges` of about equal width,
+// the ranges in the keys' order: onParts is handed the read of range r over a connection, and
+// runs it for every range (each on a connection of its own).
+template <class OnParts>
+std::vector<QVariantList> rangesRead(const QString& sql, const QVariantMap& values, qint64 first,
+                                     qint64 last, int ranges, OnParts onParts) {
+    const qint64 width = (last - first + 1 + ranges - 1) / ranges;
+    std::vector<std::vector<QVariantList>> rows(static_cast<size_t>(ranges));
+    onParts([&](int r, Connection& c) {
+        Query q(c, sql);
+        for (auto i = values.cbegin(); i != values.cend(); ++i)
+            q.bind(i.key(), i.value());
+        q.bind(QStringLiteral("RangeFrom"), first - 1 + width * r);
+        q.bind(QStringLiteral("RangeTo"), r == ranges - 1 ? last : first - 1 + width * (r + 1));
+        q.setReadStraightThrough(true);
+        for (q.open(); !q.eof(); q.next())
+            rows[static_cast<size_t>(r)].push_back(q.rowValues());
+    });
+    std::vector<QVariantList> all;
+    for (std::vector<QVariantList>& range : rows)
+        for (QVariantList& row : range)
+            all.push_back(std::move(row));
+    return all;
+}
 
 } // namespace
 
@@ -21,26 +47,24 @@ std::optional<std::vector<QVariantList>> readInKeyRanges(const Connection& like,
     if (ranges < 2 || last - first + 1 < kFewestKeys * ranges ||
         (target.backend == Backend::Sqlite && !reachableFromAnotherConnection(target.path)))
         return std::nullopt;
-    const qint64 width = (last - first + 1 + ranges - 1) / ranges;
-    std::vector<std::vector<QVariantList>> rows(static_cast<size_t>(ranges));
-    onConnectionsOfTheirOwn(
-        QStringLiteral("range"), target, QString(), 0, ranges,
-        [&](int r, Connection& c) {
-            Query q(c, sql);
-            for (auto i = values.cbegin(); i != values.cend(); ++i)
-                q.bind(i.key(), i.value());
-            q.bind(QStringLiteral("RangeFrom"), first - 1 + width * r);
-            q.bind(QStringLiteral("RangeTo"), r == ranges - 1 ? last : first - 1 + width * (r + 1));
-            q.setReadStraightThrough(true);
-            for (q.open(); !q.eof(); q.next())
-                rows[static_cast<size_t>(r)].push_back(q.rowValues());
-        },
-        {}, like.statementWatch());
-    std::vector<QVariantList> all;
-    for (std::vector<QVariantList>& range : rows)
-        for (QVariantList& row : range)
-            all.push_back(std::move(row));
-    return all;
+    return rangesRead(sql, values, first, last, ranges, [&](const auto& read) {
+        onConnectionsOfTheirOwn(QStringLiteral("range"), target, QString(), 0, ranges, read, {},
+                                like.statementWatch());
+    });
+}
+
+std::optional<std::vector<QVariantList>>
+readInKeyRangesOfOneMoment(const Connection& like, const QString& sql, const QVariantMap& values,
+                           qint64 first, qint64 last, int ranges, const QStringList& tables) {
+    if (ranges < 2 || last - first + 1 < ranges)
+        return std::nullopt;
+    bool read = false;
+    std::vector<QVariantList> rows =
+        rangesRead(sql, values, first, last, ranges,
+                   [&](const auto& part) { read = inOneMoment(like, tables, ranges, part); });
+    if (!read)
+        return std::nullopt;
+    return rows;
 }
 
 } // namespace ormo::db

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 #include <optional>
@@ -23,5 +24,12 @@ class Connection;
 std::optional<std::vector<QVariantList>> readInKeyRanges(const Connection& like, const QString& sql,
                                                          const QVariantMap& values, qint64 first,
                                                          qint64 last, int ranges);
+
+// The same with every range read as of one moment (inOneMoment over `tables`, every table `sql`
+// reads), however few keys a range holds (a range of accounts of many movements each is worth a
+// connection). None where the keys are fewer than the ranges or the moment cannot be had.
+std::optional<std::vector<QVariantList>>
+readInKeyRangesOfOneMoment(const Connection& like, const QString& sql, const QVariantMap& values,
+                           qint64 first, qint64 last, int ranges, const QStringList& tables);
 
 } // namespace ormo::db

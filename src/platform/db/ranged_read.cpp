@@ -5,6 +5,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/list_query.h"
+#include "platform/db/one_moment.h"
 #include "platform/db/query.h"
 #include "platform/db/term_ranges.h"
 
@@ -43,9 +44,6 @@ constexpr size_t kHeldValues = 2000000;
 // for the caller to take rows before it gives up.
 constexpr auto kSetUp = std::chrono::seconds(20);
 constexpr auto kIdle = std::chrono::seconds(10);
-// How long the coordinator waits for a writer's lock on a file before it leaves the read to
-// one walk (a server's lock is had at once or not at all).
-constexpr int kHoldWaitMs = 200;
 // The most ranges whose plans are judged for one that holds rows of the list (each an EXPLAIN of
 // a millisecond): evenly spread, so that a list whose rows fill one in this many of the ranges
 // is found wherever they lie among the table's values; a list in fewer is read in one walk.
@@ -438,37 +436,19 @@ std::unique_ptr<RangedRead> RangedRead::start(const ListQuery& list) {
     if (!setUp([&] { return s->connected == connections; }))
         return nullptr; // the destructor stops the readers
 
-    // The moment: no writer commits to the tables read while the readers open their reads.
-    QStringList tables;
-    for (const QString& t : leading->tables)
-        if (!t.contains(u'.')) // the work database's tables are the seat's own
-            tables << t;
-    const QStringList hold = connection.dialect().holdCommits(tables);
-    Connection holder(QStringLiteral("aralik tutucu"));
-    ConnectionTarget target = s->target;
-    target.busyTimeoutMs = kHoldWaitMs;
-    QString text;
-    if (!hold.isEmpty() && !connectLike(holder, target, {}, &text))
+    // The moment: no writer commits to the tables read while the readers open their reads (a
+    // writer mid-save leaves the list to one walk).
+    bool opened = false;
+    const bool held = whileCommitsHeld(connection, leading->tables, [&] {
+        {
+            std::unique_lock l(s->m);
+            s->go = true;
+            s->changed.notify_all();
+        }
+        opened = setUp([&] { return s->opened == connections; });
+    });
+    if (!held)
         return nullptr;
-    try {
-        for (const QString& statement : hold)
-            holder.exec(statement);
-    } catch (const DbError&) {
-        return nullptr; // a writer mid-save: the list is read in one walk
-    }
-    {
-        std::unique_lock l(s->m);
-        s->go = true;
-        s->changed.notify_all();
-    }
-    const bool opened = setUp([&] { return s->opened == connections; });
-    try {
-        if (!hold.isEmpty())
-            holder.exec(connection.dialect().releaseCommits());
-    } catch (const DbError&) {
-        // The hold goes with its connection, closed below.
-    }
-    holder.disconnect();
     if (!opened)
         return nullptr;
     {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <functional>
+#include <vector>
+
+namespace ormo::db {
+
+class Connection;
+
+// Holds every writer's commit to `tables` of the company `like` reads (a work table needs none)
+// over a connection of its own while `during` runs, and lets go once it has: the reads other
+// connections open meanwhile (Connection::beginSharedRead) read one moment. False, `during` not
+// run, where the hold cannot be had at once: a writer mid-save keeps the file's lock past a short
+// wait, or the server a table's.
+bool whileCommitsHeld(const Connection& like, const QStringList& tables,
+                      const std::function<void()>& during);
+
+// Runs work(i, connection) for each i from 0 up to `parts` at once, each on a thread and a
+// connection of its own to the company `like` reads (no work database), every one reading the
+// company as of one moment: a sum of one table agrees with every other's. Returns once all are
+// done. False, no work run, where no other connection reaches the company (a database in memory),
+// a connection is refused or the moment cannot be had at once (whileCommitsHeld): the caller
+// reads otherwise. The first failure of a part is raised then.
+bool inOneMoment(const Connection& like, const QStringList& tables, int parts,
+                 const std::function<void(int, Connection&)>& work);
+
+// The rows of each statement (its values bound by name), in the statements' order: several read
+// at once, a few connections taking the next statement as each is free, in one moment
+// (inOneMoment over `tables`, every table they read); one, or where that cannot be, one after
+// another over `c`: as its transaction reads where it is in one, else in one moment of its own.
+// Side by side they read the company as committed, never what a transaction of `c` wrote and has
+// not committed (the moment is not had while it holds such a write). Raises a DbError where one
+// failed.
+struct MomentStatement {
+    QString sql;
+    QVariantMap values;
+};
+std::vector<std::vector<QVariantList>>
+readEach(Connection& c, const std::vector<MomentStatement>& statements, const QStringList& tables);
+
+} // namespace ormo::db
