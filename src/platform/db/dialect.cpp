@@ -166,6 +166,25 @@ QString Dialect::narrowBound(const QString& bound) const {
     return QStringLiteral("likelihood(") + bound + QStringLiteral(", 0.0001)");
 }
 
+QString Dialect::everyNthValue(const QString& term, const QString& table, qint64 step,
+                               qint64 most) const {
+    if (backend_ != Backend::MariaDb)
+        return {};
+    // The counter starts anew with each run: the one-row select is read before the table.
+    return QStringLiteral("SELECT ") + term + QStringLiteral(" FROM ") + table +
+           QStringLiteral(" CROSS JOIN (SELECT @Gmsira := 0) Gmsayac WHERE ") + term +
+           QStringLiteral(" IS NOT NULL AND MOD(@Gmsira := @Gmsira + 1, %1) = 0 ORDER BY ")
+               .arg(step) +
+           term + QStringLiteral(" LIMIT %1").arg(most);
+}
+
+QString Dialect::estimatedRowsSql() const {
+    if (backend_ != Backend::MariaDb)
+        return {};
+    return QStringLiteral("SELECT TABLE_ROWS FROM information_schema.TABLES WHERE TABLE_SCHEMA = "
+                          "DATABASE() AND TABLE_NAME = :Tablo");
+}
+
 QString Dialect::tablesAsWritten() const {
     if (backend_ == Backend::MariaDb)
         return QStringLiteral("STRAIGHT_JOIN ");

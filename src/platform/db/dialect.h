@@ -162,6 +162,18 @@ public:
     // look each row's joined row up: every range would read the whole period again. MariaDB
     // weighs the range from its index; the bound as it is.
     QString narrowBound(const QString& bound) const;
+    // A select of the value of every `step`th row of a table in the order of a term (`step`,
+    // 2 × `step` ...; NULLs left out), `most` rows at most, in one walk of the term's index that
+    // counts the rows as it goes: where each value were sought from the one before in a
+    // statement of its own, as the file engine does at little cost, a server would take 2,000
+    // trips and a plan each. Empty on SQLite. The values come in the order; how the engine
+    // counts may at worst spread them unevenly, never give one the term does not hold.
+    QString everyNthValue(const QString& term, const QString& table, qint64 step,
+                          qint64 most) const;
+    // The rows a table of the connection's own database (named :Tablo) holds by the engine's
+    // statistics, which may be off by some tens of percent; empty where the engine keeps none
+    // at hand (SQLite).
+    QString estimatedRowsSql() const;
     // The word after a SELECT's own that has the engine read the tables of its FROM as they are
     // written, the first one first: a count of the rows a few keys of the first table's joining
     // column hold under the list's condition (the groups of a joined order), read over that

@@ -56,57 +56,6 @@ struct Range : TermSpan {
     QString unless;
 };
 
-// The boundaries of the first term's values, in their order, from its table alone over the
-// index of the order. Numbers (dates among them) are cut evenly between the least and the
-// greatest, two probes of the index; other values every so many rows of the table, each
-// boundary found from the one before.
-QVariantList boundariesOf(Connection& c, const ListQuery::Leading& leading) {
-    const QString& e = leading.term.expression;
-    const QString from = QStringLiteral(" FROM ") + leading.table;
-    const QString ordered =
-        from + QStringLiteral(" WHERE ") + e + QStringLiteral(" IS NOT NULL ORDER BY ") + e;
-    const auto [least, greatest] = termEnds(c, leading);
-    // The rows, counted no further than the most ranges need, unless each boundary is found
-    // so many rows after the one before.
-    const qint64 enough = qint64{kMostRanges} * 2;
-    qint64 rows =
-        c.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS Gmbir") + from +
-                 QStringLiteral(" LIMIT ") + QString::number(enough) + QStringLiteral(") Gmsayim"))
-            .toLongLong();
-    const bool numbers = aNumber(least) && aNumber(greatest);
-    if (rows >= enough && !numbers)
-        rows = c.scalar(QStringLiteral("SELECT COUNT(*)") + from).toLongLong();
-    QVariantList bounds;
-    if (least.isNull() || rows < 2)
-        return bounds;
-    const int ranges = static_cast<int>(std::min<qint64>(kMostRanges, rows));
-    if (numbers) {
-        // Only numbers: a text or a blob orders after every number, and would be the greatest.
-        const double low = least.toDouble();
-        const double width = (greatest.toDouble() - low) / ranges;
-        for (int i = 1; width > 0 && i < ranges; ++i)
-            bounds << low + width * i;
-        return bounds;
-    }
-    const qint64 step = rows / ranges;
-    Query first(c, QStringLiteral("SELECT ") + e + ordered + QStringLiteral(" LIMIT 1 OFFSET ") +
-                       QString::number(step - 1));
-    first.open();
-    QVariant at = first.eof() ? QVariant() : first.value(0);
-    first.close();
-    Query after(c, QStringLiteral("SELECT ") + e + from + QStringLiteral(" WHERE ") + e +
-                       QStringLiteral(" > :Gm1 ORDER BY ") + e +
-                       QStringLiteral(" LIMIT 1 OFFSET ") + QString::number(step - 1));
-    while (!at.isNull() && bounds.size() < ranges) {
-        bounds << at;
-        after.bind(QStringLiteral("Gm1"), at);
-        after.open();
-        at = after.eof() ? QVariant() : after.value(0);
-        after.close();
-    }
-    return bounds;
-}
-
 // The ranges of the first term, in the order: NULLs, those before the first boundary, then
 // one from each boundary to the next, then from the last on; turned round for a descending
 // term. Empty where the table has too few rows to be cut. The bounds of a joined table's term
@@ -116,7 +65,8 @@ std::vector<Range> rangesOf(Connection& c, const ListQuery::Leading& leading) {
         return leading.joined.isEmpty() ? test : c.dialect().narrowBound(test);
     };
     std::vector<Range> ranges;
-    for (TermSpan& span : rangesBetween(leading.term.expression, boundariesOf(c, leading), bound))
+    for (TermSpan& span :
+         rangesBetween(leading.term.expression, termBoundaries(c, leading, kMostRanges), bound))
         ranges.push_back({std::move(span), {}, {}});
     // Of a left join, the NULLs are the first table's rows without a joined row as well, which
     // the engine finds by reading every row of that table (seconds at a million, on the range

@@ -27,6 +27,13 @@ bool aNumber(const QVariant& v);
 // term's index (two probes); NULL both where the table holds no value of it.
 std::pair<QVariant, QVariant> termEnds(Connection& c, const ListQuery::Leading& leading);
 
+// The boundaries of the term's values that cut its table's rows into `most` ranges or fewer of
+// about as many rows each, ascending in the term's order, from its table alone over the index of
+// the order. Numbers (dates among them) are cut evenly between the least and the greatest, two
+// probes of the index; other values every so many rows of the table. Empty where the table holds
+// fewer than two rows or no value of the term.
+QVariantList termBoundaries(Connection& c, const ListQuery::Leading& leading, int most);
+
 // The ranges of the term cut at the bounds, ascending: its NULLs, those before the first bound,
 // one from each bound to the next, then from the last on. `bound` writes each comparison of the
 // term ("Term < :Gm1") as the read needs it.
