@@ -273,6 +273,11 @@ void StokHareketToplamYazici::ilkToplamlar(ormo::db::Connection& c,
     basla(c, s, Satir);
 }
 
+void StokHareketToplamYazici::ilkToplamlarOkundu(ormo::db::Connection& c) {
+    if (ilkToplamlar_ && c.transactionDepth() == 0)
+        c.exec(c.dialect().emptyTable(c.work(QStringLiteral("Sthartoprap")), false));
+}
+
 void StokHareketToplamYazici::devam(ormo::db::Connection& c, int Satir) {
     if (const auto kalan = kalanGruplar()) {
         kalan(c);

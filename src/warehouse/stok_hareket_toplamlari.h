@@ -95,6 +95,10 @@ public:
     // Whether Sthartoprap holds ilkToplamlar's part alone: a few rows, read whole, since the
     // rest writes the table again from its first row.
     bool ilkToplamlarYazili() const { return ilkToplamlar_; }
+    // Once ilkToplamlar's part is read: empties Sthartoprap at once, over a connection outside
+    // any transaction, so that the whole is written into an empty table: after a DELETE in its
+    // transaction the server would place each of its rows in every index as it comes.
+    void ilkToplamlarOkundu(ormo::db::Connection& Baglanti);
     // The next Satir cards of the order, every one left when Satir is 0. After a part that
     // failed the report stays as written, and nothing more is written. After ilkKartlar: every
     // card's sums, as kalanGruplar groups them. After ilkToplamlar: every card's sums grouped

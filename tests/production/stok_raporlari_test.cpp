@@ -1047,15 +1047,21 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsListTheCardsOfAnEmptySumFirstThenEv
         QStringList yazilanlar;
         const QString gruplar =
             QStringLiteral("INSERT INTO ") + db().work(QStringLiteral("Sthartopgrp"));
+        const QString silinen =
+            QStringLiteral("DELETE FROM ") + db().work(QStringLiteral("Sthartoprap"));
         db().setStatementWatch(
             [&, ana = QThread::currentThread()](const QString& sql, const QVariantMap&) {
-                if (QThread::currentThread() == ana || !sql.contains(QLatin1String("INSERT INTO")))
+                if (QThread::currentThread() == ana)
                     return;
                 const std::lock_guard l(kilit);
-                if (sql.contains(QLatin1String("NOT EXISTS")))
+                if (sql.contains(QLatin1String("INSERT INTO")) &&
+                    sql.contains(QLatin1String("NOT EXISTS")))
                     yazilanlar << QStringLiteral("bos");
                 else if (sql.contains(gruplar))
                     yazilanlar << QStringLiteral("gruplar");
+                // The whole written after the listed part into an emptied table.
+                else if (sql.startsWith(silinen) && yazilanlar.contains(QStringLiteral("listed")))
+                    yazilanlar << QStringLiteral("silinen");
             });
         buildByF9(*w);
         {

@@ -337,6 +337,13 @@ void TRStokhartop::restOfRows() {
     yazici_->devam(Dm->DBK_Ormodb, 0);
 }
 
+void TRStokhartop::resultShown() {
+    StokRaporPenceresi::resultShown();
+    // The cards of an empty sum are listed from their rows read: the whole follows into an
+    // empty table.
+    yazici_->ilkToplamlarOkundu(Dm->DBK_Ormodb);
+}
+
 void TRStokhartop::setVariables(ormo::report::Report& Rapor) {
     for (const char* ad : {"Miktop", "Miktop2", "Satirmiktar", "Satirmiktar2"})
         Rapor.setVariable(QLatin1String(ad), 0.0);

@@ -66,6 +66,7 @@ protected:
     void moreRows() override;
     RestStep restStep() override;
     void restOfRows() override;
+    void resultShown() override;
     void setVariables(ormo::report::Report& Rapor) override;
     void prepareReport(ormo::report::Report& Rapor) override;
     void pickFor(QWidget* field) override;
