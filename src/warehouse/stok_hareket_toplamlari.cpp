@@ -17,6 +17,30 @@ QString toplamSutunlari() {
     return sutunlar + u')';
 }
 
+// ", <Tablo>.<each sum>": the sums of a select from the table (or derived table) named.
+QString toplamlari(const QString& tablo) {
+    QString toplamlar;
+    for (const auto* kaynak : {kGirisToplamlari, kCikisToplamlari})
+        for (int i = 0; i < 3; ++i)
+            toplamlar += QStringLiteral(", ") + tablo + u'.' + QLatin1String(kaynak[i].ad);
+    return toplamlar;
+}
+
+// Empties Sthartoprap and writes to it by the INSERT given, with its values, in one
+// transaction: the rows written.
+int raporaYaz(ormo::db::Connection& c, const QString& sql, const QVariantMap& degerler) {
+    int satirlar = 0;
+    ormo::db::runSave(c, [&] {
+        ormo::db::emptyForFill(c, c.work(QStringLiteral("Sthartoprap")));
+        ormo::db::Query q(c, sql);
+        for (auto v = degerler.cbegin(); v != degerler.cend(); ++v)
+            q.bind(v.key(), v.value());
+        q.execSql();
+        satirlar = q.rowsAffected();
+    });
+    return satirlar;
+}
+
 // "SELECT" the card and its sums under their names, grouped by the card, of the movements
 // (from "FROM Stokhar ... WHERE ..." and Ek); the movements come over their card's index:
 // grouped by the card in the index's order.
@@ -55,6 +79,45 @@ void oncekileriBosalt(ormo::db::Connection& c) {
         c.exec(c.dialect().emptyTable(c.work(QStringLiteral("Sthartopgrp")), false));
 }
 
+// The first cards by key among which ilkToplamlar looks for those of an empty sum, one count
+// after the other: a few pages' worth of cards, then about a part's worth of pages.
+constexpr int kBosAranan[] = {2048, 32768};
+
+// Writes to the emptied Sthartoprap, in one transaction, the first Satir cards up to the key
+// Sinir that pass with the sum Toplam empty, by their key, with their sums grouped from their
+// movements alone; the rows written.
+int bosToplamlilariYaz(ormo::db::Connection& c, const StokHareketToplamSecimi& s,
+                       const QVariant& sinir, int Satir) {
+    // The side and the SQL of the order's sum: empty on a card without a movement of that side
+    // that sums to a value.
+    QString bos;
+    for (auto [islem, kaynak] : {std::pair{1, kGirisToplamlari}, std::pair{2, kCikisToplamlari}})
+        for (int i = 0; i < 3; ++i)
+            if (s.Toplam == QLatin1String(kaynak[i].ad))
+                bos = QStringLiteral(" AND Stokhar.Stislem = %1 AND %2 IS NOT NULL")
+                          .arg(islem)
+                          .arg(QLatin1String(kaynak[i].ifade));
+    const QString adaylar =
+        QStringLiteral(" IN (SELECT K.Stsirano FROM (SELECT Stokkart.Stsirano FROM Stokkart "
+                       "WHERE Stokkart.Stsirano <= :IlkSinir AND NOT EXISTS (SELECT 1 ") +
+        s.Hareketler + QStringLiteral(" AND Stokhar.Stsirano = Stokkart.Stsirano") + bos +
+        QStringLiteral(")) K)");
+    QStringList kosullar{QStringLiteral("Stokkart.Stsirano") + adaylar};
+    kosullar << s.KartKosullari;
+    const QString sql =
+        QStringLiteral("INSERT INTO ") + c.work(QStringLiteral("Sthartoprap")) + u' ' +
+        toplamSutunlari() + QStringLiteral(" SELECT Stokkart.Stsirano") +
+        toplamlari(QStringLiteral("Stokhareket")) + QStringLiteral(" FROM Stokkart LEFT JOIN (") +
+        gruplanmis(s, QStringLiteral(" AND Stokhar.Stsirano") + adaylar) +
+        QStringLiteral(") Stokhareket ON Stokhareket.Stsirano = Stokkart.Stsirano WHERE ") +
+        kosullar.join(QStringLiteral(" AND ")) + QStringLiteral(" AND Stokhareket.") + s.Toplam +
+        QStringLiteral(" IS NULL ORDER BY Stokkart.Stsirano") + c.dialect().rowsFrom(0, Satir);
+    QVariantMap d = s.HareketDegerleri;
+    d.insert(s.KartDegerleri);
+    d.insert(QStringLiteral("IlkSinir"), sinir);
+    return raporaYaz(c, sql, d);
+}
+
 } // namespace
 
 void StokHareketToplamYazici::yazilanlariBosalt(ormo::db::Connection& c) {
@@ -83,32 +146,18 @@ void StokHareketToplamYazici::ilkKartlar(ormo::db::Connection& c, const StokHare
              : QStringLiteral(" WHERE ") + s.KartKosullari.join(QStringLiteral(" AND "))) +
         QStringLiteral(" ORDER BY ") + s.KartTerimleri.join(QStringLiteral(", ")) +
         c.dialect().rowsFrom(0, Satir);
-    QString toplamlar;
-    for (const auto* kaynak : {kGirisToplamlari, kCikisToplamlari})
-        for (int i = 0; i < 3; ++i)
-            toplamlar += QStringLiteral(", G.") + QLatin1String(kaynak[i].ad);
-    const QString yazilan = c.work(QStringLiteral("Sthartoprap"));
     const QString sql =
-        QStringLiteral("INSERT INTO ") + yazilan + u' ' + toplamSutunlari() +
-        QStringLiteral(" SELECT Stokkart.Stsirano") + toplamlar +
-        QStringLiteral(" FROM Stokkart LEFT JOIN (") +
+        QStringLiteral("INSERT INTO ") + c.work(QStringLiteral("Sthartoprap")) + u' ' +
+        toplamSutunlari() + QStringLiteral(" SELECT Stokkart.Stsirano") +
+        toplamlari(QStringLiteral("G")) + QStringLiteral(" FROM Stokkart LEFT JOIN (") +
         gruplanmis(s, QStringLiteral(" AND Stokhar.Stsirano IN (SELECT K.Stsirano FROM (SELECT "
                                      "Stokkart.Stsirano FROM Stokkart") +
                           kartlar + QStringLiteral(") K)")) +
         QStringLiteral(") G ON G.Stsirano = Stokkart.Stsirano") + kartlar;
     QVariantMap d = s.HareketDegerleri;
     d.insert(s.KartDegerleri);
-    int satirlar = 0;
-    ormo::db::runSave(c, [&] {
-        ormo::db::emptyForFill(c, yazilan);
-        ormo::db::Query q(c, sql);
-        for (auto v = d.cbegin(); v != d.cend(); ++v)
-            q.bind(v.key(), v.value());
-        q.execSql();
-        satirlar = q.rowsAffected();
-    });
     // Every card passed when fewer than Satir did.
-    if (satirlar >= Satir) {
+    if (raporaYaz(c, sql, d) >= Satir) {
         kalan_ = std::make_shared<Kalan>();
         kalan_->secim = s;
     }
@@ -133,10 +182,7 @@ void StokHareketToplamYazici::basla(ormo::db::Connection& c, const StokHareketTo
     kalan_.reset();
     ilkParca_ = false;
     const QString sutunlar = toplamSutunlari();
-    QString toplamlar;
-    for (const auto* kaynak : {kGirisToplamlari, kCikisToplamlari})
-        for (int i = 0; i < 3; ++i)
-            toplamlar += QStringLiteral(", Stokhareket.") + QLatin1String(kaynak[i].ad);
+    const QString toplamlar = toplamlari(QStringLiteral("Stokhareket"));
     const QString gruplar = c.work(QStringLiteral("Sthartopgrp"));
     // The cards that pass with their sums, under the conditions given and Kosul: every card
     // with its sums (none where it has no grouped row), or only the cards of a grouped row,
@@ -201,9 +247,51 @@ void StokHareketToplamYazici::basla(ormo::db::Connection& c, const StokHareketTo
                     std::move(sira), Satir, [&] { gruplariYaz(c, s); });
 }
 
+void StokHareketToplamYazici::ilkToplamlar(ormo::db::Connection& c,
+                                           const StokHareketToplamSecimi& s, int Satir) {
+    parcalar_ = {}; // nothing of an earlier result is written further
+    kalan_.reset();
+    ilkParca_ = false;
+    ilkToplamlar_ = false;
+    if (s.BosToplamGecebilir) {
+        oncekileriBosalt(c);
+        for (const int aranan : kBosAranan) {
+            // The last key of the cards looked among; none: so few cards that grouping every
+            // sum costs little more.
+            const QVariant sinir =
+                c.scalar(QStringLiteral("SELECT Stsirano FROM Stokkart ORDER BY Stsirano") +
+                         c.dialect().rowsFrom(aranan - 1, 1));
+            if (!sinir.isValid())
+                break;
+            if (bosToplamlilariYaz(c, s, sinir, Satir) >= Satir) {
+                toplamSecimi_ = s;
+                ilkToplamlar_ = true;
+                return;
+            }
+        }
+    }
+    basla(c, s, Satir);
+}
+
+void StokHareketToplamYazici::ilkToplamlarOkundu(ormo::db::Connection& c) {
+    if (ilkToplamlar_ && c.transactionDepth() == 0)
+        c.exec(c.dialect().emptyTable(c.work(QStringLiteral("Sthartoprap")), false));
+}
+
 void StokHareketToplamYazici::devam(ormo::db::Connection& c, int Satir) {
     if (const auto kalan = kalanGruplar()) {
         kalan(c);
+        return;
+    }
+    if (ilkToplamlar_) {
+        // Not taken again, even where it fails: the part stays listed.
+        ilkToplamlar_ = false;
+        try {
+            basla(c, toplamSecimi_, Satir);
+        } catch (...) {
+            parcalar_ = {};
+            throw;
+        }
         return;
     }
     parcalar_.more(c, Satir);

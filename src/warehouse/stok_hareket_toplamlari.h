@@ -41,6 +41,8 @@ struct StokHareketToplamSecimi {
     // The order: by the sum named Toplam (an empty sum first, ties by the card's key); without
     // it "ORDER BY ..." of the cards' own columns, and those columns, the card's key last.
     QString Toplam;
+    // A card whose Toplam is empty may pass the conditions.
+    bool BosToplamGecebilir = false;
     QString KartSirasi;
     QStringList KartTerimleri;
 };
@@ -55,7 +57,9 @@ struct StokHareketToplamSecimi {
 // they are written whole by the first part. A window that lists every card in an order of the
 // cards' own reads them over their index and meets each card's sums by its key: it asks for the
 // grouped sums alone: the sums of the first cards of that order are grouped first, the window
-// lists them, and every card's sums are grouped while it answers.
+// lists them, and every card's sums are grouped while it answers. By a sum whose empty sums
+// come first, where enough of them are among the first cards by key, those cards alone are
+// written first, and the whole follows while the window lists them.
 class StokHareketToplamYazici {
 public:
     // In the cards' own order (KartTerimleri, the key last) under the card conditions: empties
@@ -78,11 +82,31 @@ public:
     // Empties both tables, groups the sums and writes the first Satir cards of the order (every
     // card when Satir is 0), in one transaction. By the sums, or limited by them.
     void basla(ormo::db::Connection& Baglanti, const StokHareketToplamSecimi& Secim, int Satir);
+    // By a sum (Toplam) that may be empty on a card that passes (BosToplamGecebilir): the first
+    // Satir cards of the order are those with the lowest keys whose sum is empty, where as many
+    // are among the first cards by key. Each of those without a movement of the sum's side is
+    // found over the card index of the movements, and the first Satir that pass are written
+    // with their sums, grouped from their movements alone, to the emptied Sthartoprap, in one
+    // transaction, numbered by Satir: no sum of the other cards is grouped. Where fewer pass
+    // there: basla. After such a part every card's sums are grouped and the report written
+    // again by devam, at a moment of its own, as basla writes it, replacing the part.
+    void ilkToplamlar(ormo::db::Connection& Baglanti, const StokHareketToplamSecimi& Secim,
+                      int Satir);
+    // Whether Sthartoprap holds ilkToplamlar's part alone: a few rows, read whole, since the
+    // rest writes the table again from its first row.
+    bool ilkToplamlarYazili() const { return ilkToplamlar_; }
+    // Once ilkToplamlar's part is read: empties Sthartoprap at once, over a connection outside
+    // any transaction, so that the whole is written into an empty table: after a DELETE in its
+    // transaction the server would place each of its rows in every index as it comes.
+    void ilkToplamlarOkundu(ormo::db::Connection& Baglanti);
     // The next Satir cards of the order, every one left when Satir is 0. After a part that
     // failed the report stays as written, and nothing more is written. After ilkKartlar: every
-    // card's sums, as kalanGruplar groups them.
+    // card's sums, as kalanGruplar groups them. After ilkToplamlar: every card's sums grouped
+    // and the first Satir cards of the whole written, as basla does.
     void devam(ormo::db::Connection& Baglanti, int Satir);
-    bool bitti() const { return parcalar_.done() && !(kalan_ && kalan_->durum == Kalan::Bekliyor); }
+    bool bitti() const {
+        return parcalar_.done() && !(kalan_ && kalan_->durum == Kalan::Bekliyor) && !ilkToplamlar_;
+    }
     // Empties Sthartopgrp and Sthartoprap at once where they hold a row, over a connection
     // outside any transaction: before a build whose ilkKartlar or basla runs inside one, where the
     // server would delete a long result row by row before it writes the table again.
@@ -101,4 +125,7 @@ private:
     // ilkKartlar's rest, where it has one.
     std::shared_ptr<Kalan> kalan_;
     bool ilkParca_ = false;
+    // ilkToplamlar's part, and what the whole is written from after it.
+    bool ilkToplamlar_ = false;
+    StokHareketToplamSecimi toplamSecimi_;
 };

@@ -10,6 +10,7 @@
 #include "platform/db/serial_date.h"
 #include "platform/db/transaction.h"
 #include "platform/report/report.h"
+#include "platform/report_data/format.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/filter_groups.h"
 #include "platform/ui/grid_model.h"
@@ -235,6 +236,48 @@ protected:
             EXPECT_TRUE(readsIndexAlone(adimlar.first(), dizin)) << adimlar.first().toStdString();
         }
     }
+    // A card of the movement totals, named by its code, with a side's sum of its movements;
+    // none: no movement of that side.
+    struct ToplamKarti {
+        int k;
+        QString kod;
+        std::optional<double> giren, cikan;
+    };
+    // A, B and C under the default ticks.
+    static std::vector<ToplamKarti> ilkToplamKartlari() {
+        return {{1, QStringLiteral("A"), 11, 6},
+                {2, QStringLiteral("B"), {}, {}},
+                {3, QStringLiteral("C"), {}, 3}};
+    }
+    void toplamKartiEkle(const ToplamKarti& kart) {
+        insertRow(db(), QStringLiteral("Stokkart"),
+                  {{QStringLiteral("Stsirano"), kart.k},
+                   {QStringLiteral("Stokkod"), kart.kod},
+                   {QStringLiteral("Stokadi"), kart.kod},
+                   {QStringLiteral("Birim"), QStringLiteral("ADET")}});
+    }
+    // A movement of yesterday of the card, added to its side's sum.
+    void toplamHareketiEkle(ToplamKarti& kart, int Stharkod, int Islem, int Tur, double Adet,
+                            double Fiyat) {
+        insertRow(db(), QStringLiteral("Stokhar"),
+                  {{QStringLiteral("Stharkod"), Stharkod},
+                   {QStringLiteral("Stsirano"), kart.k},
+                   {QStringLiteral("Stislem"), Islem},
+                   {QStringLiteral("Sttur"), Tur},
+                   {QStringLiteral("Crsirano"), 0},
+                   {QStringLiteral("Sttarih"), gun(-1)},
+                   {QStringLiteral("Stadet"), Adet},
+                   {QStringLiteral("Stasilmik"), Adet},
+                   {QStringLiteral("Stadet2"), 0},
+                   {QStringLiteral("Stfiyat"), Fiyat}});
+        auto& toplam = Islem == 1 ? kart.giren : kart.cikan;
+        toplam = toplam.value_or(0) + Adet;
+    }
+    // A sum as the grid shows it, "-" where empty.
+    static QString toplamMetni(const QVariant& v) {
+        return v.isNull() ? QStringLiteral("-") : QString::number(v.toDouble());
+    }
+
     // The variables the layouts are given, as "Önizle"/"Raporla" sets them.
     static QVariant degisken(ormo::reporting::ReportWindow& w, const char* ad) {
         return w.report().variables().value(QLatin1String(ad));
@@ -707,45 +750,21 @@ TEST_P(StokRaporlari, TheMovementTotalsByCardReadTheMovementsOnceABuildFromTheir
 // reads every one. Every card by its code: the first part's cards with their sums at once, every
 // card once every sum is grouped.
 TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) {
-    // A side's sum of each card; none: no movement of that side.
-    struct Kart {
-        int k;
-        QString kod;
-        std::optional<double> giren, cikan;
-    };
-    std::vector<Kart> kartlar{{1, QStringLiteral("A"), 11, 6},
-                              {2, QStringLiteral("B"), {}, {}},
-                              {3, QStringLiteral("C"), {}, 3}};
+    using Kart = ToplamKarti;
+    std::vector<Kart> kartlar = ilkToplamKartlari();
     {
         ormo::db::Transaction t(db());
         int hareket = 100;
         for (int k = 11; k <= 810; ++k) {
             // Codes against the keys' order, so that the card order differs from the key's.
             Kart kart{k, QStringLiteral("K%1").arg(1000 - k), {}, {}};
-            insertRow(db(), QStringLiteral("Stokkart"),
-                      {{QStringLiteral("Stsirano"), k},
-                       {QStringLiteral("Stokkod"), kart.kod},
-                       {QStringLiteral("Stokadi"), kart.kod},
-                       {QStringLiteral("Birim"), QStringLiteral("ADET")}});
+            toplamKartiEkle(kart);
             // Few distinct sums, many ties; a movement of 0 sums to 0, not to none.
             for (auto [islem, tur, adet, var] :
                  {std::tuple{1, 13, double(k % 5), k % 3 != 0}, std::tuple{1, 30, 1.0, k % 7 == 0},
                   std::tuple{2, 14, double(k % 4), k % 2 == 0}})
-                if (var) {
-                    insertRow(db(), QStringLiteral("Stokhar"),
-                              {{QStringLiteral("Stharkod"), ++hareket},
-                               {QStringLiteral("Stsirano"), k},
-                               {QStringLiteral("Stislem"), islem},
-                               {QStringLiteral("Sttur"), tur},
-                               {QStringLiteral("Crsirano"), 0},
-                               {QStringLiteral("Sttarih"), gun(-1)},
-                               {QStringLiteral("Stadet"), adet},
-                               {QStringLiteral("Stasilmik"), adet},
-                               {QStringLiteral("Stadet2"), 0},
-                               {QStringLiteral("Stfiyat"), 2.5}});
-                    auto& toplam = islem == 1 ? kart.giren : kart.cikan;
-                    toplam = toplam.value_or(0) + adet;
-                }
+                if (var)
+                    toplamHareketiEkle(kart, ++hareket, islem, tur, adet, 2.5);
             kartlar.push_back(kart);
         }
         t.commit();
@@ -753,9 +772,7 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) 
     ScriptedMessages m;
     auto* w = ac<TRStokhartop>(QStringLiteral("TRStokhartop"));
     ASSERT_TRUE(w);
-    const auto metin = [](const QVariant& v) {
-        return v.isNull() ? QStringLiteral("-") : QString::number(v.toDouble());
-    };
+    const auto metin = toplamMetni;
     const auto beklenen = [](const Kart& k) -> QString {
         const auto yaz = [](const std::optional<double>& t) {
             return t ? QString::number(*t) : QStringLiteral("-");
@@ -941,6 +958,141 @@ TEST_P(StokRaporlari, TheMovementTotalsByCardGroupTheFirstPartsCardsFirstThenEve
         dizinler.removeIf([](const QString& d) { return d.startsWith(QLatin1String("sqlite_")); });
         EXPECT_EQ(dizinler, QStringList{QStringLiteral("Sthartopgrp_Stsirano")});
     }
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+// By a sum, more cards than the first look for empty sums reaches: where enough cards of an
+// empty sum that pass are among the first keys, they are the first part, written before any
+// card's sums are all grouped; else every sum is grouped first. Either way every card follows in
+// the order, the first part replaced, and every row asked for at once gives the same.
+TEST_P(StokRaporlari, TheMovementTotalsBySumsListTheCardsOfAnEmptySumFirstThenEveryCard) {
+    using Kart = ToplamKarti;
+    std::vector<Kart> kartlar = ilkToplamKartlari();
+    {
+        ormo::db::Transaction t(db());
+        int hareket = 100;
+        for (int k = 11; k <= 2410; ++k) {
+            Kart kart{k, QStringLiteral("K%1").arg(k, 4, 10, QLatin1Char('0')), {}, {}};
+            toplamKartiEkle(kart);
+            if (k % 3 != 0)
+                toplamHareketiEkle(kart, ++hareket, 1, 13, 1 + k % 5, 2);
+            if (k % 2 == 0)
+                toplamHareketiEkle(kart, ++hareket, 2, 14, k % 4, 2);
+            kartlar.push_back(kart);
+        }
+        t.commit();
+    }
+    ScriptedMessages m;
+    auto* w = ac<TRStokhartop>(QStringLiteral("TRStokhartop"));
+    ASSERT_TRUE(w);
+    const auto yaz = [](const std::optional<double>& t) {
+        return t ? QString::number(*t) : QStringLiteral("-");
+    };
+    struct Durum {
+        const char* ad;
+        int sira;  // 2 in, 3 out
+        int durum; // " Durum "
+        std::function<bool(const Kart&)> kalir;
+        // Off the window's thread, in their order: the cards of an empty sum written, every
+        // card's sums grouped; and the first listing.
+        const char* yazilanlar;
+        const char* kodbas = "";
+    } durumlar[] = {
+        {"by what came in", 2, 0, [](const Kart&) { return true; }, "bos listed gruplar"},
+        {"by what went out, in not zero", 3, 1,
+         [](const Kart& k) { return k.giren.value_or(0) != 0; }, "bos listed gruplar"},
+        {"by what came in, codes from K0500", 2, 0,
+         [](const Kart& k) { return k.kod >= QStringLiteral("K0500"); }, "bos listed gruplar",
+         "K0500"},
+        // Too few cards of an empty sum among the first keys: 1 of each 12 goes out and never
+        // comes in.
+        {"by what came in, out not zero", 2, 2,
+         [](const Kart& k) { return k.cikan.value_or(0) != 0; }, "bos gruplar listed"},
+    };
+    const auto sirali = [&](const Durum& d) {
+        std::vector<Kart> s;
+        std::copy_if(kartlar.begin(), kartlar.end(), std::back_inserter(s), d.kalir);
+        const auto anahtar = [&](const Kart& k) {
+            const std::optional<double>& t = d.sira == 2 ? k.giren : k.cikan;
+            return std::tuple{t.has_value(), t.value_or(0), k.k};
+        };
+        std::sort(s.begin(), s.end(),
+                  [&](const Kart& a, const Kart& b) { return anahtar(a) < anahtar(b); });
+        QStringList satirlar;
+        for (const Kart& k : s)
+            satirlar << k.kod + u' ' + yaz(k.giren) + u' ' + yaz(k.cikan);
+        return satirlar;
+    };
+    const auto okunan = [&](const auto& r, int n) {
+        QStringList s;
+        for (int i = 0; i < n; ++i)
+            s << r.value(i, QStringLiteral("Stokkod")).toString() + u' ' +
+                     toplamMetni(r.value(i, QStringLiteral("Girenmiktar"))) + u' ' +
+                     toplamMetni(r.value(i, QStringLiteral("Cikanmiktar")));
+        return s;
+    };
+    const auto filtrele = [&](const Durum& d) {
+        w->Sayfalar->setCurrentIndex(0);
+        QTest::mouseClick(w->BFilTemizle, Qt::LeftButton);
+        sirala(*w, d.sira);
+        w->EMiktar->setCurrentIndex(d.durum);
+        w->Filtre->Kodbas.Alan->setText(QString::fromLatin1(d.kodbas));
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QStringList satirlar = sirali(d);
+        filtrele(d);
+        std::mutex kilit;
+        QStringList yazilanlar;
+        const QString gruplar =
+            QStringLiteral("INSERT INTO ") + db().work(QStringLiteral("Sthartopgrp"));
+        const QString silinen =
+            QStringLiteral("DELETE FROM ") + db().work(QStringLiteral("Sthartoprap"));
+        db().setStatementWatch(
+            [&, ana = QThread::currentThread()](const QString& sql, const QVariantMap&) {
+                if (QThread::currentThread() == ana)
+                    return;
+                const std::lock_guard l(kilit);
+                if (sql.contains(QLatin1String("INSERT INTO")) &&
+                    sql.contains(QLatin1String("NOT EXISTS")))
+                    yazilanlar << QStringLiteral("bos");
+                else if (sql.contains(gruplar))
+                    yazilanlar << QStringLiteral("gruplar");
+                // The whole written after the listed part into an emptied table.
+                else if (sql.startsWith(silinen) && yazilanlar.contains(QStringLiteral("listed")))
+                    yazilanlar << QStringLiteral("silinen");
+            });
+        buildByF9(*w);
+        {
+            const std::lock_guard l(kilit);
+            yazilanlar << QStringLiteral("listed");
+        }
+        auto* grid = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+        ASSERT_TRUE(grid);
+        const int ilk = std::min<int>(grid->rowCount(), 300);
+        ASSERT_GT(ilk, 0);
+        EXPECT_EQ(okunan(*grid, ilk), satirlar.mid(0, ilk));
+        const QString butun =
+            QStringLiteral(" Stok Kayıtları (%1 Kayıt)")
+                .arg(ormo::report::formatNumber(satirlar.size(), QStringLiteral("#,##0.")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Gridgrup->title() == butun; }))
+            << w->Gridgrup->title().toStdString();
+        db().setStatementWatch({});
+        {
+            const std::lock_guard l(kilit);
+            EXPECT_EQ(yazilanlar.join(u' ').toStdString(), d.yazilanlar);
+        }
+        const ormo::report::DataSet& r = w->everyRow();
+        EXPECT_EQ(okunan(r, r.rowCount()), satirlar);
+    }
+    // Every row asked for while the build still runs: the first part replaced by the whole.
+    filtrele(durumlar[0]);
+    w->BSonra->setFocus();
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(w->building());
+    const ormo::report::DataSet& r = w->everyRow();
+    EXPECT_EQ(okunan(r, r.rowCount()), sirali(durumlar[0]));
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QToolButton>
-#include <limits>
 #include <memory>
 
 namespace {
@@ -206,7 +205,7 @@ ormo::reporting::ReportWindow::QueryParts TRStokhartop::buildQuery() {
     QueryParts q;
     q.select = kKartSutunlari;
     ormo::db::Connection& c = Dm->DBK_Ormodb;
-    if (!kartSirasiyla() || yazici_.kartlarYazili()) {
+    if (!kartSirasiyla() || yazici_->kartlarYazili()) {
         // The sums written in the chosen order (in the cards' own order, those of the first
         // part's cards while every card's are grouped), each card's columns read by its key:
         // the rows are counted from the work table alone, the cards' join left out.
@@ -217,19 +216,12 @@ ormo::reporting::ReportWindow::QueryParts TRStokhartop::buildQuery() {
                  QStringLiteral(" R LEFT JOIN Stokkart ON Stokkart.Stsirano = R.Stsirano");
         q.orderBy = QStringLiteral("ORDER BY R.Satir");
         q.key = QStringLiteral("Satir");
-        // While the rest is written, the rows of the first part.
-        if (ilkParcaYazilacak_) {
-            // The first part is written after this, off the window's thread: the rows up to its
-            // last number, read once it is written (every row where it wrote them all).
-            ilkParcaYazilacak_ = false;
-            q.conditions << QStringLiteral("R.Satir <= :Ilkson");
-            q.readValues = [this](ormo::db::Connection&, QVariantMap& p) {
-                if (yazici_.ilkParca(p).isEmpty())
-                    p.insert(QStringLiteral("Ilkson"), std::numeric_limits<int>::max());
-            };
-        } else if (const QString ilk = yazici_.ilkParca(q.parameters); !ilk.isEmpty()) {
+        // While the rest is written, the rows of the first part: read whole where the rest
+        // writes the table again from its first row.
+        if (yazici_->ilkToplamlarYazili())
+            q.key.clear();
+        else if (const QString ilk = yazici_->ilkParca(q.parameters); !ilk.isEmpty())
             q.conditions << QStringLiteral("R.") + ilk;
-        }
         return q;
     }
     // Listed by a card's column with every card: the cards read on demand over their index of
@@ -285,6 +277,11 @@ StokHareketToplamSecimi TRStokhartop::secim() const {
         s.KartSirasi = chosenOrder();
     else
         s.Toplam = QLatin1String(chosenOrderIndex() == 2 ? "Girenmiktar" : "Cikanmiktar");
+    // An empty sum of the order fails the tests that name it.
+    const int durum = EMiktar->currentIndex();
+    s.BosToplamGecebilir = durum <= 0 || durum == 4 ||
+                           (durum == 1 && s.Toplam != QLatin1String("Girenmiktar")) ||
+                           (durum == 2 && s.Toplam != QLatin1String("Cikanmiktar"));
     return s;
 }
 
@@ -294,16 +291,18 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRStokhartop::offTh
     // the sums of the first part's cards once they are grouped, the rest grouped after.
     const StokHareketToplamSecimi s = secim();
     const bool kart = kartSirasiyla();
-    ilkParcaYazilacak_ = !kart;
     OffThreadBuild b;
-    b.work = [this, s, kart](ormo::db::Connection& c, ormo::report::DataSet&) {
+    b.work = [y = yazici_, s, kart](ormo::db::Connection& c, ormo::report::DataSet&) {
         if (kart)
-            yazici_.ilkKartlar(c, s, ormo::db::OrderedParts::firstRows);
+            y->ilkKartlar(c, s, ormo::db::OrderedParts::firstRows);
+        else if (!s.Toplam.isEmpty())
+            y->ilkToplamlar(c, s, ormo::db::OrderedParts::firstRows);
         else
-            yazici_.basla(c, s, ormo::db::OrderedParts::firstRows);
+            y->basla(c, s, ormo::db::OrderedParts::firstRows);
         return false;
     };
-    b.queryAfterWork = kart;
+    // The query states how the first part is read once it is written.
+    b.queryAfterWork = true;
     // The sums and rows of the report before emptied at once, outside the transaction the work
     // runs in: a DELETE of a period's grouped sums inside it took the server seconds.
     b.before = [](ormo::db::Connection& c) { StokHareketToplamYazici::yazilanlariBosalt(c); };
@@ -311,26 +310,38 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRStokhartop::offTh
 }
 
 bool TRStokhartop::rowsComplete() const {
-    return yazici_.bitti();
+    return yazici_->bitti();
 }
 
 void TRStokhartop::moreRows() {
-    yazici_.devam(Dm->DBK_Ormodb, ormo::db::OrderedParts::partRows);
+    yazici_->devam(Dm->DBK_Ormodb, ormo::db::OrderedParts::partRows);
 }
 
 ormo::reporting::ReportWindow::RestStep TRStokhartop::restStep() {
-    // Every card's sums grouped in one go off the window's thread; the parts by the sums are
-    // written a part a turn.
-    if (auto kalan = yazici_.kalanGruplar())
+    // Every card's sums grouped in one go off the window's thread; after the cards of an empty
+    // sum, the whole report too, as the parts by the sums are written a part a turn otherwise.
+    if (auto kalan = yazici_->kalanGruplar())
         return [kalan = std::move(kalan)](ormo::db::Connection& c, bool) {
             kalan(c);
             return true;
+        };
+    if (yazici_->ilkToplamlarYazili())
+        return [y = yazici_](ormo::db::Connection& c, bool hepsi) {
+            y->devam(c, hepsi ? 0 : ormo::db::OrderedParts::partRows);
+            return y->bitti();
         };
     return {};
 }
 
 void TRStokhartop::restOfRows() {
-    yazici_.devam(Dm->DBK_Ormodb, 0);
+    yazici_->devam(Dm->DBK_Ormodb, 0);
+}
+
+void TRStokhartop::resultShown() {
+    StokRaporPenceresi::resultShown();
+    // The cards of an empty sum are listed from their rows read: the whole follows into an
+    // empty table.
+    yazici_->ilkToplamlarOkundu(Dm->DBK_Ormodb);
 }
 
 void TRStokhartop::setVariables(ormo::report::Report& Rapor) {

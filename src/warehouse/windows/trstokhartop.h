@@ -24,6 +24,9 @@ class DateEdit;
 // part's page at once and reads the rows a page at a time in that order once every part is in.
 // Every card in an order of its own: the grid lists the first part's cards with their sums at
 // once, and every card once every card's sums are grouped off the window's thread.
+// By a sum, where its first part holds only cards of an empty sum found among the first keys:
+// the grid lists that part at once, and every card once the whole is written off the window's
+// thread.
 class TRStokhartop : public StokRaporPenceresi {
     Q_OBJECT
 public:
@@ -63,6 +66,7 @@ protected:
     void moreRows() override;
     RestStep restStep() override;
     void restOfRows() override;
+    void resultShown() override;
     void setVariables(ormo::report::Report& Rapor) override;
     void prepareReport(ormo::report::Report& Rapor) override;
     void pickFor(QWidget* field) override;
@@ -83,7 +87,6 @@ private:
     int cariGrubu() const;
     void cariSec();
 
-    StokHareketToplamYazici yazici_;
-    // A build whose first part is written off the window's thread after its query is stated.
-    bool ilkParcaYazilacak_ = false;
+    // Shared with the rest written off the window's thread.
+    std::shared_ptr<StokHareketToplamYazici> yazici_ = std::make_shared<StokHareketToplamYazici>();
 };
