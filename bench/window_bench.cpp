@@ -15,8 +15,9 @@
 // makes them when shown; a window over one record over the record with the most rows):
 //   <window> <engine> open_s=… first_s=… end_s=… whole_s=… turn_s=… rss_mb=…
 // first: "Rapor" to its first rows shown (where they are built or counted off the window's thread,
-// until it is in; an analysis window that prepares its rows off its thread as it opens, and the
-// bulk salary window that writes them so: from its creation until they are shown); end: Ctrl+End
+// until it is in; an analysis window that prepares its rows off its thread as it opens, the stock
+// analysis card that reckons its figures so, and the bulk salary window that writes its rows so:
+// from its creation until they are shown); end: Ctrl+End
 // in its grid, once counted, to the last row shown;
 // whole: every value of every row read as "Aktar" reads them into Excel (on SQLite, stderr gives
 // beside it the same statement stepped bare through the engine's C interface and the count the read
@@ -59,6 +60,7 @@
 #include "support/db/test_backends.h"
 #include "support/gui/registered_lists.h"
 #include "support/program_folder_fixture.h"
+#include "warehouse/windows/tfstanaliz.h"
 #include "wiring/windows.h"
 
 #include "bare_rows.h"
@@ -310,6 +312,13 @@ Olcum pencere(QWidget& w, double acilis, double once) {
     // An analysis window whose rows are prepared off its thread: until they are shown.
     if (auto* analiz = qobject_cast<AnalizPenceresi*>(&w); analiz && analiz->Hazirlaniyor()) {
         bekle([&] { return !analiz->Hazirlaniyor(); });
+        w.repaint();
+        o.first = acilis + saniye(t);
+        t.restart();
+    }
+    // The stock analysis card, whose figures are reckoned off its thread: until they are shown.
+    if (auto* kart = qobject_cast<TFStanaliz*>(&w); kart && kart->Hesaplaniyor()) {
+        bekle([&] { return !kart->Hesaplaniyor(); });
         w.repaint();
         o.first = acilis + saniye(t);
         t.restart();
