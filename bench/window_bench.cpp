@@ -483,8 +483,11 @@ Olcum ekstre() {
     }
     o.end = saniye(t);
     o.rss = std::max(o.rss, bench::residentMb() - once);
+    // Every page laid out again, as printing takes them.
+    t.restart();
     const int sayfalar = w->hazirRapor().pageCount();
-    std::fprintf(stderr, "  statement: %d pages\n", sayfalar);
+    std::fprintf(stderr, "  statement: %d pages, every page as printing takes them print_s=%.3f\n",
+                 sayfalar, saniye(t));
     o.turn = enUzun / 1000.0;
     return o;
 }

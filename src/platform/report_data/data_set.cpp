@@ -150,9 +150,24 @@ struct DataSet::Slices {
         return rows;
     }
 
+    // The set read again from its first row once the walk has ended (printing after a preview
+    // laid every page out): a walk again, where a read by slices would walk an offset for each.
+    // Its rows stop at the count taken first.
+    void walkAgain() {
+        walked = 0;
+        ranged = db::RangedRead::start(*list);
+        if (ranged)
+            return;
+        walk = std::make_unique<db::Query>(list->connection());
+        walk->setForwardOnly(true);
+        list->openWhole(*walk);
+    }
+
     std::vector<db::RowSpan> read(int n) {
         const int first = n * kSliceRows;
         std::vector<db::RowSpan> rows;
+        if (first == 0 && !walking() && walked > 0)
+            walkAgain();
         if (walking() && first >= walked &&
             first - walked <= kSliceRows * static_cast<int>(kSlicesHeld)) {
             walkOn(first - walked); // the rows between, left behind
