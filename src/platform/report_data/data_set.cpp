@@ -150,9 +150,9 @@ struct DataSet::Slices {
         return rows;
     }
 
-    // The set read again from its first row once the walk has ended (printing after a preview
-    // laid every page out): a walk again, where a read by slices would walk an offset for each.
-    // Its rows stop at the count taken first.
+    // The set read again from its first rows once the walk has ended (printing after a preview
+    // laid every page out, the first slice perhaps still held): a walk again, where a read by
+    // slices would walk an offset for each. Its rows stop at the count taken first.
     void walkAgain() {
         walked = 0;
         ranged = db::RangedRead::start(*list);
@@ -166,7 +166,7 @@ struct DataSet::Slices {
     std::vector<db::RowSpan> read(int n) {
         const int first = n * kSliceRows;
         std::vector<db::RowSpan> rows;
-        if (first == 0 && !walking() && walked > 0)
+        if (!walking() && walked > 0 && first <= kSliceRows * static_cast<int>(kSlicesHeld))
             walkAgain();
         if (walking() && first >= walked &&
             first - walked <= kSliceRows * static_cast<int>(kSlicesHeld)) {
