@@ -151,22 +151,29 @@ struct DataSet::Slices {
     }
 
     // The set read again from its first rows once the walk has ended (printing after a preview
-    // laid every page out, the first slice perhaps still held): a walk again, where a read by
-    // slices would walk an offset for each. Its rows stop at the count taken first.
-    void walkAgain() {
+    // laid every page out, the first slice perhaps still held): one walk again on a connection
+    // of its own, where a read by slices would walk an offset for each. False where the walk
+    // would have no connection of its own (a server's walk is stored whole first): read by
+    // slices. Its rows stop at the count taken first.
+    bool walkAgain() {
+        if (!own && (own = walkConnection(list->connection())))
+            list->moveTo(*own);
+        if (!own)
+            return false;
+        ranged.reset();
         walked = 0;
-        ranged = db::RangedRead::start(*list);
-        if (ranged)
-            return;
         walk = std::make_unique<db::Query>(list->connection());
         walk->setForwardOnly(true);
         list->openWhole(*walk);
+        return true;
     }
 
     std::vector<db::RowSpan> read(int n) {
         const int first = n * kSliceRows;
         std::vector<db::RowSpan> rows;
-        if (!walking() && walked > 0 && first <= kSliceRows * static_cast<int>(kSlicesHeld))
+        // A walk that gave every row counted may still stand open (a ranged read at its count).
+        const bool walkedThrough = !walking() || (count >= 0 && walked >= count);
+        if (walkedThrough && walked > 0 && first <= kSliceRows * static_cast<int>(kSlicesHeld))
             walkAgain();
         if (walking() && first >= walked &&
             first - walked <= kSliceRows * static_cast<int>(kSlicesHeld)) {
