@@ -15,8 +15,9 @@
 // makes them when shown; a window over one record over the record with the most rows):
 //   <window> <engine> open_s=… first_s=… end_s=… whole_s=… turn_s=… rss_mb=…
 // first: "Rapor" to its first rows shown (where they are built or counted off the window's thread,
-// until it is in; an analysis window that prepares its rows off its thread as it opens, and the
-// bulk salary window that writes them so: from its creation until they are shown); end: Ctrl+End
+// until it is in; an analysis window that prepares its rows off its thread as it opens, the stock
+// analysis card that reckons its figures so, and the bulk salary window that writes its rows so:
+// from its creation until they are shown); end: Ctrl+End
 // in its grid, once counted, to the last row shown;
 // whole: every value of every row read as "Aktar" reads them into Excel (on SQLite, stderr gives
 // beside it the same statement stepped bare through the engine's C interface and the count the read
@@ -59,6 +60,7 @@
 #include "support/db/test_backends.h"
 #include "support/gui/registered_lists.h"
 #include "support/program_folder_fixture.h"
+#include "warehouse/windows/tfstanaliz.h"
 #include "wiring/windows.h"
 
 #include "bare_rows.h"
@@ -314,6 +316,13 @@ Olcum pencere(QWidget& w, double acilis, double once) {
         o.first = acilis + saniye(t);
         t.restart();
     }
+    // The stock analysis card, whose figures are reckoned off its thread: until they are shown.
+    if (auto* kart = qobject_cast<TFStanaliz*>(&w); kart && kart->Hesaplaniyor()) {
+        bekle([&] { return !kart->Hesaplaniyor(); });
+        w.repaint();
+        o.first = acilis + saniye(t);
+        t.restart();
+    }
     // The bulk salary window, whose rows are written off its thread: until they are listed.
     if (auto* maas = qobject_cast<TFPertopmaas*>(&w); maas && maas->Hazirlaniyor()) {
         bekle([&] { return !maas->Hazirlaniyor(); });
@@ -474,8 +483,11 @@ Olcum ekstre() {
     }
     o.end = saniye(t);
     o.rss = std::max(o.rss, bench::residentMb() - once);
+    // Every page laid out again, as printing takes them.
+    t.restart();
     const int sayfalar = w->hazirRapor().pageCount();
-    std::fprintf(stderr, "  statement: %d pages\n", sayfalar);
+    std::fprintf(stderr, "  statement: %d pages, every page as printing takes them print_s=%.3f\n",
+                 sayfalar, saniye(t));
     o.turn = enUzun / 1000.0;
     return o;
 }

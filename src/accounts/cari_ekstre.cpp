@@ -335,10 +335,10 @@ void bordroCekleri(Connection& Sirket, const EkstreFiltresi& f) {
     }
 }
 
-// Where a source stands after `Yazilan` of at most `Satir` rows were written.
+// Where a source stands after `Yazilan` of at most `Satir` rows (0: every row left) were written.
 EkstreYazici::Konum yazilan(Connection& Sirket, const Kaynak& k, int Yazilan, int Satir) {
     EkstreYazici::Konum o;
-    o.bitti = Yazilan < Satir;
+    o.bitti = Satir <= 0 || Yazilan < Satir;
     if (o.bitti)
         return o;
     // The last row written is the source's last so far: rows are numbered as they are written.
@@ -453,6 +453,11 @@ bool EkstreYazici::bitti() const {
     return true;
 }
 
+void EkstreYazici::birak() {
+    for (Konum& o : konumlar_)
+        o.bitti = true;
+}
+
 void EkstreToplamlari(Connection& Sirket, const EkstreFiltresi& Filtre, double& Girtop,
                       double& Ciktop) {
     const Toplamlar t = toplamlar(Sirket, Filtre, Filtre.Irsaliye, true);
@@ -468,15 +473,6 @@ void EkstreToplamlari(Connection& Sirket, const EkstreFiltresi& Filtre, double& 
 QString EkstreSatirSorgusu(const Connection& Sirket, int Satir) {
     return EkstreSatirSecimi(Sirket) + QStringLiteral(" ORDER BY ") + EkstreSatirSirasi() +
            (Satir > 0 ? QStringLiteral(" LIMIT %1").arg(Satir) : QString());
-}
-
-QString EkstreSatirParcasi(const Connection& Sirket, int Satir) {
-    // Led by the date alone, so that both engines seek the order's index to the last date read.
-    return EkstreSatirSecimi(Sirket) +
-           QStringLiteral(" WHERE Tarih >= :Tarih AND (Tarih > :Tarih2 OR Cariharkod > "
-                          ":Cariharkod OR (Cariharkod = :Cariharkod2 AND Sirano > :Sirano)) "
-                          "ORDER BY ") +
-           EkstreSatirSirasi() + QStringLiteral(" LIMIT %1").arg(Satir);
 }
 
 QString EkstreSatirSecimi(const Connection& Sirket) {

@@ -57,10 +57,12 @@ public:
     // Empties Dcariekst and writes the carried-over row and the first Satir rows of each
     // source; true, as EkstreBasiniOlustur, when fewer than Satir rows were written in all.
     bool basla(ormo::db::Connection& Sirket, const EkstreFiltresi& Filtre, int Satir);
-    // Up to Satir more rows of the first source with rows left, after those it has written;
-    // true once every row is written. Engine errors reach the caller.
+    // Up to Satir more rows (0: all it has left) of the first source with rows left, after
+    // those it has written; true once every row is written. Engine errors reach the caller.
     bool devam(ormo::db::Connection& Sirket, int Satir);
     bool bitti() const;
+    // Gives up the rows left, after an engine error: those written stay, and bitti() is true.
+    void birak();
 
     // Where one source stands: its last row written (date and key), or at its end.
     struct Konum {
@@ -81,10 +83,6 @@ void EkstreToplamlari(ormo::db::Connection& Sirket, const EkstreFiltresi& Filtre
 // The statement rows in their order: by date, then movement key, then as written; `Satir`
 // limits them to the first ones (0: every row).
 QString EkstreSatirSorgusu(const ormo::db::Connection& Sirket, int Satir = 0);
-// The next Satir rows in the statement's order after the row whose Tarih, Cariharkod and
-// Sirano are bound as :Tarih, :Cariharkod and :Sirano (the first two again as :Tarih2 and
-// :Cariharkod2): the statement read in parts.
-QString EkstreSatirParcasi(const ormo::db::Connection& Sirket, int Satir);
 // The same rows without their order, and the order: what a list read on demand takes.
 QString EkstreSatirSecimi(const ormo::db::Connection& Sirket);
 QString EkstreSatirSirasi();

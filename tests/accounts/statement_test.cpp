@@ -340,10 +340,10 @@ TEST_P(StatementTest, ALongStatementStartsFromItsFirstRowsWithTheBalanceOfEveryR
         << "bordereau cheques take their movements out once every row is written";
 }
 
-// Written and read a few rows at a time, a statement has the rows, in the order, of the one
-// written and read whole: each source goes on after its last row written, each part read after
-// the last row read, also where several rows share a date.
-TEST_P(StatementTest, AStatementWrittenAndReadInPartsIsTheWholeOne) {
+// Written a few rows at a time, or its rest in one go, a statement has the rows, in the order,
+// of the one written whole: each source goes on after its last row written, also where several
+// rows share a date.
+TEST_P(StatementTest, AStatementWrittenInPartsIsTheWholeOne) {
     hareketler();
     for (int i = 0; i < 40; ++i)
         d_->hareket(100 + i, 1, gun(2, 7 - i % 5), i % 2 ? 1 : 14, 10 + i);
@@ -354,13 +354,15 @@ TEST_P(StatementTest, AStatementWrittenAndReadInPartsIsTheWholeOne) {
         const EkstreFiltresi f = filtre(true, irsaliye);
         EkstreOlustur(c(), f);
         const std::vector<Satir> butun = satirlar(c());
-        const ormo::report::DataSet okunan = EkstreSatirlari(c());
-        for (const auto& [ilk, parca] : {std::pair{7, 5}, std::pair{3, 1}}) {
+        // The first rows, the rows of a part (0: every row a source has left), the parts at
+        // least.
+        for (const auto& [ilk, parca, enAz] :
+             {std::tuple{7, 5, 3}, std::tuple{3, 1, 3}, std::tuple{3, 0, 1}}) {
             EkstreYazici y;
             int parcalar = 0;
             for (bool bitti = y.basla(c(), f, ilk); !bitti; bitti = y.devam(c(), parca))
                 ++parcalar;
-            EXPECT_GT(parcalar, 2) << ilk;
+            EXPECT_GE(parcalar, enAz) << ilk << ' ' << parca;
             const std::vector<Satir> yazilan = satirlar(c());
             ASSERT_EQ(yazilan.size(), butun.size()) << irsaliye << ilk;
             for (size_t r = 0; r < butun.size(); ++r) {
@@ -369,17 +371,6 @@ TEST_P(StatementTest, AStatementWrittenAndReadInPartsIsTheWholeOne) {
                 EXPECT_DOUBLE_EQ(yazilan[r].Tutar, butun[r].Tutar) << r;
                 EXPECT_EQ(yazilan[r].Fistip, butun[r].Fistip) << r;
             }
-
-            ormo::report::DataSet parcali;
-            while (!EkstreSatirlariniOku(c(), parcali, parca + 1)) {
-            }
-            ASSERT_EQ(parcali.rowCount(), okunan.rowCount()) << irsaliye << ilk;
-            ASSERT_EQ(parcali.columns(), okunan.columns());
-            for (int r = 0; r < okunan.rowCount(); ++r)
-                for (const char* alan : {"Tarih", "Cariharkod", "Giren", "Cikan", "Fisno"})
-                    EXPECT_EQ(parcali.value(r, QString::fromLatin1(alan)),
-                              okunan.value(r, QString::fromLatin1(alan)))
-                        << r << alan;
         }
     }
 }

@@ -13,8 +13,10 @@
 #include "orders/windows/tfirsaliyenew.h"
 #include "orders/windows/tfirssec.h"
 #include "orders/windows/tfsipsec.h"
+#include "platform/db/background_count.h"
 #include "platform/db/query.h"
 #include "platform/db/table_def.h"
+#include "platform/db/transaction.h"
 #include "platform/report/direct_printer.h"
 #include "platform/report/preview.h"
 #include "platform/ui/fields.h"
@@ -36,6 +38,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -280,6 +283,46 @@ protected:
 
     std::unique_ptr<TFirsaliye> list_;
 };
+
+// A click on a title orders a long list once, off the window's thread, on the note it stood on;
+// a typed letter then seeks in that order's column.
+TEST_P(IrsaliyePenceresi, ATitleOrdersTheNotesOnceOnTheNoteItStoodOn) {
+    {
+        ormo::db::Transaction t(db());
+        ormo::db::Query q(db(), QStringLiteral("INSERT INTO Irsaliye (Sirano, Ibelgeno, Crsirano, "
+                                               "Itur, Icalistipi, Itarih) VALUES (:S, :B, :C, 2, "
+                                               "2, :T)"));
+        for (int i = 1; i <= 2400; ++i) // more than a list orders at once on its own thread
+            q.bind(QStringLiteral("S"), i)
+                .bind(QStringLiteral("B"), QStringLiteral("S%1").arg(i, 6, 10, QLatin1Char('0')))
+                .bind(QStringLiteral("C"), 1 + i % 2)
+                .bind(QStringLiteral("T"), 46000 + i % 30)
+                .execSql();
+        t.commit();
+    }
+    TFirsaliye& w = liste(1201);
+    ormo::ui::GridView* g = w.grid();
+    const int unvan = w.rows().columnOf(QStringLiteral("Unvan"));
+    ASSERT_GE(unvan, 0);
+    g->scrollTo(w.rows().index(0, unvan));
+    QHeaderView* h = g->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                      QPoint(h->sectionViewportPosition(unvan) + 5, h->height() / 2));
+    if (ormo::db::BackgroundCount::possible(db())) {
+        EXPECT_TRUE(w.sorting()) << "the new order is read off the window's thread";
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.sorting() && !w.rows().countPending(); }));
+    EXPECT_EQ(w.currentKey().toInt(), 1201);
+    EXPECT_EQ(w.rows().value(0, QStringLiteral("Unvan")).toString(), QStringLiteral("Alıcı"));
+    EXPECT_EQ(w.rows().value(w.rows().rowCount() - 1, QStringLiteral("Unvan")).toString(),
+              QStringLiteral("Başka"));
+    g->setFocus();
+    QTest::keyClicks(g, QStringLiteral("B"));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return w.rows().value(g->currentRow(), QStringLiteral("Unvan")).toString() ==
+               QStringLiteral("Başka");
+    }));
+}
 
 TEST_P(IrsaliyePenceresi, NewSalesNoteByKeysPostsItsStock) {
     ScriptedMessages m;

@@ -1468,30 +1468,43 @@ TEST_P(StokRaporlari, TheAnalysisCardSummarisesPricesInAndOut) {
     EXPECT_EQ(doviz.Satis.Adet, 0);
 
     // The card list's "Stok Analiz" opens the window over the card; "Hariç", the currency,
-    // "Temizle" and "Hesapla" as a user meets them.
+    // "Temizle" and "Hesapla" as a user meets them, the figures reckoned off the window's thread
+    // shown once in.
     ScriptedMessages m;
     bool acildi = false;
+    TFStanaliz* F = nullptr;
+    const auto hesapla = [&] {
+        QTest::mouseClick(F->BHesapla, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !F->Hesaplaniyor(); }));
+    };
     driveNextModal([&](QDialog* d) {
-        auto* F = qobject_cast<TFStanaliz*>(d);
+        F = qobject_cast<TFStanaliz*>(d);
         ASSERT_TRUE(F);
         acildi = true;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !F->Hesaplaniyor(); }));
         EXPECT_EQ(F->LStokkod->text(), QStringLiteral("A"));
         EXPECT_EQ(F->ETekalis->text(), QStringLiteral("2"));
         EXPECT_EQ(F->Eendualfiy->text(), QStringLiteral("118,00"));
         F->EKdvHaric->setChecked(true);
-        QTest::mouseClick(F->BHesapla, Qt::LeftButton);
+        hesapla();
         EXPECT_EQ(F->Eendualfiy->text(), QStringLiteral("100,00"));
         EXPECT_EQ(F->Ealtutar->text(), QStringLiteral("1.310,00"));
         F->EKdvDahil->setChecked(true);
         F->EDovcins->setCurrentIndex(F->EDovcins->findText(QStringLiteral("USD")));
-        QTest::mouseClick(F->BHesapla, Qt::LeftButton);
+        hesapla();
         EXPECT_EQ(F->ETekalis->text(), QStringLiteral("1"));
         EXPECT_EQ(F->ETeksatis->text(), QStringLiteral("0"));
         EXPECT_TRUE(F->Eensonsattar->text().isEmpty());
         QTest::mouseClick(F->BTemizle, Qt::LeftButton);
         EXPECT_EQ(F->ETekalis->text(), QStringLiteral("1")) << "Temizle does not reckon";
+        // Asked again before the figures are in: only the last ask's are shown.
         QTest::mouseClick(F->BHesapla, Qt::LeftButton);
+        F->EKdvHaric->setChecked(true);
+        hesapla();
         EXPECT_EQ(F->ETekalis->text(), QStringLiteral("2"));
+        EXPECT_EQ(F->Eendualfiy->text(), QStringLiteral("100,00"));
+        // Closed while reckoning: the window goes at once, the figures to nobody.
+        QTest::mouseClick(F->BHesapla, Qt::LeftButton);
         pressKey(Qt::Key_Escape);
     });
     StokPenceresiAc(QStringLiteral("TFStanaliz"), nullptr, 1);
@@ -1503,9 +1516,10 @@ TEST_P(StokRaporlari, TheAnalysisCardSummarisesPricesInAndOut) {
                {QStringLiteral("Stokadi"), QStringLiteral("Hareketsiz")}});
     acildi = false;
     driveNextModal([&](QDialog* d) {
-        auto* F = qobject_cast<TFStanaliz*>(d);
+        F = qobject_cast<TFStanaliz*>(d);
         ASSERT_TRUE(F);
         acildi = true;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !F->Hesaplaniyor(); }));
         EXPECT_EQ(F->LStokkod->text(), QStringLiteral("D"));
         for (QLineEdit* e : {F->ETekalis, F->ETeksatis})
             EXPECT_EQ(e->text(), QStringLiteral("0")) << e->objectName().toStdString();
@@ -1536,6 +1550,7 @@ TEST_P(StokRaporlari, TheCardListAndThePickerOpenTheAnalysisCardOverTheirCard) {
         driveNextModal([&](QDialog* d) {
             auto* F = qobject_cast<TFStanaliz*>(d);
             ASSERT_TRUE(F);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !F->Hesaplaniyor(); }));
             acilan << F->LStokkod->text() + u' ' + F->ETekalis->text();
             pressKey(Qt::Key_Escape);
         });

@@ -727,6 +727,15 @@ TEST_P(PagedListTest, GivesAReportItsRowsASliceAtATime) {
             ASSERT_TRUE(d.value(r, QStringLiteral("Tarih")).toDate().isValid()) << r;
         }
         EXPECT_TRUE(okunan.isEmpty()) << okunan.join(u'\n').toStdString();
+        // Read again from its first row, as printing reads it after a preview laid out every
+        // page: where the walk has a connection of its own, walked again, not read slice by
+        // slice by their places.
+        for (int r = 0; r < n; ++r)
+            ASSERT_EQ(d.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
+        if (c_->dialect().openReadHoldsItsConnectionsMoment()) {
+            EXPECT_EQ(okunan.size(), 1) << okunan.join(u'\n').toStdString();
+        }
+        okunan.clear();
         for (const int r : {0, n / 3, n - 1}) // let go on the way down, or held
             EXPECT_EQ(d.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
         EXPECT_FALSE(okunan.isEmpty());

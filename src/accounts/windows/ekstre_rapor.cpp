@@ -40,26 +40,6 @@ ormo::report::DataSet EkstreSatirlari(Connection& Sirket, int Satir) {
                                         QStringLiteral("Sirano"), {}, kTarihSutunlari);
 }
 
-bool EkstreSatirlariniOku(Connection& Sirket, ormo::report::DataSet& Satirlar, int Satir) {
-    const int once = Satirlar.rowCount();
-    if (once == 0) {
-        Satirlar = EkstreSatirlari(Sirket, Satir);
-        return Satirlar.rowCount() < Satir;
-    }
-    Query q(Sirket, EkstreSatirParcasi(Sirket, Satir));
-    const auto son = [&](const char* alan) {
-        return Satirlar.rawValue(once - 1, Satirlar.columnIndex(QString::fromLatin1(alan)));
-    };
-    q.bind(QStringLiteral("Tarih"), son("Tarih"))
-        .bind(QStringLiteral("Tarih2"), son("Tarih"))
-        .bind(QStringLiteral("Cariharkod"), son("Cariharkod"))
-        .bind(QStringLiteral("Cariharkod2"), son("Cariharkod"))
-        .bind(QStringLiteral("Sirano"), son("Sirano"));
-    q.open();
-    Satirlar.addRows(q);
-    return Satirlar.rowCount() - once < Satir;
-}
-
 void EkstreRaporVerileri(ormo::report::Report& Rapor, Connection& Sirket,
                          const EkstreBakiyesi& Bakiye, int Satir) {
     EkstreRaporVerileri(Rapor, Sirket, Bakiye, EkstreSatirlari(Sirket, Satir));

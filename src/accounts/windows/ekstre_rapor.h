@@ -28,9 +28,6 @@ void EkstreRaporVerileri(ormo::report::Report& Rapor, ormo::db::Connection& Sirk
 // The statement rows in their order: the first Satir of them read at once, or (0) every row,
 // read a slice at a time as they are reached.
 ormo::report::DataSet EkstreSatirlari(ormo::db::Connection& Sirket, int Satir = 0);
-// The statement rows read in parts: up to Satir more after those Satirlar holds (from the
-// first when it holds none); true once it holds every row.
-bool EkstreSatirlariniOku(ormo::db::Connection& Sirket, ormo::report::DataSet& Satirlar, int Satir);
 // The data sets of the layouts as EkstreRaporVerileri gives them, over rows read already.
 void EkstreRaporVerileri(ormo::report::Report& Rapor, ormo::db::Connection& Sirket,
                          const EkstreBakiyesi& Bakiye, const ormo::report::DataSet& Satirlar);

@@ -51,8 +51,11 @@ namespace {
 const QString kYerlesim = QStringLiteral("Cariekstre");
 // The rows a long statement shows its first page from: far more than a page holds.
 constexpr int kIlkSatirlar = 300;
-// The rows of one part of the rest, written or read while the window answers.
+// The rows of one part of the rest written on the window's thread, between two of its turns.
 constexpr int kParca = 2000;
+// The rows of one part written off the window's thread: a window closed or built again waits
+// for the part being written.
+constexpr int kArkaParca = 20000;
 
 QToolButton* tarihDugmesi(QWidget* parent, const char* ad, const QString& baslik,
                           const QString& ipucu) {
@@ -334,33 +337,52 @@ bool TFCariekstre::parametersComplete() {
 
 void TFCariekstre::fillWorkTable() {
     const EkstreFiltresi f = filtre();
-    eksik_ = okundu_ = false;
-    okunan_ = {};
+    eksik_ = false;
+    // A step of the last build's rest, stopped by now, keeps the writer it had.
+    yazici_ = std::make_shared<EkstreYazici>();
     if (!EkstreBastanGosterilir(f)) {
         ::EkstreOlustur(Dm->DBK_Ormodb, f);
         return;
     }
-    eksik_ = !yazici_.basla(Dm->DBK_Ormodb, f, kIlkSatirlar);
+    eksik_ = !yazici_->basla(Dm->DBK_Ormodb, f, kIlkSatirlar);
     eksikFiltre_ = f;
 }
 
-void TFCariekstre::moreRows() {
+namespace {
+
+// The next part of the rest (0: all of it); an engine error ends the rest, what was written
+// staying for the report to read whole, and reaches the caller.
+bool sonrakiParca(EkstreYazici& y, ormo::db::Connection& c, int satir) {
     try {
-        if (!yazici_.bitti())
-            yazici_.devam(Dm->DBK_Ormodb, kParca);
-        else if (EkstreSatirlariniOku(Dm->DBK_Ormodb, okunan_, kParca)) {
-            eksik_ = false;
-            okundu_ = true;
-        }
+        return y.devam(c, satir);
     } catch (const ormo::db::DbError&) {
-        // What was written stays; the report reads it whole.
-        eksik_ = okundu_ = false;
-        okunan_ = {};
+        y.birak();
         throw;
     }
 }
 
+} // namespace
+
+void TFCariekstre::moreRows() {
+    sonrakiParca(*yazici_, Dm->DBK_Ormodb, kParca);
+}
+
+ormo::reporting::ReportWindow::RestStep TFCariekstre::restStep() {
+    return [y = yazici_](ormo::db::Connection& c, bool hepsi) {
+        return sonrakiParca(*y, c, hepsi ? 0 : kArkaParca);
+    };
+}
+
+void TFCariekstre::restOfRows() {
+    while (!sonrakiParca(*yazici_, Dm->DBK_Ormodb, 0)) {
+    }
+}
+
 void TFCariekstre::showRows() {
+    // Every row is in once the writer is done: the report reads them from the work table as its
+    // pages reach them.
+    if (eksik_ && yazici_->bitti())
+        eksik_ = false;
     try {
         // Read as the page shows them: the report has its own read.
         RDbCrekstre->gridModel().open(
@@ -391,10 +413,7 @@ void TFCariekstre::prepareReport(ormo::report::Report& Rapor) {
     }
     if (!yazildi)
         UyariMesaj(QStringLiteral("Rapor parametreleri hazırlanamadı !.."), 0);
-    if (okundu_)
-        EkstreRaporVerileri(Rapor, Dm->DBK_Ormodb, bakiye, okunan_);
-    else
-        EkstreRaporVerileri(Rapor, Dm->DBK_Ormodb, bakiye, eksik_ ? kIlkSatirlar : 0);
+    EkstreRaporVerileri(Rapor, Dm->DBK_Ormodb, bakiye, eksik_ ? kIlkSatirlar : 0);
 }
 
 std::vector<ormo::reporting::ReportWindow::LayoutChoice> TFCariekstre::layoutChoices() const {

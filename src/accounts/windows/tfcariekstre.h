@@ -96,8 +96,10 @@ public:
 protected:
     bool parametersComplete() override;
     void fillWorkTable() override;
-    bool rowsComplete() const override { return !eksik_; }
+    bool rowsComplete() const override { return !eksik_ || yazici_->bitti(); }
     void moreRows() override;
+    RestStep restStep() override;
+    void restOfRows() override;
     void showRows() override;
     void prepareReport(ormo::report::Report& Rapor) override;
     std::vector<LayoutChoice> layoutChoices() const override;
@@ -112,13 +114,14 @@ private:
     void CariHareketIncele(int Cariharkod, int Tur);
 
     EkstreCarisi cari_;
-    // A long statement is written in parts, then read in parts for the report: until then its
-    // report shows the first page from the first rows written, for this filter.
+    // A long statement is written in parts, off the window's thread where a second connection
+    // reaches the company: until every row is in, its report shows the first page from the first
+    // rows written, for this filter. Set by each build, cleared once the rows are listed again
+    // over every row (showRows: never while a part is being written).
     bool eksik_ = false;
     EkstreFiltresi eksikFiltre_;
-    EkstreYazici yazici_;
-    ormo::report::DataSet okunan_; // the rows read so far once every row is written
-    bool okundu_ = false;          // okunan_ holds every row of the statement shown
+    // Shared with the step that writes the rest; the window reads it only while none runs.
+    std::shared_ptr<EkstreYazici> yazici_ = std::make_shared<EkstreYazici>();
 };
 
 // The statement of one account, shown modally: what the account lists and pickers open.

@@ -175,19 +175,16 @@ TFirsaliye::TFirsaliye(QWidget* parent) : ListWindow(ormo::ui::shellHooks(), par
     setRight(5, {BSil, mSil});
     applyRights();
 
+    // The list orders the rows by the title itself, off the window's thread, on the note it
+    // stood on; the typed search seeks in the order's column.
     connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int sutun) {
         if (sutun < 0 || sutun >= rows().columnCount())
             return;
-        const QString alan = rows().column(sutun).field;
-        if (!siralamaBul(alan))
+        const Siralama* s = siralamaBul(rows().column(sutun).field);
+        if (!s)
             return;
-        guarded([&] {
-            const QVariant sirano = currentKey();
-            setSearchText(QString());
-            IrsaliyeSiralamaSec(alan);
-            if (sirano.isValid())
-                IrsaliyeBul(sirano.toInt());
-        });
+        setSearchText(QString());
+        aramaAlani_ = QLatin1String(s->Aranan);
     });
     connect(grid(), &ormo::ui::GridView::keyReleased, this, &TFirsaliye::aramaTusu);
 
@@ -236,13 +233,6 @@ void TFirsaliye::ayarlariGonder() {
 
 bool TFirsaliye::IrsaliyeBul(int Sirano) {
     return moveTo(kAnahtar, Sirano);
-}
-
-void TFirsaliye::IrsaliyeSiralamaSec(const QString& Alan) {
-    const Siralama* s = siralamaBul(Alan);
-    if (!s || !sortBy(QLatin1String(s->Alan)))
-        return;
-    aramaAlani_ = QLatin1String(s->Aranan);
 }
 
 void TFirsaliye::aramaTusu(QKeyEvent* Tus) {

@@ -32,7 +32,6 @@ public:
     TFirsaliyenew* Giris() const { return giris_; }
 
     bool IrsaliyeBul(int Sirano);
-    void IrsaliyeSiralamaSec(const QString& Alan);
     // Prints on the form menu's choice in print mode Mod (1 to 5).
     void Yazdir(int Mod);
     void GrubaGoreNumaraVer();

@@ -150,9 +150,31 @@ struct DataSet::Slices {
         return rows;
     }
 
+    // The set read again from its first rows once the walk has ended (printing after a preview
+    // laid every page out, the first slice perhaps still held): one walk again on a connection
+    // of its own, where a read by slices would walk an offset for each. False where the walk
+    // would have no connection of its own (a server's walk is stored whole first): read by
+    // slices. Its rows stop at the count taken first.
+    bool walkAgain() {
+        if (!own && (own = walkConnection(list->connection())))
+            list->moveTo(*own);
+        if (!own)
+            return false;
+        ranged.reset();
+        walked = 0;
+        walk = std::make_unique<db::Query>(list->connection());
+        walk->setForwardOnly(true);
+        list->openWhole(*walk);
+        return true;
+    }
+
     std::vector<db::RowSpan> read(int n) {
         const int first = n * kSliceRows;
         std::vector<db::RowSpan> rows;
+        // A walk that gave every row counted may still stand open (a ranged read at its count).
+        const bool walkedThrough = !walking() || (count >= 0 && walked >= count);
+        if (walkedThrough && walked > 0 && first <= kSliceRows * static_cast<int>(kSlicesHeld))
+            walkAgain();
         if (walking() && first >= walked &&
             first - walked <= kSliceRows * static_cast<int>(kSlicesHeld)) {
             walkOn(first - walked); // the rows between, left behind

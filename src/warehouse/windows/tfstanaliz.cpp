@@ -4,6 +4,7 @@
 #include "platform/report_data/format.h"
 #include "platform/ui/fields.h"
 #include "shell/data/tdm.h"
+#include "shell/messages/ormo_mesaj.h"
 #include "shell/ui/anahtar_kutusu.h"
 
 #include <QComboBox>
@@ -157,8 +158,20 @@ void TFStanaliz::showEvent(QShowEvent* event) {
 }
 
 void TFStanaliz::Hesapla() {
-    analiz_ = StokAnaliziHesapla(Dm->DBK_Ormodb, stsirano_, anahtarKutusuSecili(EDovcins),
-                                 EKdvHaric->isChecked());
+    const int stok = stsirano_, doviz = anahtarKutusuSecili(EDovcins);
+    const bool haric = EKdvHaric->isChecked();
+    // A second click starts over with its own choices; the reckoning before shows nothing.
+    hesaplayan_.readThenShow(
+        Dm->DBK_Ormodb,
+        [stok, doviz, haric](ormo::db::Connection& c) {
+            return StokAnaliziHesapla(c, stok, doviz, haric);
+        },
+        this, [this](const StokAnalizi& a) { goster(a); },
+        [](const QString& hata) { HataMesaj(hata, 10001); });
+}
+
+void TFStanaliz::goster(const StokAnalizi& Analiz) {
+    analiz_ = Analiz;
     const auto yaz = [](const StokAnalizYonu& y, QLineEdit* dusuk, QLineEdit* yuksek,
                         QLineEdit* son, QLineEdit* sontar, QLineEdit* toplam, QLineEdit* tutar,
                         QLineEdit* ort, QLineEdit* adet) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/background_work.h"
 #include "warehouse/stok_analiz.h"
 
 #include <QDialog>
@@ -34,14 +35,20 @@ public:
     QPushButton* BTemizle;
     QPushButton* BCikis;
 
+    // Reckons the figures off the window's thread where a second connection reaches the
+    // company (a card may have hundreds of thousands of movements): they are shown once in.
     void Hesapla();
+    bool Hesaplaniyor() const { return hesaplayan_.running(); }
     const StokAnalizi& Analiz() const { return analiz_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void goster(const StokAnalizi& Analiz);
+
     int stsirano_ = 0;
     bool gosterildi_ = false;
     StokAnalizi analiz_;
+    ormo::db::BackgroundWork hesaplayan_;
 };
