@@ -200,6 +200,11 @@ void CekTablosuTanimla(ormo::db::Schema& schema) {
         // summed so too (the due list).
         .index(QStringLiteral("CturCdurum"), {QStringLiteral("Ctur"), QStringLiteral("Cdurum"),
                                               QStringLiteral("Cvade"), QStringLiteral("Ctutar")})
+        // The portfolio (kinds in a state) in the key's order, with the account it joins:
+        // counted over the index alone, range by range of keys.
+        .index(QStringLiteral("CturCdurumCsirano"),
+               {QStringLiteral("Ctur"), QStringLiteral("Cdurum"), QStringLiteral("Csirano"),
+                QStringLiteral("Ccrsirano")})
         .index(QStringLiteral("CturCalvertar"),
                {QStringLiteral("Ctur"), QStringLiteral("Calvertar"), QStringLiteral("Cdurum"),
                 QStringLiteral("Ctutar")})

@@ -5,12 +5,15 @@
 #include "cheques/windows/tfcbornew.h"
 #include "cheques/windows/tfcekbordro.h"
 #include "cheques/windows/tfceksec.h"
+#include "platform/db/list_query.h"
+#include "platform/db/transaction.h"
 #include "platform/report/report.h"
 #include "platform/ui/grid_view.h"
 #include "reporting/sunulan_raporlar.h"
 #include "shell/data/tdm.h"
 #include "shell/util/amounts_in_words.h"
 #include "shell/util/numbers_text_dates.h"
+#include "support/db/query_plan.h"
 #include "support/db/table_rows.h"
 #include "support/gui/preview_checks.h"
 #include "workdb/work_tables.h"
@@ -19,6 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -252,6 +256,57 @@ TEST_P(BordereauWindows, TheBordereauWeighsItsDueDatesByAmountAndThePickerDoesNo
     });
     EXPECT_EQ(S.showModal(), -1);
     EXPECT_TRUE(m.allAnswered());
+}
+
+TEST_P(BordereauWindows, ThePickersPortfolioIsCountedOverItsIndexAlone) {
+    {
+        // A third of the cheques in the portfolio; a third received and given on, a third
+        // given, each of the two accounts.
+        ormo::db::Transaction t(db());
+        for (int s = 1; s <= 300; ++s)
+            db().exec(QStringLiteral("INSERT INTO Cek (Csirano, Ctur, Cdurum, Ccrsirano, Ctutar, "
+                                     "Cvade, Ccekno) VALUES (:S, :T, :D, :C, 100, :V, :N)"),
+                      {{QStringLiteral("S"), s},
+                       {QStringLiteral("T"), s % 3 == 2 ? 1 : 2},
+                       {QStringLiteral("D"), s % 3 == 1 ? 3 : 0},
+                       {QStringLiteral("C"), 1 + s % 2},
+                       {QStringLiteral("V"), QDate(2026, 1, 1).addDays(s)},
+                       {QStringLiteral("N"), QStringLiteral("N%1").arg(s)}});
+        t.commit();
+    }
+    if (db().backend() == ormo::db::Backend::MariaDb)
+        db().exec(QStringLiteral("ANALYZE TABLE Cek"));
+    TFceksec S;
+    ASSERT_TRUE(showActive(&S));
+    // Whole, and a range of keys as a count in parts counts it.
+    const struct {
+        QString condition;
+        QVariantList values;
+        int rows;
+    } sayimlar[] = {{{}, {}, 100}, {QStringLiteral("Cek.Csirano >= :Gm1"), {151}, 50}};
+    // The steps of Cek itself (SQLite names the joined Cekdurtip and the work tables beside).
+    static const QRegularExpression baska(QStringLiteral(R"(\b(SCAN|SEARCH) (?!Cek\b))"));
+    for (const QString& sira : S.offeredOrders())
+        for (const auto& s : sayimlar) {
+            const std::unique_ptr<ormo::db::ListQuery> satirlar = S.rowsIn(sira);
+            ASSERT_TRUE(satirlar);
+            std::vector<std::pair<QString, QVariantMap>> okunan;
+            db().setStatementWatch([&](const QString& sql, const QVariantMap& v) {
+                if (sql.contains(QStringLiteral("COUNT(")))
+                    okunan.emplace_back(sql, v);
+            });
+            const int n = s.condition.isEmpty() ? satirlar->count()
+                                                : satirlar->countWithin(s.condition, s.values);
+            db().setStatementWatch({});
+            EXPECT_EQ(n, s.rows) << sira.toStdString();
+            ASSERT_EQ(okunan.size(), 1u) << sira.toStdString();
+            QStringList adimlar = tableSteps(db(), okunan.front().first, okunan.front().second,
+                                             QStringLiteral("Cek"));
+            adimlar.removeIf([](const QString& a) { return baska.match(a).hasMatch(); });
+            ASSERT_EQ(adimlar.size(), 1) << okunan.front().first.toStdString();
+            EXPECT_TRUE(readsIndexAlone(adimlar.front(), QStringLiteral("Cek_CturCdurumCsirano")))
+                << sira.toStdString() << ": " << adimlar.front().toStdString();
+        }
 }
 
 TEST_P(BordereauWindows, ChecksRefuseInOrderAndRightsAndPostingsKeepTheListFromEditing) {

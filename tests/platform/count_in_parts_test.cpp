@@ -36,6 +36,7 @@ protected:
             .integer(QStringLiteral("Belgeno"))
             .real(QStringLiteral("Tarih"))
             .text(QStringLiteral("Aciklama"), 20)
+            .index(QStringLiteral("Hareket_Sirano"), {QStringLiteral("Sirano")})
             .index(QStringLiteral("Hareket_KasaSirano"),
                    {QStringLiteral("Kasa"), QStringLiteral("Sirano")})
             .index(QStringLiteral("Hareket_KasaBelge"),
@@ -128,6 +129,44 @@ TEST_P(CountInPartsTest, ACopysCountInPartsIsTheListsCount) {
             c_->exec(QStringLiteral("INSERT INTO Hareket (Sirano, Kasa, Belgeno) VALUES "
                                     "(:S, 1, :S)"),
                      {{QStringLiteral("S"), s}});
+    }
+}
+
+// A found row's place counted as a list window counts it off the window's thread: where the
+// engine counts faster in parts, the long range before the row (or after it, counted from the
+// end) is cut at the values of sampled rows, and the parts add up to the place the order gives.
+TEST_P(CountInPartsTest, AFoundRowsPlaceIsCountedInPartsWhereTheEngineCountsFasterSo) {
+    const bool parcali = c_->dialect().countsFasterInParts();
+    const struct {
+        const char* sira;
+        bool kesilir; // its first term is cut
+    } durumlar[] = {
+        {"Hareket.Aciklama", true},
+        {"Hareket.Belgeno", true}, // the rows without a number in the first part
+        {"Hareket.Tarih DESC, Hareket.Aciklama", true},
+        {"Kasa.Adi", false}, // a joined table's term groups the list
+    };
+    for (const auto& d : durumlar) {
+        const std::unique_ptr<ormo::db::ListQuery> l = liste(QString::fromLatin1(d.sira));
+        const QVariantList sirali = l->values(QStringLiteral("Sirano"));
+        ASSERT_EQ(sirali.size(), 200);
+        for (const int yer : {3, 61, 120, 196}) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 row %2").arg(QLatin1String(d.sira)).arg(yer).toStdString());
+            ASSERT_GE(l->placeOf(QStringLiteral("Sirano"), sirali[yer]), 0);
+            const QVariantList bulunan = l->lastFound();
+            QStringList okunan;
+            c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+            EXPECT_EQ(l->placeBefore(bulunan), yer);
+            EXPECT_EQ(l->placeBefore(bulunan, 200), yer);
+            c_->setStatementWatch({});
+            // Past the middle the rows before it are cut (this connection counted the first
+            // part); near the start too few sampled rows lie before it.
+            const bool kesildi = okunan.filter(QStringLiteral(" IS NULL OR ")).size() > 0;
+            if (yer == 3 || yer >= 120) {
+                EXPECT_EQ(kesildi, parcali && d.kesilir && yer >= 120);
+            }
+        }
     }
 }
 

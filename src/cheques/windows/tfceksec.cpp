@@ -105,11 +105,15 @@ void TFceksec::prepare() {
         for (auto it = d.cbegin(); it != d.cend(); ++it)
             q.bind(it.key(), it.value());
     });
-    // One account's cheques are few: read over the account's index and sorted.
-    if (Carisirano == 0)
+    // One account's cheques are few: read over the account's index and sorted. Every account's
+    // portfolio is counted over the index of kinds in a state, which holds the key and the
+    // account, rather than walked over the order's index with each cheque looked up.
+    if (Carisirano == 0) {
         for (const SecimSirasi& x : kSecimSiralari)
             setQueryFor(QLatin1String(x.Sira),
                         CekSecimAdaylari(c, 0, Acik, QLatin1String(x.Dizin)).Secim);
+        setCountedOver(CekSecimAdaylari(c, 0, Acik, QStringLiteral("Cek_CturCdurumCsirano")).Secim);
+    }
     setDefaultOrder(QLatin1String(kSecimSiralari[0].Sira));
     toplamlar();
 }

@@ -2956,7 +2956,8 @@ int ListQuery::placeBefore(const QVariantList& found, int total) const {
     const std::vector<Range> before = rangesBefore(found, joined);
     const std::vector<Range> after = rangesAfter(found, joined, {}, true);
     const std::optional<Sampled> s = total >= 0 ? sampled(before, after) : std::nullopt;
-    return s && s->nearerTheEnd() ? total - 1 - countRanges(after, 0) : countRanges(before, 0);
+    return s && s->nearerTheEnd() ? total - 1 - countRangesInParts(after)
+                                  : countRangesInParts(before);
 }
 
 std::pair<QString, QString> ListQuery::sampledColumn() const {
@@ -2981,12 +2982,10 @@ std::pair<QString, QString> ListQuery::sampledColumn() const {
     return {};
 }
 
-std::optional<ListQuery::Sampled> ListQuery::sampled(const std::vector<Range>& before,
-                                                     const std::vector<Range>& after) const {
+std::optional<ListQuery::SpreadKeys> ListQuery::spreadKeys(int count) const {
     // Keys spread evenly over the span: a seek each, where rows picked at random would need
     // the whole table read. Each is a read of pages far apart, which a cold cache takes from
-    // the disk: a few tell the nearer end well enough.
-    constexpr int kSampled = 12;
+    // the disk: a few tell enough.
     const auto [key, index] = sampledColumn();
     if (key.isEmpty())
         return std::nullopt;
@@ -3002,30 +3001,43 @@ std::optional<ListQuery::Sampled> ListQuery::sampled(const std::vector<Range>& b
     const qint64 low = span.eof() ? 0 : span.value(0).toLongLong(&lowWhole);
     const qint64 high = span.eof() ? 0 : span.value(1).toLongLong(&highWhole);
     span.close();
-    if (!lowWhole || !highWhole || high - low < kSampled)
+    if (!lowWhole || !highWhole || high - low < count)
         return std::nullopt;
-    QVariantList keys;
-    for (int i = 0; i < kSampled; ++i)
-        keys << low + static_cast<qint64>(static_cast<long double>(high - low) * (2 * i + 1) /
-                                          (2 * kSampled));
+    SpreadKeys spread{key,
+                      connection_->dialect().lookUpOverIndex(index),
+                      {},
+                      static_cast<double>(high - low + 1) / count};
+    for (int i = 0; i < count; ++i)
+        spread.keys << low + static_cast<qint64>(static_cast<long double>(high - low) *
+                                                 (2 * i + 1) / (2 * count));
+    return spread;
+}
+
+QString ListQuery::amongKeys(const SpreadKeys& spread, const Range& range) const {
+    QStringList names;
+    for (qsizetype i = 0; i < spread.keys.size(); ++i)
+        names << QStringLiteral(":Gm%1").arg(range.values.size() + i + 1);
+    const QString in =
+        spread.key + QStringLiteral(" IN (") + names.join(QStringLiteral(", ")) + u')';
+    return range.condition.isEmpty() ? in : u'(' + range.condition + QStringLiteral(") AND ") + in;
+}
+
+std::optional<ListQuery::Sampled> ListQuery::sampled(const std::vector<Range>& before,
+                                                     const std::vector<Range>& after) const {
+    constexpr int kSampled = 12;
+    const std::optional<SpreadKeys> spread = spreadKeys(kSampled);
+    if (!spread)
+        return std::nullopt;
     // Each range counted over the sampled keys, the first table read over that column's index:
     // left to choose, the engines walked a range's own index (an account's orders) through
     // the joined tables for it.
-    const QString over = connection_->dialect().lookUpOverIndex(index);
     const auto count = [&](const std::vector<Range>& ranges) {
         int n = 0;
         for (const Range& r : ranges) {
-            QStringList names;
-            for (qsizetype i = 0; i < keys.size(); ++i)
-                names << QStringLiteral(":Gm%1").arg(r.values.size() + i + 1);
-            const QString in =
-                key + QStringLiteral(" IN (") + names.join(QStringLiteral(", ")) + u')';
-            const QString condition =
-                r.condition.isEmpty() ? in : u'(' + r.condition + QStringLiteral(") AND ") + in;
             Query q(*connection_);
             q.setPreparedEachRun(true);
-            openReduced(q, QStringLiteral("SELECT COUNT(*)"), condition, {}, r.values + keys, -1,
-                        over);
+            openReduced(q, QStringLiteral("SELECT COUNT(*)"), amongKeys(*spread, r), {},
+                        r.values + spread->keys, -1, spread->over);
             n += q.eof() ? 0 : q.value(0).toInt();
             q.close();
         }
@@ -3033,9 +3045,7 @@ std::optional<ListQuery::Sampled> ListQuery::sampled(const std::vector<Range>& b
     };
     const int b = count(before);
     const int a = count(after);
-    // A sampled key stands for this many keys of the span.
-    const double weight = static_cast<double>(high - low + 1) / kSampled;
-    return Sampled{b * weight, a * weight, a + b};
+    return Sampled{b * spread->weight, a * spread->weight, a + b};
 }
 
 QString ListQuery::withJoinedRow() const {

@@ -493,6 +493,12 @@ private:
                                     const QVariantList& values = {}, size_t first = 0) const;
     // The rows of the ranges, counting no further than `limit` (0: all of them).
     int countRanges(const std::vector<Range>& ranges, int limit) const;
+    // The same, all of them, in parts counted at once where the engine counts faster so
+    // (Dialect::countsFasterInParts): of the ranges over the first term alone, the one that
+    // most rows of a sample spread over the key fall in is cut at the values of its sampled
+    // rows into even parts of its own, each counted on a connection of its own
+    // (place_in_parts.cpp).
+    int countRangesInParts(const std::vector<Range>& ranges) const;
     // The rows of a sample of the list (rows spread over the span of the first table's key) that
     // the ranges before and after a found row hold, each weighed by the keys of the span a
     // sampled key stands for; none where the key is no whole number, or the span too short.
@@ -504,6 +510,19 @@ private:
     };
     std::optional<Sampled> sampled(const std::vector<Range>& before,
                                    const std::vector<Range>& after) const;
+    // Keys spread evenly over the span of the sampled column's values (sampledColumn()), that
+    // column, the hint that reads the first table over its index, and how many keys of the span
+    // a key stands for; none where the key is no whole number, or the span too short.
+    struct SpreadKeys {
+        QString key;
+        QString over;
+        QVariantList keys;
+        double weight = 0;
+    };
+    std::optional<SpreadKeys> spreadKeys(int count) const;
+    // The range's condition and the key among the spread keys, their values named after the
+    // range's own.
+    QString amongKeys(const SpreadKeys& spread, const Range& range) const;
     // The whole-numbered column the sample is spread over: the key (of a union's half, the
     // column of its first table that closes its order), where an index leads with it, and that
     // index; else empty.

@@ -267,6 +267,7 @@ void ListWindow::setQuery(const QString& select, const QString& keyField,
     keyField_ = keyField;
     bind_ = std::move(bind);
     selectFor_.clear();
+    countedOver_.clear();
     newQuery_ = true;
 }
 
@@ -338,6 +339,7 @@ std::unique_ptr<ormo::db::ListQuery> ListWindow::rowsIn(const QString& orderBy) 
     auto rows = std::make_unique<ormo::db::ListQuery>(
         hooks_.database(), selectFor_.value(orderBy, select_), orderBy, keyField_, bind_);
     rows->setBound(bounds_.value(orderBy));
+    rows->countOver(countedOver_);
     return rows;
 }
 

@@ -109,6 +109,10 @@ public:
     // The same rows and columns written otherwise for one order (halves that its indexes
     // serve, united), bound as the query is.
     void setQueryFor(const QString& orderBy, const QString& select);
+    // The same rows again, over joins and an index that count them best, where each order's
+    // select walks its first table over that order's index: the rows are counted over it in
+    // every order (ListQuery::countOver), bound as the query is.
+    void setCountedOver(const QString& select) { countedOver_ = select; }
     void setDefaultOrder(const QString& orderBy);
     void addSortColumn(const QString& field, const QString& orderBy);
     // An order no index serves over a table of many rows (one by values every posting
@@ -264,6 +268,7 @@ private:
     std::vector<GridColumn> columns_;
     QString select_;
     QHash<QString, QString> selectFor_; // an order -> its own select
+    QString countedOver_;               // setCountedOver()
     QString keyField_;
     std::function<void(ormo::db::Query&)> bind_;
     bool newQuery_ = false; // set since the rows were last read: their counts are not the list's

@@ -1,0 +1,115 @@
+// The rows on one side of a found row, counted in parts at once where the engine counts faster so:
+// a server walks the half million entries before a row in the middle of a million in a few tenths
+// of a second on one connection, a few times faster over a few.
+
+#include "platform/db/background_work.h"
+#include "platform/db/connection.h"
+#include "platform/db/dialect.h"
+#include "platform/db/list_query.h"
+#include "platform/db/query.h"
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+namespace ormo::db {
+
+namespace {
+
+// The parts of a long range, the caller's connection counting the first (as a whole count in
+// parts is cut, count_in_parts.cpp).
+constexpr int kPlaceParts = 4;
+// Rows sampled for the values the range is cut at: a range holding a quarter of the list holds
+// about six of them.
+constexpr int kCutSample = 24;
+
+} // namespace
+
+int ListQuery::countRangesInParts(const std::vector<Range>& ranges) const {
+    if (!connection_->dialect().countsFasterInParts() || !halves_.empty() || grouped_ > 0 ||
+        terms_.empty())
+        return countRanges(ranges, 0);
+    const std::optional<Leading> lead = leading();
+    if (!lead || !lead->joined.isEmpty())
+        return countRanges(ranges, 0);
+    const std::optional<SpreadKeys> spread = spreadKeys(kCutSample);
+    if (!spread)
+        return countRanges(ranges, 0);
+    // The sampled rows' values of the first term in each range over that term alone, in the
+    // order the database compares them: the longest range is cut at them.
+    const QString& term = terms_[0].expression;
+    size_t longest = ranges.size();
+    QVariantList cuts;
+    for (size_t r = 0; r < ranges.size(); ++r) {
+        if (ranges[r].fixed > 1)
+            continue;
+        Query q(*connection_);
+        q.setPreparedEachRun(true);
+        openReduced(q, QStringLiteral("SELECT ") + term + QStringLiteral(" AS Gmkesit"),
+                    amongKeys(*spread, ranges[r]) + QStringLiteral(" AND ") + term +
+                        QStringLiteral(" IS NOT NULL"),
+                    QStringLiteral(" ORDER BY Gmkesit"), ranges[r].values + spread->keys, -1,
+                    spread->over);
+        QVariantList values;
+        for (; !q.eof(); q.next())
+            values << q.value(0);
+        q.close();
+        if (values.size() >= kPlaceParts && values.size() > cuts.size()) {
+            longest = r;
+            cuts = values;
+        }
+    }
+    if (longest == ranges.size())
+        return countRanges(ranges, 0);
+    // The longest range's parts: its rows before the first cut (its NULLs among them), from
+    // each cut to the next, and from the last on.
+    const Range& cut = ranges[longest];
+    const qsizetype sampled = cuts.size();
+    QVariantList bounds;
+    for (int i = 1; i < kPlaceParts; ++i)
+        bounds << cuts[sampled * i / kPlaceParts];
+    std::vector<std::pair<QString, QVariantList>> parts;
+    for (qsizetype i = 0; i <= bounds.size(); ++i) {
+        QVariantList values = cut.values;
+        QStringList within;
+        if (!cut.condition.isEmpty())
+            within << QStringLiteral("(%1)").arg(cut.condition);
+        if (i > 0) {
+            values << bounds[i - 1];
+            within << QStringLiteral("%1 >= :Gm%2").arg(term).arg(values.size());
+        }
+        if (i < bounds.size()) {
+            values << bounds[i];
+            const QString before = QStringLiteral("%1 < :Gm%2").arg(term).arg(values.size());
+            within << (i == 0 ? QStringLiteral("(%1 IS NULL OR %2)").arg(term, before) : before);
+        }
+        parts.emplace_back(within.join(QStringLiteral(" AND ")), values);
+    }
+    // The parts after the first each on a connection of their own; the first and the other
+    // ranges here.
+    std::vector<int> counted(parts.size(), 0);
+    const Copier copy = copier();
+    try {
+        onConnectionsOfTheirOwn(
+            QStringLiteral("yer parcasi"), connection_->target(), connection_->workTarget(), 1,
+            static_cast<int>(parts.size()),
+            [&](int i, Connection& c) {
+                const auto& [condition, values] = parts[static_cast<size_t>(i)];
+                counted[static_cast<size_t>(i)] = copy(c)->countWhere(condition, values);
+            },
+            [&] {
+                counted[0] = countWhere(parts[0].first, parts[0].second);
+                for (size_t r = 0; r < ranges.size(); ++r)
+                    if (r != longest)
+                        counted[0] += countWhere(ranges[r].condition, ranges[r].values);
+            });
+    } catch (const std::exception&) {
+        return countRanges(ranges, 0);
+    }
+    int n = 0;
+    for (const int c : counted)
+        n += c;
+    return n;
+}
+
+} // namespace ormo::db
