@@ -258,10 +258,13 @@ void SiparisKayitTablolariTanimla(ormo::db::Schema& schema) {
     satirlar.real(QStringLiteral("Sstekliffiyat"));
     for (const char* c : {"Ssipsirano", "SsStsirano", "Ssdepo", "Ssirsno", "Ssfatno"})
         satirlar.index(QString::fromLatin1(c), {QString::fromLatin1(c)});
-    // The line report's quantity and amount orders.
-    for (const char* c : {"Ssmiktar", "Sstutar"})
-        satirlar.index(QString::fromLatin1(c) + QStringLiteral("Sira"),
-                       {QString::fromLatin1(c), QStringLiteral("SsSirano")});
+    // The line report's quantity and amount orders; in the quantity's, the order's key after
+    // the line's keeps a period to the lines of its orders within the index.
+    satirlar.index(
+        QStringLiteral("SsmiktarSira"),
+        {QStringLiteral("Ssmiktar"), QStringLiteral("SsSirano"), QStringLiteral("Ssipsirano")});
+    satirlar.index(QStringLiteral("SstutarSira"),
+                   {QStringLiteral("Sstutar"), QStringLiteral("SsSirano")});
     // An order's lines in line order.
     satirlar.index(
         QStringLiteral("Ssipsirano_Satir"),

@@ -394,6 +394,60 @@ TEST_P(OrderReports, TheOrderLineReportReadsTheQuantityAndAmountOrdersOverTheirI
     EXPECT_TRUE(m.allAnswered());
 }
 
+TEST_P(OrderReports, TheQuantityAndAmountOrdersOfAPeriodKeepEveryLineOfItsOrdersWhateverTheirKeys) {
+    // Order keys against dates: 1 and 3 before the period (3 entered later, back-dated), 2 and
+    // 4 inside it, 5 after it; the least key of the period (2) is not its first date's.
+    siparis(1, 1, 1, 0, -30);
+    siparis(2, 1, 2, 0, -2);
+    siparis(3, 1, 1, 0, -40);
+    siparis(4, 1, 2, 0, -4);
+    siparis(5, 1, 1, 0, 0);
+    // Lines of older orders lead each quantity; a line of order 2 entered last.
+    sipsatir(1, 1, 1, 1, 0);
+    sipsatir(2, 3, 1, 1, 0);
+    sipsatir(3, 2, 1, 3, 0);
+    sipsatir(4, 4, 2, 2, 0);
+    sipsatir(5, 5, 2, 1, 0);
+    sipsatir(6, 2, 2, 1, 0);
+    ScriptedMessages m;
+    auto* w = ac<TRSipsatir>(QStringLiteral("TRSipsatir"));
+    ASSERT_TRUE(w);
+    const QList<QRadioButton*> siralar = w->RSiralama->findChildren<QRadioButton*>();
+    const struct {
+        const char* Ne;
+        int Bas, Bit; // days from today; 1: no date
+        QList<int> Satirlar;
+    } durumlar[] = {{"the period", -5, -1, {6, 4, 3}},
+                    {"a period of one order", -4, -3, {4}},
+                    {"a period without orders", -20, -10, {}},
+                    {"up to a last date", 1, -1, {1, 2, 6, 4, 3}},
+                    {"from a first date", -4, 1, {5, 6, 4, 3}}};
+    for (const char* sira : {"Miktar", "Tutar"}) {
+        const auto secilen = std::find_if(siralar.begin(), siralar.end(), [&](QRadioButton* r) {
+            return r->text() == QLatin1String(sira);
+        });
+        ASSERT_NE(secilen, siralar.end()) << sira;
+        for (const auto& d : durumlar) {
+            w->Sayfalar->setCurrentIndex(0);
+            w->BFilTemizle->click();
+            if (d.Bas != 1)
+                w->Filtre->Tarbas->setDate(bugun_.addDays(d.Bas));
+            if (d.Bit != 1)
+                w->Filtre->Tarbit->setDate(bugun_.addDays(d.Bit));
+            (*secilen)->setChecked(true);
+            rapor(*w);
+            const ormo::report::DataSet& r = w->result();
+            QList<int> satirlar;
+            for (int i = 0; i < r.rowCount(); ++i)
+                satirlar << r.value(i, QStringLiteral("SsSirano")).toInt();
+            EXPECT_EQ(satirlar, d.Satirlar) << sira << ": " << d.Ne;
+            EXPECT_EQ(w->resultRowCount(), d.Satirlar.size()) << sira << ": " << d.Ne;
+        }
+    }
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(OrderReports, TheDeliveryNoteReportByTypeAndInvoicedState) {
     irsaliye(1, 1, 2, 0, -3);
     irsaliye(2, 2, 1, 1, -2);

@@ -336,6 +336,10 @@ ormo::reporting::ReportWindow::QueryParts TRSipsatir::buildQuery() {
                 // in date order, so over the column's index the count of a recent period would
                 // walk every older line of each quantity first (seconds at a million lines).
                 q.countSource = ayniSatirlar;
+                // A quantity is shared by many lines, older ones first; an amount by few, and
+                // the period's first lines of it are met at once.
+                if (QLatin1String(s[1].first) == QLatin1String("Sipsatir_SsmiktarSira"))
+                    donemSiparisleri(q);
             }
         q.key = QStringLiteral("SsSirano");
         return q;
@@ -354,6 +358,32 @@ ormo::reporting::ReportWindow::QueryParts TRSipsatir::buildQuery() {
                    QStringLiteral(", Sipsatir.Ssstsirano");
     q.orderBy = son;
     return q;
+}
+
+void TRSipsatir::donemSiparisleri(QueryParts& q) const {
+    QStringList tarih;
+    QVariantMap deger;
+    TarihAraligi(tarih, deger, QStringLiteral("Starih"), Filtre->Tarbas, Filtre->Tarbit,
+                 QStringLiteral("Donem"));
+    if (!Filtre->Tarbas->date().isValid())
+        return;
+    // The lines of a period's orders carry an order key from the period's least on: the lines
+    // of older orders, which lead each quantity, are passed within the order's index, where
+    // each was looked up in its order for the date (a recent period's first page walked some
+    // 67,000 older lines of a million). No order in the period: no line passes.
+    q.conditions << QStringLiteral("Sipsatir.Ssipsirano >= :Donemilksiparis");
+    // A server checks it within the index only over a range of it: that of every line.
+    if (Dm->DBK_Ormodb.dialect().filtersWithinIndexOnlyOverRange())
+        q.conditions << QStringLiteral(
+            "(Sipsatir.Ssmiktar IS NULL OR Sipsatir.Ssmiktar IS NOT NULL)");
+    // Read over the period's range of the date's index, which holds the key.
+    q.readValues = [tarih, deger](ormo::db::Connection& c, QVariantMap& p) {
+        p.insert(QStringLiteral("Donemilksiparis"),
+                 c.scalar(QStringLiteral("SELECT MIN(Sirano) FROM Siparis") +
+                              c.dialect().lookUpOverIndex(QStringLiteral("Siparis_StarihSira")) +
+                              QStringLiteral(" WHERE ") + tarih.join(QStringLiteral(" AND ")),
+                          deger));
+    };
 }
 
 void TRSipsatir::setVariables(ormo::report::Report& Rapor) {

@@ -97,4 +97,7 @@ private:
     QFormLayout* sag_ = nullptr;
     void urunSecildi();
     void kosullar(QStringList& Kosul, QVariantMap& Parametre) const;
+    // Under the quantity order over a period from a first date: the lines kept to those of
+    // orders from the period's least key on.
+    void donemSiparisleri(QueryParts& q) const;
 };
