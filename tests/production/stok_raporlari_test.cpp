@@ -1534,6 +1534,103 @@ TEST_P(StokRaporlariEszamanli, TheMovementTotalsBuiltWhileInvoicesAreSavedCountE
     EXPECT_TRUE(m.allAnswered());
 }
 
+// The work orders built over and over while another process saves finished orders of one or two
+// sets of the writers' recipe (per set card 1 and two of card 2 in, card 3 out): the order saved
+// last of those listed shows every one of its lines, and the printed totals count each order
+// whole or not at all, the orders being saved one after the other.
+TEST_P(StokRaporlariEszamanli, TheWorkOrderReportBuiltWhileOrdersAreSavedShowsEachWholeOrNone) {
+    ScriptedMessages m;
+    QTemporaryDir klasor;
+    auto* w = registeredReport<TRUremri>(QStringLiteral("TRUremri"));
+    ASSERT_TRUE(w);
+    // The writers' orders are of one day.
+    w->Tarbas->setDate(QDate(2026, 3, 10));
+    w->Tarbit->setDate(QDate(2026, 3, 10));
+    const auto satirlar = [](const QTableView* v) {
+        const auto* g = qobject_cast<const ormo::ui::GridModel*>(v->model());
+        double miktar = 0;
+        for (int i = 0; g && i < g->rowCount(); ++i)
+            miktar += g->value(i, QStringLiteral("Miktar")).toDouble();
+        return std::pair{g ? g->rowCount() : -1, miktar};
+    };
+    std::vector<std::pair<double, double>> toplamlar; // each print's inputs and outputs
+    int gorulen = 0;
+    const auto kurVeYazdir = [&] {
+        buildByF9(*w);
+        const auto* emirler = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+        ASSERT_TRUE(emirler);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !emirler->countPending(); }));
+        // The last order listed, the one saved last, with its lines.
+        if (const int son = emirler->rowCount() - 1; son >= 0) {
+            const double set = emirler->value(son, QStringLiteral("Miktar")).toDouble();
+            w->RxRapor->setCurrentIndex(w->RxRapor->model()->index(son, 0));
+            ASSERT_EQ(satirlar(w->DBGirenler), (std::pair{2, 3 * set}));
+            ASSERT_EQ(satirlar(w->DBCikanlar), (std::pair{1, set}));
+        }
+        gorulen = std::max(gorulen, emirler->rowCount());
+        raporOnizle(*w, klasor.path());
+        const QVariantMap& d = w->report().variables();
+        toplamlar.emplace_back(d.value(QStringLiteral("Girmiktar")).toDouble(),
+                               d.value(QStringLiteral("Cikmiktar")).toDouble());
+    };
+    // Once before the saves, so that the builds during them are not the first.
+    kurVeYazdir();
+    QObject sahip;
+    QProcess* isci = kayitIsciBaslat(
+        company_->target(),
+        {QStringLiteral("yazici"), QStringLiteral("120"), QStringLiteral("uretim-emri")}, &sahip);
+    bool bitti = false;
+    while (!bitti || toplamlar.size() < 4) {
+        bitti = bitti || isci->state() == QProcess::NotRunning || isci->waitForFinished(1);
+        kurVeYazdir();
+    }
+    EXPECT_EQ(isci->exitCode(), 0);
+    EXPECT_GT(gorulen, 0);
+    // The sets of the first orders saved, up to each.
+    std::vector<double> ilkler{0};
+    ormo::db::Query q(db(), QStringLiteral("SELECT Miktar FROM Urfbas ORDER BY Sirano"));
+    for (q.open(); !q.eof(); q.next())
+        ilkler.push_back(ilkler.back() + q.value(0).toDouble());
+    ASSERT_EQ(ilkler.size(), 121u);
+    for (const auto& [girdi, cikti] : toplamlar) {
+        EXPECT_NE(std::find(ilkler.begin(), ilkler.end(), cikti), ilkler.end()) << cikti;
+        EXPECT_EQ(girdi, 3 * cikti);
+    }
+    EXPECT_EQ(toplamlar.back().second, ilkler.back());
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+// The printed totals of inputs and outputs are of one moment: orders another user saves as each
+// statement of the totals is read count in both totals or in neither.
+TEST_P(StokRaporlariEszamanli, TheWorkOrderTotalsCountAnOrderSavedWhileTheyAreReadInBothOrNeither) {
+    ScriptedMessages m;
+    QTemporaryDir klasor;
+    auto* w = registeredReport<TRUremri>(QStringLiteral("TRUremri"));
+    ASSERT_TRUE(w);
+    w->Tarbas->setDate(QDate(2026, 3, 10));
+    w->Tarbit->setDate(QDate(2026, 3, 10));
+    buildByF9(*w);
+    ormo::db::Connection diger(QStringLiteral("diger"));
+    diger.setTarget(company_->target());
+    ASSERT_TRUE(diger.connect());
+    const Yazici* emir = YaziciBul(QStringLiteral("uretim-emri"));
+    ASSERT_TRUE(emir);
+    int kaydedilen = 0;
+    db().setStatementWatch([&](const QString& s, const QVariantMap&) {
+        if (s.contains(QStringLiteral("SUM(Urfsat.Miktar)")) && kaydedilen < 4)
+            emir->Kaydet(diger, kaydedilen++);
+    });
+    raporOnizle(*w, klasor.path());
+    db().setStatementWatch({});
+    ASSERT_GT(kaydedilen, 0);
+    const QVariantMap& d = w->report().variables();
+    EXPECT_EQ(d.value(QStringLiteral("Girmiktar")).toDouble(),
+              3 * d.value(QStringLiteral("Cikmiktar")).toDouble());
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
 ORMO_COMPANY_BACKENDS(StokRaporlariEszamanli);
 
 } // namespace
