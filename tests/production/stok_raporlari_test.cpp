@@ -1422,6 +1422,15 @@ protected:
         ormo::warehouse::registerWindows();
         logIn(QStringLiteral("Stok"), QString(30, u'1'));
     }
+    // The work-order report over the day of the writers' orders.
+    static TRUremri* emirRaporu() {
+        auto* w = registeredReport<TRUremri>(QStringLiteral("TRUremri"));
+        if (w) {
+            w->Tarbas->setDate(QDate(2026, 3, 10));
+            w->Tarbit->setDate(QDate(2026, 3, 10));
+        }
+        return w;
+    }
 };
 
 // The warehouse movements built over and over while another process saves, edits and deletes
@@ -1541,11 +1550,8 @@ TEST_P(StokRaporlariEszamanli, TheMovementTotalsBuiltWhileInvoicesAreSavedCountE
 TEST_P(StokRaporlariEszamanli, TheWorkOrderReportBuiltWhileOrdersAreSavedShowsEachWholeOrNone) {
     ScriptedMessages m;
     QTemporaryDir klasor;
-    auto* w = registeredReport<TRUremri>(QStringLiteral("TRUremri"));
+    TRUremri* w = emirRaporu();
     ASSERT_TRUE(w);
-    // The writers' orders are of one day.
-    w->Tarbas->setDate(QDate(2026, 3, 10));
-    w->Tarbit->setDate(QDate(2026, 3, 10));
     const auto satirlar = [](const QTableView* v) {
         const auto* g = qobject_cast<const ormo::ui::GridModel*>(v->model());
         double miktar = 0;
@@ -1606,10 +1612,8 @@ TEST_P(StokRaporlariEszamanli, TheWorkOrderReportBuiltWhileOrdersAreSavedShowsEa
 TEST_P(StokRaporlariEszamanli, TheWorkOrderTotalsCountAnOrderSavedWhileTheyAreReadInBothOrNeither) {
     ScriptedMessages m;
     QTemporaryDir klasor;
-    auto* w = registeredReport<TRUremri>(QStringLiteral("TRUremri"));
+    TRUremri* w = emirRaporu();
     ASSERT_TRUE(w);
-    w->Tarbas->setDate(QDate(2026, 3, 10));
-    w->Tarbit->setDate(QDate(2026, 3, 10));
     buildByF9(*w);
     ormo::db::Connection diger(QStringLiteral("diger"));
     diger.setTarget(company_->target());
