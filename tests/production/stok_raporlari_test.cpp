@@ -1095,6 +1095,62 @@ TEST_P(StokRaporlari, TheWarehouseMovementsByDateReadTheTransfersFromTheDateInde
     EXPECT_TRUE(m.allAnswered());
 }
 
+// By number over a period, the walk over the number's index starts at the period's least number
+// and stops at its greatest. A transfer without a number comes first in that order: while one is
+// stored, no bound leaves it out.
+TEST_P(StokRaporlari, TheWarehouseMovementsByNumberOverAPeriodAreBoundedByItsNumbers) {
+    ScriptedMessages m;
+    auto* w = ac<TRDepofis>(QStringLiteral("TRDepofis"));
+    ASSERT_TRUE(w);
+    struct Durum {
+        const char* ad;
+        int gunler;            // the period's first day, days back
+        const char* numarasiz; // the transfer whose number is taken away, if any
+        QStringList fisler;    // the transfers listed, by their numbers
+        QStringList sinirlar;  // the bounds of the page's read, none while a number is missing
+    } durumlar[] = {
+        {"the last two days", 1, nullptr, {"3", "4"}, {"3", "4"}},
+        {"a number of the period below a later one", 2, nullptr, {"25", "3", "4"}, {"25", "4"}},
+        {"a transfer without a number before the period", 1, "1", {"3", "4"}, {}},
+        {"one without a number in the period comes first", 1, "3", {"", "4"}, {}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        if (d.numarasiz)
+            db().exec(QStringLiteral("UPDATE Depofis SET Fisno = NULL WHERE Sirano = :Sirano"),
+                      {{QStringLiteral("Sirano"), QString::fromLatin1(d.numarasiz).toInt()}});
+        w->Sayfalar->setCurrentIndex(0);
+        w->ETarbas->setDate(QDate::currentDate().addDays(-d.gunler));
+        sirala(*w, 1);
+        QString sayfa;
+        QVariantMap degerler;
+        {
+            PageStatementWatch izle(db(), QStringLiteral("Depofis.Fisno"));
+            buildByF9(*w);
+            sayfa = izle.sql();
+            degerler = izle.values();
+        }
+        EXPECT_EQ(sutun(w->result(), "Fisno"), d.fisler);
+        ASSERT_FALSE(sayfa.isEmpty());
+        QStringList sinirlar;
+        if (degerler.contains(QStringLiteral(":Donemilk")))
+            sinirlar << degerler.value(QStringLiteral(":Donemilk")).toString()
+                     << degerler.value(QStringLiteral(":Donemson")).toString();
+        EXPECT_EQ(sinirlar, d.sinirlar) << sayfa.toStdString();
+        // Both bounds seek the number's index.
+        if (!d.sinirlar.isEmpty() && db().dialect().isSqlite()) {
+            const QStringList adimlar =
+                tableSteps(db(), sayfa, degerler, QStringLiteral("Depofis"));
+            ASSERT_EQ(adimlar.size(), 1);
+            EXPECT_TRUE(adimlar.first().contains(
+                QStringLiteral("Depofis_FisnoSirano (Fisno>? AND Fisno<?)")))
+                << adimlar.first().toStdString();
+        }
+    }
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(StokRaporlari, TheWorkOrderReportListsTodaysOrdersTheirLinesAndTheExpenses) {
     ScriptedMessages m;
     auto* w = ac<TRUremri>(QStringLiteral("TRUremri"));
