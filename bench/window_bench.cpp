@@ -357,6 +357,14 @@ Olcum pencere(QWidget& w, double acilis, double once) {
               std::pair{"EBastar", son.addYears(-2).addDays(1)}, std::pair{"EBittar", son}})
             if (auto* e = w.findChild<ormo::ui::DateEdit*>(QString::fromLatin1(ad)))
                 e->setDate(gun);
+        // A period named as the transfer report names it; a first date of its own is a report's
+        // one date (the inventory's), not a period's start.
+        auto* tarbas = w.findChild<ormo::ui::DateEdit*>(QStringLiteral("ETarbas"));
+        if (auto* tarbit = w.findChild<ormo::ui::DateEdit*>(QStringLiteral("ETarbit"));
+            tarbas && tarbit) {
+            tarbas->setDate(son.addYears(-2).addDays(1));
+            tarbit->setDate(son);
+        }
         // A report of one year: the books' last.
         if (auto* yil = w.findChild<ormo::ui::NumberEdit*>(QStringLiteral("EYillar")))
             yil->setValue(son.year());

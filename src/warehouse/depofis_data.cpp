@@ -59,7 +59,10 @@ const RecordTable<DH>& depohar() {
 void DepofisTablolariTanimla(ormo::db::Schema& schema) {
     const QString sirano = QStringLiteral("Sirano");
     // The list's sorts, each closed by the key; a sort by a warehouse's name reads the
-    // transfers of each warehouse in key order and counts them over the warehouse's index. By
+    // transfers of each warehouse in key order and counts them over the warehouse's index. Each
+    // warehouse's index also holds the date, so that a period's transfers of a warehouse are
+    // told from the index alone as it is walked, not by looking up the row of every transfer
+    // before the period; it holds what the index without the date held, which is retired. By
     // date the index also holds the transfer's columns the warehouse movement report shows, so
     // that its whole read takes the transfers of each range of dates from the index alone
     // instead of looking up each transfer's row (a million transfers, one seek a row); it holds
@@ -67,14 +70,18 @@ void DepofisTablolariTanimla(ormo::db::Schema& schema) {
     depofis()
         .declare(schema)
         .index(QStringLiteral("FisnoSirano"), {QStringLiteral("Fisno"), sirano})
-        .index(QStringLiteral("Depo1Sirano"), {QStringLiteral("Depo1"), sirano})
-        .index(QStringLiteral("Depo2Sirano"), {QStringLiteral("Depo2"), sirano})
+        .index(QStringLiteral("Depo1SiranoTarih"),
+               {QStringLiteral("Depo1"), sirano, QStringLiteral("Tarih")})
+        .index(QStringLiteral("Depo2SiranoTarih"),
+               {QStringLiteral("Depo2"), sirano, QStringLiteral("Tarih")})
         .index(QStringLiteral("TarihFis"),
                {QStringLiteral("Tarih"), sirano, QStringLiteral("Fisno"), QStringLiteral("Saat"),
                 QStringLiteral("Depo1"), QStringLiteral("Depo2"), QStringLiteral("Tutar"),
                 QStringLiteral("Satirsay")})
         .index(QStringLiteral("AciklamaSirano"), {QStringLiteral("Aciklama"), sirano})
-        .retireIndex(QStringLiteral("TarihSirano"));
+        .retireIndex(QStringLiteral("TarihSirano"))
+        .retireIndex(QStringLiteral("Depo1Sirano"))
+        .retireIndex(QStringLiteral("Depo2Sirano"));
     // A transfer's lines, and a card's transfers out of and into each warehouse.
     depohar()
         .declare(schema)

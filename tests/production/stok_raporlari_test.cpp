@@ -1247,6 +1247,62 @@ TEST_P(StokRaporlari, TheWarehouseMovementsByDateReadTheTransfersFromTheDateInde
     EXPECT_TRUE(m.allAnswered());
 }
 
+// By number over a period, the walk over the number's index starts at the period's least number
+// and stops at its greatest. A transfer without a number comes first in that order: while one is
+// stored, no bound leaves it out.
+TEST_P(StokRaporlari, TheWarehouseMovementsByNumberOverAPeriodAreBoundedByItsNumbers) {
+    ScriptedMessages m;
+    auto* w = ac<TRDepofis>(QStringLiteral("TRDepofis"));
+    ASSERT_TRUE(w);
+    struct Durum {
+        const char* ad;
+        int gunler;            // the period's first day, days back
+        const char* numarasiz; // the transfer whose number is taken away, if any
+        QStringList fisler;    // the transfers listed, by their numbers
+        QStringList sinirlar;  // the bounds of the page's read, none while a number is missing
+    } durumlar[] = {
+        {"the last two days", 1, nullptr, {"3", "4"}, {"3", "4"}},
+        {"a number of the period below a later one", 2, nullptr, {"25", "3", "4"}, {"25", "4"}},
+        {"a transfer without a number before the period", 1, "1", {"3", "4"}, {}},
+        {"one without a number in the period comes first", 1, "3", {"", "4"}, {}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        if (d.numarasiz)
+            db().exec(QStringLiteral("UPDATE Depofis SET Fisno = NULL WHERE Sirano = :Sirano"),
+                      {{QStringLiteral("Sirano"), QString::fromLatin1(d.numarasiz).toInt()}});
+        w->Sayfalar->setCurrentIndex(0);
+        w->ETarbas->setDate(QDate::currentDate().addDays(-d.gunler));
+        sirala(*w, 1);
+        QString sayfa;
+        QVariantMap degerler;
+        {
+            PageStatementWatch izle(db(), QStringLiteral("Depofis.Fisno"));
+            buildByF9(*w);
+            sayfa = izle.sql();
+            degerler = izle.values();
+        }
+        EXPECT_EQ(sutun(w->result(), "Fisno"), d.fisler);
+        ASSERT_FALSE(sayfa.isEmpty());
+        QStringList sinirlar;
+        if (degerler.contains(QStringLiteral(":Donemilk")))
+            sinirlar << degerler.value(QStringLiteral(":Donemilk")).toString()
+                     << degerler.value(QStringLiteral(":Donemson")).toString();
+        EXPECT_EQ(sinirlar, d.sinirlar) << sayfa.toStdString();
+        // Both bounds seek the number's index.
+        if (!d.sinirlar.isEmpty() && db().dialect().isSqlite()) {
+            const QStringList adimlar =
+                tableSteps(db(), sayfa, degerler, QStringLiteral("Depofis"));
+            ASSERT_EQ(adimlar.size(), 1);
+            EXPECT_TRUE(adimlar.first().contains(
+                QStringLiteral("Depofis_FisnoSirano (Fisno>? AND Fisno<?)")))
+                << adimlar.first().toStdString();
+        }
+    }
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
 TEST_P(StokRaporlari, TheWorkOrderReportListsTodaysOrdersTheirLinesAndTheExpenses) {
     ScriptedMessages m;
     auto* w = ac<TRUremri>(QStringLiteral("TRUremri"));
@@ -1589,6 +1645,15 @@ protected:
         ormo::warehouse::registerWindows();
         logIn(QStringLiteral("Stok"), QString(30, u'1'));
     }
+    // The work-order report over the day of the writers' orders.
+    static TRUremri* emirRaporu() {
+        auto* w = registeredReport<TRUremri>(QStringLiteral("TRUremri"));
+        if (w) {
+            w->Tarbas->setDate(QDate(2026, 3, 10));
+            w->Tarbit->setDate(QDate(2026, 3, 10));
+        }
+        return w;
+    }
 };
 
 // The warehouse movements built over and over while another process saves, edits and deletes
@@ -1697,6 +1762,98 @@ TEST_P(StokRaporlariEszamanli, TheMovementTotalsBuiltWhileInvoicesAreSavedCountE
     for (const double g : gorulen)
         EXPECT_NE(std::find(ilkler.begin(), ilkler.end(), g), ilkler.end()) << g;
     EXPECT_EQ(gorulen.back(), ilkler.back());
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+// The work orders built over and over while another process saves finished orders of one or two
+// sets of the writers' recipe (per set card 1 and two of card 2 in, card 3 out): the order saved
+// last of those listed shows every one of its lines, and the printed totals count each order
+// whole or not at all, the orders being saved one after the other.
+TEST_P(StokRaporlariEszamanli, TheWorkOrderReportBuiltWhileOrdersAreSavedShowsEachWholeOrNone) {
+    ScriptedMessages m;
+    QTemporaryDir klasor;
+    TRUremri* w = emirRaporu();
+    ASSERT_TRUE(w);
+    const auto satirlar = [](const QTableView* v) {
+        const auto* g = qobject_cast<const ormo::ui::GridModel*>(v->model());
+        double miktar = 0;
+        for (int i = 0; g && i < g->rowCount(); ++i)
+            miktar += g->value(i, QStringLiteral("Miktar")).toDouble();
+        return std::pair{g ? g->rowCount() : -1, miktar};
+    };
+    std::vector<std::pair<double, double>> toplamlar; // each print's inputs and outputs
+    int gorulen = 0;
+    const auto kurVeYazdir = [&] {
+        buildByF9(*w);
+        const auto* emirler = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
+        ASSERT_TRUE(emirler);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !emirler->countPending(); }));
+        // The last order listed, the one saved last, with its lines.
+        if (const int son = emirler->rowCount() - 1; son >= 0) {
+            const double set = emirler->value(son, QStringLiteral("Miktar")).toDouble();
+            w->RxRapor->setCurrentIndex(w->RxRapor->model()->index(son, 0));
+            ASSERT_EQ(satirlar(w->DBGirenler), (std::pair{2, 3 * set}));
+            ASSERT_EQ(satirlar(w->DBCikanlar), (std::pair{1, set}));
+        }
+        gorulen = std::max(gorulen, emirler->rowCount());
+        raporOnizle(*w, klasor.path());
+        const QVariantMap& d = w->report().variables();
+        toplamlar.emplace_back(d.value(QStringLiteral("Girmiktar")).toDouble(),
+                               d.value(QStringLiteral("Cikmiktar")).toDouble());
+    };
+    // Once before the saves, so that the builds during them are not the first.
+    kurVeYazdir();
+    QObject sahip;
+    QProcess* isci = kayitIsciBaslat(
+        company_->target(),
+        {QStringLiteral("yazici"), QStringLiteral("120"), QStringLiteral("uretim-emri")}, &sahip);
+    bool bitti = false;
+    while (!bitti || toplamlar.size() < 4) {
+        bitti = bitti || isci->state() == QProcess::NotRunning || isci->waitForFinished(1);
+        kurVeYazdir();
+    }
+    EXPECT_EQ(isci->exitCode(), 0);
+    EXPECT_GT(gorulen, 0);
+    // The sets of the first orders saved, up to each.
+    std::vector<double> ilkler{0};
+    ormo::db::Query q(db(), QStringLiteral("SELECT Miktar FROM Urfbas ORDER BY Sirano"));
+    for (q.open(); !q.eof(); q.next())
+        ilkler.push_back(ilkler.back() + q.value(0).toDouble());
+    ASSERT_EQ(ilkler.size(), 121u);
+    for (const auto& [girdi, cikti] : toplamlar) {
+        EXPECT_NE(std::find(ilkler.begin(), ilkler.end(), cikti), ilkler.end()) << cikti;
+        EXPECT_EQ(girdi, 3 * cikti);
+    }
+    EXPECT_EQ(toplamlar.back().second, ilkler.back());
+    w->close();
+    EXPECT_TRUE(m.allAnswered());
+}
+
+// The printed totals of inputs and outputs are of one moment: orders another user saves as each
+// statement of the totals is read count in both totals or in neither.
+TEST_P(StokRaporlariEszamanli, TheWorkOrderTotalsCountAnOrderSavedWhileTheyAreReadInBothOrNeither) {
+    ScriptedMessages m;
+    QTemporaryDir klasor;
+    TRUremri* w = emirRaporu();
+    ASSERT_TRUE(w);
+    buildByF9(*w);
+    ormo::db::Connection diger(QStringLiteral("diger"));
+    diger.setTarget(company_->target());
+    ASSERT_TRUE(diger.connect());
+    const Yazici* emir = YaziciBul(QStringLiteral("uretim-emri"));
+    ASSERT_TRUE(emir);
+    int kaydedilen = 0;
+    db().setStatementWatch([&](const QString& s, const QVariantMap&) {
+        if (s.contains(QStringLiteral("SUM(Urfsat.Miktar)")) && kaydedilen < 4)
+            emir->Kaydet(diger, kaydedilen++);
+    });
+    raporOnizle(*w, klasor.path());
+    db().setStatementWatch({});
+    ASSERT_GT(kaydedilen, 0);
+    const QVariantMap& d = w->report().variables();
+    EXPECT_EQ(d.value(QStringLiteral("Girmiktar")).toDouble(),
+              3 * d.value(QStringLiteral("Cikmiktar")).toDouble());
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }

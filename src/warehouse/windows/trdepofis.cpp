@@ -1,8 +1,11 @@
 #include "warehouse/windows/trdepofis.h"
 
 #include "accounts/windows/cari_hareket_filtreleri.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
+#include "reporting/windows/result_grid.h"
 #include "shell/data/tdm.h"
 
 #include <QComboBox>
@@ -99,9 +102,41 @@ ormo::reporting::ReportWindow::QueryParts TRDepofis::buildQuery() {
                Everilendepo->currentData());
     k.metin(EStbas.Alan, QStringLiteral("Stokkart.Stokkod >="), QStringLiteral("Stbas"));
     k.metin(EStbit.Alan, QStringLiteral("Stokkart.Stokkod <="), QStringLiteral("Stbit"));
+    donemSinirlari(q);
     // The line's key closes the order within a transfer.
     q.key = QStringLiteral("Satirsirano");
     return q;
+}
+
+void TRDepofis::donemSinirlari(QueryParts& q) const {
+    // Walked over the number's index, a period's transfers come after every number before the
+    // period's least: the walk is bounded by the period's least and greatest number, which the
+    // date's index holds.
+    if (!chosenOrder().startsWith(QLatin1String("ORDER BY Depofis.Fisno")))
+        return;
+    QStringList tarih;
+    QVariantMap deger;
+    TarihAraligi(tarih, deger, QStringLiteral("Tarih"), ETarbas, ETarbit, QStringLiteral("Tar"));
+    if (tarih.isEmpty())
+        return;
+    // A transfer without a number comes first in the number's order, and outside any bounds of
+    // it: while one is stored, the order walks the number's whole index.
+    ormo::db::Query bos(Dm->DBK_Ormodb,
+                        QStringLiteral("SELECT Sirano FROM Depofis WHERE Fisno IS NULL LIMIT 1"));
+    bos.open();
+    if (!bos.eof())
+        return;
+    q.conditions << QStringLiteral("Depofis.Fisno >= :Donemilk")
+                 << QStringLiteral("Depofis.Fisno <= :Donemson");
+    const QString sorgu = QStringLiteral("SELECT MIN(Fisno), MAX(Fisno) FROM Depofis WHERE ") +
+                          tarih.join(QStringLiteral(" AND "));
+    q.readValues = [sorgu, deger](ormo::db::Connection& c, QVariantMap& p) {
+        ormo::db::Query s(c, sorgu);
+        ormo::reporting::bindValues(deger, s);
+        s.open();
+        p.insert(QStringLiteral("Donemilk"), s.value(0));
+        p.insert(QStringLiteral("Donemson"), s.value(1));
+    };
 }
 
 void TRDepofis::setVariables(ormo::report::Report& Rapor) {

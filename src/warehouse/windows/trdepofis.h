@@ -32,4 +32,7 @@ protected:
     bool firstPageOffThread() const override { return true; }
     void setVariables(ormo::report::Report& Rapor) override;
     void pickFor(QWidget* field) override;
+
+private:
+    void donemSinirlari(QueryParts& q) const;
 };

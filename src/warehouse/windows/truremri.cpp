@@ -205,36 +205,43 @@ void TRUremri::setVariables(ormo::report::Report& Rapor) {
     Rapor.setVariable(QStringLiteral("Aldepo"), depo(EDepogir));
     Rapor.setVariable(QStringLiteral("Verdepo"), depo(EDepocik));
     // Used and produced quantities valued at the cards' list prices 1 and 4, whatever
-    // " Miktarı Sıfır Olanları " hides.
-    for (auto [tip, onek] : {std::pair{1, "Gir"}, std::pair{2, "Cik"}}) {
-        QStringList k{QStringLiteral("Urfsat.Tip = %1").arg(tip)};
-        QVariantMap p;
-        emirKosullari(k, p);
-        ormo::db::Query t(Dm->DBK_Ormodb,
-                          QStringLiteral("SELECT SUM(Urfsat.Miktar) AS ToplaMiktar, "
-                                         "SUM(Stokkart.Fiyat1 * Urfsat.Miktar) AS Altop, "
-                                         "SUM(Stokkart.Fiyat4 * Urfsat.Miktar) AS Sattop FROM "
-                                         "Stokkart INNER JOIN Urfsat ON Stokkart.Stsirano = "
-                                         "Urfsat.Stsirano INNER JOIN Urfbas ON Urfsat.Urembasno = "
-                                         "Urfbas.Sirano WHERE ") +
-                              k.join(QStringLiteral(" AND ")));
-        for (auto it = p.begin(); it != p.end(); ++it)
-            t.bind(it.key(), it.value());
-        t.open();
+    // " Miktarı Sıfır Olanları " hides: both in one statement, so that they are of one moment
+    // and an order saved meanwhile counts in both or in neither.
+    QStringList k{QStringLiteral("Urfsat.Tip IN (1, 2)")};
+    QVariantMap p;
+    emirKosullari(k, p);
+    ormo::db::Query t(
+        Dm->DBK_Ormodb,
+        QStringLiteral("SELECT Urfsat.Tip, SUM(Urfsat.Miktar) AS ToplaMiktar, "
+                       "SUM(Stokkart.Fiyat1 * Urfsat.Miktar) AS Altop, "
+                       "SUM(Stokkart.Fiyat4 * Urfsat.Miktar) AS Sattop FROM Stokkart INNER JOIN "
+                       "Urfsat ON Stokkart.Stsirano = Urfsat.Stsirano INNER JOIN Urfbas ON "
+                       "Urfsat.Urembasno = Urfbas.Sirano WHERE ") +
+            k.join(QStringLiteral(" AND ")) + QStringLiteral(" GROUP BY Urfsat.Tip"));
+    for (auto it = p.begin(); it != p.end(); ++it)
+        t.bind(it.key(), it.value());
+    for (const char* onek : {"Gir", "Cik"}) {
         const QString o = QString::fromLatin1(onek);
+        for (const char* ad : {"miktar", "TopFiy1", "TopFiy4"})
+            Rapor.setVariable(o + QLatin1String(ad), 0.0);
+    }
+    for (t.open(); !t.eof(); t.next()) {
+        const QString o =
+            t.asInt(QStringLiteral("Tip")) == 1 ? QStringLiteral("Gir") : QStringLiteral("Cik");
         Rapor.setVariable(o + QStringLiteral("miktar"), t.asDouble(QStringLiteral("ToplaMiktar")));
         Rapor.setVariable(o + QStringLiteral("TopFiy1"), t.asDouble(QStringLiteral("Altop")));
         Rapor.setVariable(o + QStringLiteral("TopFiy4"), t.asDouble(QStringLiteral("Sattop")));
     }
-    QStringList k;
-    QVariantMap p;
-    giderKosullari(k, p);
+    t.close();
+    QStringList gk;
+    QVariantMap gp;
+    giderKosullari(gk, gp);
     ormo::db::Query g(Dm->DBK_Ormodb,
                       QStringLiteral("SELECT SUM(Genelgid.Miktar) AS ToplaMiktar FROM Genelgid") +
-                          (k.isEmpty()
+                          (gk.isEmpty()
                                ? QString()
-                               : QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND "))));
-    for (auto it = p.begin(); it != p.end(); ++it)
+                               : QStringLiteral(" WHERE ") + gk.join(QStringLiteral(" AND "))));
+    for (auto it = gp.begin(); it != gp.end(); ++it)
         g.bind(it.key(), it.value());
     g.open();
     Rapor.setVariable(QStringLiteral("Gidmiktar"), g.asDouble(QStringLiteral("ToplaMiktar")));
