@@ -1184,6 +1184,60 @@ TEST_P(PagedListTest, ALongReportsRowsComeBeforeTheirCountWhichIsOfTheirMoment) 
     }
 }
 
+// A report over a copy of a list (as a window prints or exports its grid) is read in ranges
+// without counting the rows first where the list it was copied from knows it holds more than
+// that; a copy of a list that knows nothing, or knows it holds fewer, counts first, and a short
+// one is read in one walk.
+TEST_P(PagedListTest, AReportCopiedFromAListKnownLongIsReadInRangesWithoutCountingFirst) {
+    ormo::db::TableDef kalem;
+    kalem.name = QStringLiteral("Kalem");
+    ormo::db::createIndex(*c_, kalem,
+                          {QStringLiteral("Ad"), {QStringLiteral("Ad"), QStringLiteral("Sirano")}});
+    const QVariantList anahtarlar = butun(QStringLiteral("Ad"), QStringLiteral("Sirano"));
+    const int n = static_cast<int>(anahtarlar.size());
+    const QString sutunlar = kSecim.left(kSecim.indexOf(QLatin1StringView(" FROM ")));
+    const struct {
+        const char* name;
+        bool counted;   // the list copied from counted its rows
+        int rangesFrom; // the copy reads in ranges over this many rows
+        bool counts;    // the copy counts its rows before it reads
+        bool oneWalk;   // the copy walks the select on the list's own connection
+    } cases[] = {{"known long", true, 100, false, false},
+                 {"not known", false, 100, true, false},
+                 {"known short", true, n, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ormo::db::ListQuery::Copier kopyala;
+        {
+            const auto k = kaynak(QStringLiteral("Ad"));
+            if (c.counted) {
+                ASSERT_EQ(k->count(), n);
+            }
+            kopyala = k->copier();
+        }
+        auto kopya = kopyala(*c_);
+        kopya->setRangesFrom(c.rangesFrom);
+        QStringList okunan;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+        const ormo::report::DataSet d = ormo::report::DataSet::fromList(std::move(kopya));
+        c_->setStatementWatch({});
+        const auto okundu = [&](const QString& bas, const QString& icinde) {
+            return std::any_of(okunan.begin(), okunan.end(), [&](const QString& sql) {
+                return sql.startsWith(bas) && sql.contains(icinde);
+            });
+        };
+        EXPECT_EQ(okundu(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS Gmbir"),
+                         QStringLiteral("Kalem.Tutar >= :Alt")),
+                  c.counts)
+            << okunan.join(u'\n').toStdString();
+        EXPECT_EQ(okundu(sutunlar, QStringLiteral("ORDER BY")), c.oneWalk);
+        QVariantList satirlar;
+        for (int r = 0; d.hasRow(r); ++r)
+            satirlar << d.value(r, QStringLiteral("Sirano"));
+        EXPECT_EQ(satirlar, anahtarlar);
+    }
+}
+
 // A writer in the middle of a save to a table the report reads: the report does not wait for
 // it, nor stop it, and reads its rows in one walk, without the rows not saved yet.
 TEST_P(PagedListTest, AReportReadWhileAWriterIsMidSaveIsReadInOneWalk) {

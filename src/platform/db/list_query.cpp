@@ -842,6 +842,10 @@ int ListQuery::countUpTo(int limit) const {
     return n;
 }
 
+int ListQuery::knownAtLeast() const {
+    return std::max({knownCount(), many_ ? countedAtOnce_ + 1 : 0, copiedAtLeast_});
+}
+
 void ListQuery::countWhole() const {
     // A grouped order's directory counts the rows as it is read. One whose slices are read over
     // stretches of it is only counted, with the rows that have their joined row: rows naming a
@@ -879,11 +883,12 @@ ListQuery::Copier ListQuery::copier() const {
                 q.bind(it.key(), it.value());
         };
     return [select = select_, order = givenOrder_, key = keyField_, bind = std::move(bind),
-            bound = bound_,
+            bound = bound_, atLeast = knownAtLeast(),
             counted = counter_ ? counter_->select_ : QString()](Connection& connection) {
         auto copy = std::make_unique<ListQuery>(connection, select, order, key, bind);
         copy->setBound(bound);
         copy->countOver(counted);
+        copy->copiedAtLeast_ = atLeast;
         return copy;
     };
 }

@@ -94,6 +94,10 @@ public:
     int knownCount() const { return known_ >= 0 ? known_ : total_; } // -1: not known
     // The rows, counted no further than `limit`: a count that cannot take long.
     int countUpTo(int limit) const;
+    // How many rows the list was last known to hold at least: its count, more than are counted
+    // at once, or what the list it was copied from (copier()) knew so; 0 where nothing is known.
+    // A choice of how to read the rows may go by it; a count never does (rows may have gone).
+    int knownAtLeast() const;
     // The count, and the directory of the groups when the order is grouped: what a list of
     // the same rows in the same order then takes over (keepCounts).
     void countWhole() const;
@@ -707,6 +711,7 @@ private:
     int countedAtOnce_ = 20000;
     int walkReach_ = 2048;
     int rangesFrom_;
+    int copiedAtLeast_ = 0; // knownAtLeast() of the list this one was copied from
     int bound_ = 0;
     bool boundByKey_ = false; // the key is the first table's, unique: cut to the bound alone
     mutable bool haveGroups_ = false;

@@ -356,7 +356,8 @@ std::unique_ptr<RangedRead> RangedRead::start(const ListQuery& list) {
         return nullptr;
     auto s = std::make_shared<State>();
     try {
-        if (list.countUpTo(from + 1) <= from)
+        // A list known long (the grid it is copied from counted it) needs no count first.
+        if (list.knownAtLeast() <= from && list.countUpTo(from + 1) <= from)
             return nullptr;
         s->ranges = rangesOf(connection, *leading);
         if (s->ranges.size() < 2 || !rangeSeeksItsTerm(list, *leading, s->ranges))

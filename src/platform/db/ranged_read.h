@@ -31,8 +31,8 @@ class RangedRead {
 public:
     // Null where the list is read in one walk: its company is not reachable from another
     // connection (a database in memory), its connection is in a transaction, it holds no more
-    // than rangesFrom() rows, its order's first term is no plain column of one of its tables, or
-    // the moment could not be had at once.
+    // than rangesFrom() rows (counted where the list knows no more: knownAtLeast()), its order's
+    // first term is no plain column of one of its tables, or the moment could not be had at once.
     static std::unique_ptr<RangedRead> start(const ListQuery& list);
     ~RangedRead();
     RangedRead(const RangedRead&) = delete;
