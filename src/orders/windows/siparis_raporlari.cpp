@@ -373,9 +373,10 @@ void TRSipsatir::donemSiparisleri(QueryParts& q) const {
     // 67,000 older lines of a million). No order in the period: no line passes.
     q.conditions << QStringLiteral("Sipsatir.Ssipsirano >= :Donemilksiparis");
     // A server checks it within the index only over a range of it: that of every line.
-    if (Dm->DBK_Ormodb.dialect().filtersWithinIndexOnlyOverRange())
-        q.conditions << QStringLiteral(
-            "(Sipsatir.Ssmiktar IS NULL OR Sipsatir.Ssmiktar IS NOT NULL)");
+    const QString everyLine =
+        Dm->DBK_Ormodb.dialect().rangeOfEveryRow(QStringLiteral("Sipsatir.Ssmiktar"));
+    if (!everyLine.isEmpty())
+        q.conditions << everyLine;
     // Read over the period's range of the date's index, which holds the key.
     q.readValues = [tarih, deger](ormo::db::Connection& c, QVariantMap& p) {
         p.insert(QStringLiteral("Donemilksiparis"),

@@ -20,13 +20,14 @@ bool reachableFromAnotherConnection(const QString& sqlitePath) {
            !sqlitePath.startsWith(QStringLiteral("file::memory:"));
 }
 
+bool reachableFromAnotherConnection(const ConnectionTarget& target) {
+    return target.backend == Backend::MariaDb ||
+           (target.backend == Backend::Sqlite && reachableFromAnotherConnection(target.path));
+}
+
 bool BackgroundCount::possible(const Connection& connection) {
-    const ConnectionTarget& t = connection.target();
-    if (connection.transactionDepth() > 0 || connection.inEngineTransaction())
-        return false;
-    if (t.backend == Backend::Sqlite)
-        return reachableFromAnotherConnection(t.path);
-    return t.backend == Backend::MariaDb;
+    return connection.transactionDepth() == 0 && !connection.inEngineTransaction() &&
+           reachableFromAnotherConnection(connection.target());
 }
 
 struct ListCopyWork::State {

@@ -12,10 +12,13 @@ class QObject;
 namespace ormo::db {
 
 class Connection;
+struct ConnectionTarget;
 
 // Whether a second connection opened on this file (SQLite) reaches the same database: not one in
 // memory, which is the opening connection's alone.
 bool reachableFromAnotherConnection(const QString& sqlitePath);
+// Whether a connection of its own reaches the company `target` names: a server's, or a file.
+bool reachableFromAnotherConnection(const ConnectionTarget& target);
 
 // Work over a copy of a list (ListQuery::copier()) on a connection of its own to the same company,
 // on a pooled thread, while the window goes on: its `done` runs later on the thread of the context,

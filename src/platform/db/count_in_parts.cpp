@@ -15,11 +15,6 @@ namespace ormo::db {
 
 namespace {
 
-// The parts of a count, the caller's connection counting the first: four count the 900,000
-// movements of a cash box on the server in 0.08 s where one took 0.2-0.27 s (a loaded machine);
-// eight did little better there, for twice the connections.
-constexpr int kParts = 4;
-
 bool aWholeNumber(const QVariant& v) {
     const int type = v.typeId();
     return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt ||
@@ -34,11 +29,11 @@ std::vector<TermSpan> partsOf(Connection& c, const ListQuery::Leading& leading) 
         return {};
     const bool whole = aWholeNumber(least) && aWholeNumber(greatest);
     const double low = least.toDouble();
-    const double width = (greatest.toDouble() - low) / kParts;
+    const double width = (greatest.toDouble() - low) / kCountParts;
     if (!(width >= 1))
         return {};
     QVariantList bounds;
-    for (int i = 1; i < kParts; ++i) {
+    for (int i = 1; i < kCountParts; ++i) {
         const double at = low + width * i;
         bounds << (whole ? QVariant(static_cast<qint64>(std::floor(at))) : QVariant(at));
     }

@@ -4,6 +4,11 @@ namespace ormo::db {
 
 class ListQuery;
 
+// The parts of a count cut so, the caller's connection counting the first: four count the 900,000
+// movements of a cash box on the server in 0.08 s where one took 0.2-0.27 s (a loaded machine);
+// eight did little better there, for twice the connections.
+inline constexpr int kCountParts = 4;
+
 // The whole count of a long list, cut into a few parts by the value of its order's first term
 // and counted at once, each part on a connection of its own: a server counts the 900,000
 // movements of one cash box in a fifth of a second on one connection, a few times faster over

@@ -211,6 +211,13 @@ bool Dialect::filtersWithinIndexOnlyOverRange() const {
     return backend_ == Backend::MariaDb;
 }
 
+QString Dialect::rangeOfEveryRow(const QString& column) const {
+    if (!filtersWithinIndexOnlyOverRange())
+        return {};
+    return u'(' + column + QStringLiteral(" IS NULL OR ") + column +
+           QStringLiteral(" IS NOT NULL)");
+}
+
 bool Dialect::sortsEveryJoinedRowForAnOrderAcrossTables() const {
     return backend_ == Backend::MariaDb;
 }

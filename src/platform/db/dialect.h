@@ -86,6 +86,10 @@ public:
     // so that an index read whole in its order looks up every row the condition then leaves
     // out; SQLite checks it within the index either way.
     bool filtersWithinIndexOnlyOverRange() const;
+    // A condition every row meets that has such a server read an index led by `column` over a
+    // range of it, so that a condition on its later columns is checked within it; empty where the
+    // engine checks it within the index either way.
+    QString rangeOfEveryRow(const QString& column) const;
     // Whether a page whose order runs over the first table's columns and then a joined table's
     // has every joined row sorted for it: a server sorts no leading part of an order alone,
     // where the file engine reads the first table in the index of its terms and sorts the rest

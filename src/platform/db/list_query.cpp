@@ -1518,8 +1518,7 @@ QString ListQuery::withinOrderIndex(const QString& table, const std::vector<Term
         });
         if (!checked)
             return {};
-        const QString lead = terms.front().expression.trimmed();
-        bound = lead + QStringLiteral(" IS NULL OR ") + lead + QStringLiteral(" IS NOT NULL");
+        bound = d.rangeOfEveryRow(terms.front().expression.trimmed());
     }
     return d.pageOverIndex(index);
 }

@@ -27,12 +27,6 @@ constexpr auto kSetUp = std::chrono::seconds(20);
 // The most connections that read statements side by side.
 constexpr int kReaders = 4;
 
-bool reachedFromHere(const Connection& like) {
-    const ConnectionTarget& t = like.target();
-    return t.backend == Backend::MariaDb ||
-           (t.backend == Backend::Sqlite && reachableFromAnotherConnection(t.path));
-}
-
 std::vector<QVariantList> rowsOf(Connection& c, const MomentStatement& statement) {
     Query q(c, statement.sql);
     for (auto i = statement.values.cbegin(); i != statement.values.cend(); ++i)
@@ -89,7 +83,7 @@ bool whileCommitsHeld(const Connection& like, const QStringList& tables,
 
 bool inOneMoment(const Connection& like, const QStringList& tables, int parts,
                  const std::function<void(int, Connection&)>& work) {
-    if (parts <= 0 || !reachedFromHere(like))
+    if (parts <= 0 || !reachableFromAnotherConnection(like.target()))
         return false;
     struct {
         std::mutex m;

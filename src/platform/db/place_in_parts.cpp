@@ -4,6 +4,7 @@
 
 #include "platform/db/background_work.h"
 #include "platform/db/connection.h"
+#include "platform/db/count_in_parts.h"
 #include "platform/db/dialect.h"
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
@@ -16,9 +17,6 @@ namespace ormo::db {
 
 namespace {
 
-// The parts of a long range, the caller's connection counting the first (as a whole count in
-// parts is cut, count_in_parts.cpp).
-constexpr int kPlaceParts = 4;
 // Rows sampled for the values the range is cut at: a range holding a quarter of the list holds
 // about six of them.
 constexpr int kCutSample = 24;
@@ -54,7 +52,7 @@ int ListQuery::countRangesInParts(const std::vector<Range>& ranges) const {
         for (; !q.eof(); q.next())
             values << q.value(0);
         q.close();
-        if (values.size() >= kPlaceParts && values.size() > cuts.size()) {
+        if (values.size() >= kCountParts && values.size() > cuts.size()) {
             longest = r;
             cuts = values;
         }
@@ -66,8 +64,8 @@ int ListQuery::countRangesInParts(const std::vector<Range>& ranges) const {
     const Range& cut = ranges[longest];
     const qsizetype sampled = cuts.size();
     QVariantList bounds;
-    for (int i = 1; i < kPlaceParts; ++i)
-        bounds << cuts[sampled * i / kPlaceParts];
+    for (int i = 1; i < kCountParts; ++i)
+        bounds << cuts[sampled * i / kCountParts];
     std::vector<std::pair<QString, QVariantList>> parts;
     for (qsizetype i = 0; i <= bounds.size(); ++i) {
         QVariantList values = cut.values;
