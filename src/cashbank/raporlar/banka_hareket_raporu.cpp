@@ -151,13 +151,19 @@ void BankaharRaporYazici::basla(ormo::db::Connection& c, const BankaharRaporFilt
     const auto ekle = [&](const QString& kaynak, int devir, const QString& ek,
                           const QStringList& ekKosullar, const QVariantMap& ekDegerler) {
         QVariantMap p = ekDegerler;
+        const QString secim = bankaSecimi(kaynak, static_cast<int>(kaynaklar.size()) + 1, devir);
         // Over another order's index the dates only filter the rows it reads.
         const QStringList k = BankaharRaporKosullari(c, f, p, ek, Secim != 0) + ekKosullar;
+        // In the date order, after the last date written the first date bounds nothing more.
+        QString sonrasi;
+        if (Secim == 0 && f.Bastar.isValid()) {
+            BankaharRaporFiltresi bassiz = f;
+            bassiz.Bastar = {};
+            QVariantMap ayni; // the same values, p holds them
+            sonrasi = secim + nerede(BankaharRaporKosullari(c, bassiz, ayni, ek) + ekKosullar);
+        }
         kaynaklar.push_back(
-            {.select =
-                 bankaSecimi(kaynak, static_cast<int>(kaynaklar.size()) + 1, devir) + nerede(k),
-             .values = p,
-             .terms = terimler});
+            {.select = secim + nerede(k), .values = p, .terms = terimler, .afterFirst = sonrasi});
     };
     const QString bankalar = QStringLiteral(" LEFT JOIN Bankalar ON Bankahar.%1 = Bankalar.Sirano");
     if (hesapSirasi) {
