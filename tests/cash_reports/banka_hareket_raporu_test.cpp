@@ -32,12 +32,16 @@ protected:
                        .arg(q.asInt(QStringLiteral("Devir")));
         return out;
     }
-    // The work table's rows as they are numbered: movement, account listed under, transfer.
+    // The work table's rows as they are numbered: movement, account card listed under (as the
+    // grid joins it), transfer.
     QStringList yazilanlar(const QString& kosul = QStringLiteral("1 = 1")) {
-        ormo::db::Query q(db(), QStringLiteral("SELECT Sirano, Banka, Devir FROM ") +
-                                    db().work(QStringLiteral("Bankaharrap")) +
-                                    QStringLiteral(" WHERE ") + kosul +
-                                    QStringLiteral(" ORDER BY Satir"));
+        ormo::db::Query q(db(),
+                          QStringLiteral("SELECT R.Sirano AS Sirano, Bankalar.Sirano AS Banka, "
+                                         "R.Devir AS Devir FROM ") +
+                              db().work(QStringLiteral("Bankaharrap")) +
+                              QStringLiteral(" R LEFT JOIN Bankalar ON Bankalar.Sirano = "
+                                             "R.Banka WHERE ") +
+                              kosul + QStringLiteral(" ORDER BY R.Satir"));
         return satirlar(q);
     }
     // The report's rows as one select of the movements and the transfers received orders them.
