@@ -169,9 +169,15 @@ void BankaharTablosuTanimla(ormo::db::Schema& schema) {
     // The movement list reads each of its orders over an index: its own columns closed by the
     // key, and the movements of one account (an order of the accounts' bank, branch or number)
     // or of one ledger voucher (the voucher's number) in the key's order.
-    for (const char* alan : {"Tarih", "Aciklama", "Fisno", "Miktar", "Hesap", "Muhfisno"})
+    for (const char* alan : {"Aciklama", "Fisno", "Miktar", "Hesap", "Muhfisno"})
         t.index(QString::fromLatin1(alan) + QStringLiteral("Sira"),
                 {QString::fromLatin1(alan), QStringLiteral("Sirano")});
+    // The date order also holds what the movement report writes of each movement (its account,
+    // way and amount): a period's movements are written from the index alone, where each was a
+    // look-up of its row, the dates lying scattered against the keys.
+    t.index(QStringLiteral("TarihSira"),
+            {QStringLiteral("Tarih"), QStringLiteral("Sirano"), QStringLiteral("Hesap"),
+             QStringLiteral("Calismatip"), QStringLiteral("Miktar")});
     // The movements of one counterparty (a current account, or the second bank account of a
     // transfer) in the key's order, their kinds at hand: the movement list by the counterparty's
     // code or title reads them account by account, and counts each account's over the index.

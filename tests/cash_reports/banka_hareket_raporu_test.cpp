@@ -32,12 +32,16 @@ protected:
                        .arg(q.asInt(QStringLiteral("Devir")));
         return out;
     }
-    // The work table's rows as they are numbered: movement, account listed under, transfer.
+    // The work table's rows as they are numbered: movement, account card listed under (as the
+    // grid joins it), transfer.
     QStringList yazilanlar(const QString& kosul = QStringLiteral("1 = 1")) {
-        ormo::db::Query q(db(), QStringLiteral("SELECT Sirano, Banka, Devir FROM ") +
-                                    db().work(QStringLiteral("Bankaharrap")) +
-                                    QStringLiteral(" WHERE ") + kosul +
-                                    QStringLiteral(" ORDER BY Satir"));
+        ormo::db::Query q(db(),
+                          QStringLiteral("SELECT R.Sirano AS Sirano, Bankalar.Sirano AS Banka, "
+                                         "R.Devir AS Devir FROM ") +
+                              db().work(QStringLiteral("Bankaharrap")) +
+                              QStringLiteral(" R LEFT JOIN Bankalar ON Bankalar.Sirano = "
+                                             "R.Banka WHERE ") +
+                              kosul + QStringLiteral(" ORDER BY R.Satir"));
         return satirlar(q);
     }
     // The report's rows as one select of the movements and the transfers received orders them.
@@ -74,7 +78,8 @@ const char* const kSiralar[] = {"Tarih, Sirano", "Bankakod, Banka, Sirano",
 // Written in parts of any size, the report is the rows one select orders, in every order, and
 // the first part's rows are its first: the movements tie on the day, two accounts on their
 // code, one account has no code and one movement's account no card; a transfer between two
-// accounts and one of an account to itself are listed under both when one account is chosen.
+// accounts and one of an account to itself are listed under both when one account is chosen,
+// over a period too, where a later transfer stays out.
 TEST_P(BankReport, PartsWriteTheReportInItsOrderThenTheWholeReport) {
     const int a = banka(QStringLiteral("AKB"), QStringLiteral("Akbank"));
     const int z = banka(QStringLiteral("ZRT"), QStringLiteral("Ziraat"));
@@ -88,6 +93,7 @@ TEST_P(BankReport, PartsWriteTheReportInItsOrderThenTheWholeReport) {
                       kBankaBas.addDays(i % 4));
     bankaHareketi(z, 6, 2, 300, kBankaBas.addDays(1), a); // Ziraat sends 300 to Akbank
     bankaHareketi(a, 6, 2, 40, kBankaBas.addDays(2), a);  // to itself
+    bankaHareketi(z, 6, 2, 70, kBankaBas.addDays(3), a);  // again, a day later
     db().exec(QStringLiteral("UPDATE Bankahar SET Tarih = NULL WHERE Sirano IN (:A, :B)"),
               {{QStringLiteral("A"), bos + 3}, {QStringLiteral("B"), bos + 9}});
     const struct {
@@ -97,6 +103,11 @@ TEST_P(BankReport, PartsWriteTheReportInItsOrderThenTheWholeReport) {
         {"every account, every date", {}},
         {"one account with its transfers received",
          {.Kodbas = QStringLiteral("AKB"), .Kodbit = QStringLiteral("AKB")}},
+        {"one account with its transfers received over two days",
+         {.Kodbas = QStringLiteral("AKB"),
+          .Kodbit = QStringLiteral("AKB"),
+          .Bastar = kBankaBas.addDays(1),
+          .Bittar = kBankaBas.addDays(2)}},
         {"a date range and a type left out",
          {.Bastar = kBankaBas.addDays(1), .Bittar = kBankaBas.addDays(2), .Disarida = {4}}},
         {"from a day on", {.Bastar = kBankaBas.addDays(2)}},

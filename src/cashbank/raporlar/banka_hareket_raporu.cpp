@@ -11,13 +11,19 @@ const QString kRaporSutunlari =
 
 // A select of the report's rows as the work table's columns, from `kaynak` on (the movements
 // and their accounts): the `no`th of the report, of transfers received when `devir` is 1.
-QString bankaSecimi(const QString& kaynak, int no, int devir) {
-    return QStringLiteral("SELECT Bankahar.Sirano AS Sirano, Bankalar.Sirano AS Banka, %1 AS "
-                          "Kaynak, %2 AS Devir, Bankahar.Tarih AS Tarih, Bankalar.Bankakod AS "
-                          "Bankakod, Bankalar.Bankaadi AS Bankaadi, Bankahar.Calismatip AS "
-                          "Calismatip, Bankahar.Miktar AS Miktar FROM ")
+// Without the accounts (`kaynak` the movements alone) a row is listed under the movement's
+// account by its key, and holds no code or name: the grid, print and export join the account,
+// and the code and name order the account orders alone.
+QString bankaSecimi(const QString& kaynak, int no, int devir, bool hesaplarla) {
+    return QStringLiteral("SELECT Bankahar.Sirano AS Sirano, %3 AS Banka, %1 AS Kaynak, %2 AS "
+                          "Devir, Bankahar.Tarih AS Tarih, %4 AS Bankakod, %5 AS Bankaadi, "
+                          "Bankahar.Calismatip AS Calismatip, Bankahar.Miktar AS Miktar FROM ")
                .arg(no)
-               .arg(devir) +
+               .arg(devir)
+               .arg(hesaplarla ? QStringLiteral("Bankalar.Sirano")
+                               : QStringLiteral("Bankahar.Hesap"),
+                    hesaplarla ? QStringLiteral("Bankalar.Bankakod") : QStringLiteral("NULL"),
+                    hesaplarla ? QStringLiteral("Bankalar.Bankaadi") : QStringLiteral("NULL")) +
            kaynak;
 }
 
@@ -147,17 +153,28 @@ void BankaharRaporYazici::basla(ormo::db::Connection& c, const BankaharRaporFilt
         terimler = {QStringLiteral("Bankahar.Tarih"), QStringLiteral("Bankahar.Sirano")};
         break;
     }
+    // In the date and key orders, where no condition names the account, the movements are
+    // written without it: a look-up of the account for each movement was a third of the write.
+    const bool hesaplarla = hesapSirasi || !f.Kodbas.isEmpty() || !f.Kodbit.isEmpty() ||
+                            !f.Adbas.isEmpty() || !f.Adbit.isEmpty() || !f.Ozkod.isEmpty();
     std::vector<ormo::db::OrderedParts::Source> kaynaklar;
     const auto ekle = [&](const QString& kaynak, int devir, const QString& ek,
                           const QStringList& ekKosullar, const QVariantMap& ekDegerler) {
         QVariantMap p = ekDegerler;
+        const QString secim =
+            bankaSecimi(kaynak, static_cast<int>(kaynaklar.size()) + 1, devir, hesaplarla);
         // Over another order's index the dates only filter the rows it reads.
         const QStringList k = BankaharRaporKosullari(c, f, p, ek, Secim != 0) + ekKosullar;
+        // In the date order, after the last date written the first date bounds nothing more.
+        QString sonrasi;
+        if (Secim == 0 && f.Bastar.isValid()) {
+            BankaharRaporFiltresi bassiz = f;
+            bassiz.Bastar = {};
+            QVariantMap ayni; // the same values, p holds them
+            sonrasi = secim + nerede(BankaharRaporKosullari(c, bassiz, ayni, ek) + ekKosullar);
+        }
         kaynaklar.push_back(
-            {.select =
-                 bankaSecimi(kaynak, static_cast<int>(kaynaklar.size()) + 1, devir) + nerede(k),
-             .values = p,
-             .terms = terimler});
+            {.select = secim + nerede(k), .values = p, .terms = terimler, .afterFirst = sonrasi});
     };
     const QString bankalar = QStringLiteral(" LEFT JOIN Bankalar ON Bankahar.%1 = Bankalar.Sirano");
     if (hesapSirasi) {
@@ -193,8 +210,9 @@ void BankaharRaporYazici::basla(ormo::db::Connection& c, const BankaharRaporFilt
                 ilkDegeri.insert(QStringLiteral("Ilkanahtar"), anahtar);
             }
         }
-        ekle(QStringLiteral("Bankahar") + dizin + bankalar.arg(QStringLiteral("Hesap")), 0, {}, ilk,
-             ilkDegeri);
+        ekle(QStringLiteral("Bankahar") + dizin +
+                 (hesaplarla ? bankalar.arg(QStringLiteral("Hesap")) : QString()),
+             0, {}, ilk, ilkDegeri);
         // The transfers one account received are few beside every movement: read as the
         // engine finds best.
         if (BankaharDevirlerDahil(f))

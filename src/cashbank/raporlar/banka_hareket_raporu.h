@@ -35,7 +35,9 @@ bool BankaharDevirlerDahil(const BankaharRaporFiltresi& Filtre);
 // (0 "Tarih", 1 "Banka Kod", 2 "Banka Adı", 3 "Sıra Numarası (Giriş Sırası)"), each closed by
 // the movement's key: the movements under their account and, where BankaharDevirlerDahil, the
 // transfers received under the receiving account, a movement that is both under each. Satir
-// numbers the rows in the order; Devir is 1 for a transfer received. The report is written in
+// numbers the rows in the order; Devir is 1 for a transfer received; Banka names the account
+// a row is listed under: its card's key, or in the date and key orders without a condition on
+// the account the movement's own account key, card or none. The report is written in
 // parts, the first at once and the rest while its window answers, each part over an index of
 // its order: the movements in date or key order over their own; in an account's code or name
 // order account by account over the accounts' index, those whose account has no card first.

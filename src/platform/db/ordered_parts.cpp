@@ -247,11 +247,13 @@ int OrderedParts::writeRange(Connection& c, qsizetype n, const QVariantList& fro
         const Range r =
             n < 0 ? Range() : after(s.terms.mid(0, terms - fixed), from.mid(fixed), n - fixed);
         const bool equalOnFirst = n > fixed && !s.withinFirst.isEmpty();
+        const bool afterFirst = n == fixed && !s.afterFirst.isEmpty();
         const bool atOnce =
             rows <= 0 && n == fixed && order_.sequence.isEmpty() && !s.rest.isEmpty();
         unordered = unordered || atOnce;
         selects << (atOnce         ? s.rest
                     : equalOnFirst ? s.withinFirst
+                    : afterFirst   ? s.afterFirst
                                    : s.select) +
                        (r.condition.isEmpty() ? QString() : QStringLiteral(" AND ") + r.condition) +
                        (atOnce ? QString()

@@ -86,6 +86,13 @@ public:
         // equality an engine may seek the range, reading and sorting the whole period for
         // every part. Empty: `select`.
         QString withinFirst = {};
+        // The select without the filter's lower bound on the order's first term (a period's
+        // first date in a date order), where it has one: a part that goes on after the last
+        // row on that term reads through it, the part's own bound lying past that row and so
+        // inside the range. With both lower bounds side by side SQLite seeks the one it is given
+        // first, the filter's, and reads the period from its start for every part. Empty:
+        // `select`.
+        QString afterFirst = {};
         // The select as the rest is written at once after a part, for the rows after the last
         // one on the order's first term: read in the order its table keeps its rows (over an
         // index of its key that holds the filter's columns), where over the order's index each
