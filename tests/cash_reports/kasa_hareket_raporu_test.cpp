@@ -359,31 +359,49 @@ TEST_P(CashReport, EveryPartOfTheKeyAndDocumentOrdersOfOneBoxReadsOverTheirIndex
 }
 
 // The rest of one box's date and document orders written at once after a part (printing or an
-// export waits for it) reads the box's movements over the index of box and key, the range of
-// dates checked inside it, on either engine: over the order's index, with the dates scattered
-// against the keys, every movement was a seek of its own. The work table's index lists them.
-TEST_P(CashReport, TheRestAtOnceOfOneBoxReadsItsMovementsInTheirKeysOrder) {
+// export waits for it), on either engine. The date order reads the box's movements from the index
+// of box and date that holds every value the report keeps of them, no movement looked up. The
+// document order reads them over the index of box and key, the range of dates checked inside it:
+// over the order's index, with the dates scattered against the keys, every movement was a seek
+// of its own. The work table's index lists them.
+TEST_P(CashReport, TheRestAtOnceOfOneBoxReadsItsMovementsInTheirKeysOrOverTheReportsIndex) {
     for (int i = 0; i < 60; ++i)
         hareket(1 + i % 7 / 6, kBas.addDays(i % 6), i % 3 == 0 ? 6 : 5, i % 2 == 0 ? 10 + i : -i, 0,
                 QStringLiteral("B%1").arg(i % 9));
-    for (const int secim : {0, 2}) {
-        SCOPED_TRACE(secim);
+    const struct {
+        int secim;
+        const char* dizin; // every read of the rest names it
+        bool yalniz;       // read alone, no movement looked up
+    } cases[] = {{0, "Kasahar_KasaTarihRapor", true}, {2, "Kasahar_KasaAnahtar", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.secim);
         KasaharRaporYazici y;
-        y.basla(db(), {.Kasa = 1, .Bastar = kBas, .Bittar = kBit}, secim, 4);
+        y.basla(db(), {.Kasa = 1, .Bastar = kBas, .Bittar = kBit}, c.secim, 4);
         std::vector<std::pair<QString, QVariantMap>> okunan;
         db().setStatementWatch([&](const QString& sql, const QVariantMap& values) {
             if (sql.startsWith(QStringLiteral("INSERT INTO")) &&
-                sql.contains(QStringLiteral("Kasahar_KasaAnahtar")))
+                sql.contains(QLatin1String(c.dizin)))
                 okunan.emplace_back(sql.mid(sql.indexOf(QStringLiteral("SELECT "))), values);
         });
         y.devam(db(), 0);
         db().setStatementWatch({});
         EXPECT_TRUE(y.bitti());
-        ASSERT_EQ(okunan.size(), 1u);
-        const QueryPlan plan = explainStatement(db(), okunan[0].first, okunan[0].second);
-        EXPECT_TRUE(plan.text.contains(QLatin1String("Kasahar_KasaAnahtar")))
-            << plan.text.toStdString();
-        EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+        ASSERT_GE(okunan.size(), 1u);
+        if (!c.yalniz) {
+            EXPECT_EQ(okunan.size(), 1u) << "one read of the box in its keys' order";
+        }
+        for (const auto& [sql, values] : okunan) {
+            const QueryPlan plan = explainStatement(db(), sql, values);
+            EXPECT_TRUE(plan.text.contains(QLatin1String(c.dizin))) << plan.text.toStdString();
+            EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+            if (!c.yalniz)
+                continue;
+            const QStringList adimlar = tableSteps(db(), sql, values, QStringLiteral("Kasahar"));
+            EXPECT_FALSE(adimlar.isEmpty()) << plan.text.toStdString();
+            for (const QString& adim : adimlar) {
+                EXPECT_TRUE(readsIndexAlone(adim, QLatin1String(c.dizin))) << adim.toStdString();
+            }
+        }
         ormo::db::Query q(db(), QStringLiteral("SELECT COUNT(*) AS N FROM ") +
                                     db().work(QStringLiteral("Kasaharrap")));
         q.open();

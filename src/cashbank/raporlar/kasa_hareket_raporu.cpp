@@ -229,6 +229,9 @@ HareketSecimi hareketSecimi() {
 // for an order they do not serve.
 // The index of one box's movements by key, with their date.
 const QString kAnahtarDizini = QStringLiteral("Kasahar_KasaAnahtar");
+// The index of one box's movements in date order that holds every value a row of the report
+// takes from them.
+const QString kRaporDizini = QStringLiteral("Kasahar_KasaTarihRapor");
 
 struct Siralama {
     QStringList terimler;
@@ -263,7 +266,7 @@ Siralama siralamasi(int Secim, const KasaharRaporFiltresi& f) {
         return {};
     default:
         return {{QStringLiteral("Tarih"), QStringLiteral("Saat"), QStringLiteral("Sirano")},
-                kasa ? QStringLiteral("Kasahar_KasaTarih") : QStringLiteral("Kasahar_Tarih")};
+                kasa ? kRaporDizini : QStringLiteral("Kasahar_Tarih")};
     }
 }
 
@@ -340,9 +343,11 @@ void KasaharRaporYazici::basla(ormo::db::Connection& c, const KasaharRaporFiltre
         QStringList terimler;
         for (const QString& t : s.terimler)
             terimler << QStringLiteral("Kasahar.") + t;
-        // The rest at once of one box, in an order other than the key's: over the index of box,
-        // key and date, in the order the movements are kept, the date checked inside the index.
-        const bool anahtarDisi = f.Kasa != 0 && s.terimler.value(0) != QStringLiteral("Sirano");
+        // The rest at once of one box, in an order other than the key's whose index holds not
+        // every value of a row: over the index of box, key and date, in the order the movements
+        // are kept, the date checked inside the index.
+        const bool anahtarDisi = f.Kasa != 0 && s.terimler.value(0) != QStringLiteral("Sirano") &&
+                                 s.dizin != kRaporDizini;
         kaynaklar.push_back(
             {.select = secim.uzerinden(d, s.dizin) + kosul,
              .values = p,
