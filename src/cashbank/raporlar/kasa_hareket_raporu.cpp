@@ -428,14 +428,16 @@ KasaharRaporSatirlari KasaharRaporOkuma(ormo::db::Connection& c, bool Dovizli) {
                  << deger("Dovkur", QStringLiteral("Kasahar.Dovkur"));
     sutunlar << deger("Kasakod", QStringLiteral("Kasahar.Kasakod"))
              << deger("Kasaadi", kirpik(QStringLiteral("Kasa.Kasaadi"), 50));
+    const QString hareketler = QStringLiteral("FROM ") + c.work(QStringLiteral("Kasaharrap")) +
+                               QStringLiteral(" R LEFT JOIN Kasahar ON Kasahar.Sirano = R.Sirano");
     return {.select = QStringLiteral("SELECT ") + sutunlar.join(QStringLiteral(", ")),
-            .from = QStringLiteral("FROM ") + c.work(QStringLiteral("Kasaharrap")) +
-                    QStringLiteral(" R LEFT JOIN Kasahar ON Kasahar.Sirano = R.Sirano LEFT JOIN "
-                                   "Kasa ON Kasahar.Kasasira = Kasa.Sirano LEFT JOIN Kasahtip ON "
-                                   "Kasahar.Tur = Kasahtip.Kasahtip") +
+            .from = hareketler +
+                    QStringLiteral(" LEFT JOIN Kasa ON Kasahar.Kasasira = Kasa.Sirano LEFT JOIN "
+                                   "Kasahtip ON Kasahar.Tur = Kasahtip.Kasahtip") +
                     baglantilar,
             // A movement deleted since the report was written is left out.
-            .kosul = QStringLiteral("(R.Sirano = 0 OR Kasahar.Sirano IS NOT NULL)")};
+            .kosul = QStringLiteral("(R.Sirano = 0 OR Kasahar.Sirano IS NOT NULL)"),
+            .sayilan = hareketler};
 }
 
 QString KasaharRaporSiralama(int Secim, const QString& Tablo) {

@@ -39,6 +39,9 @@ struct KasaharRaporSatirlari {
     QString select; // "SELECT ..."
     QString from;   // "FROM ..."
     QString kosul;  // every row of the report
+    // The FROM of the same rows without the named rows, each found by its key, which leave no
+    // row out and take none in: what the rows are counted over.
+    QString sayilan;
 };
 KasaharRaporSatirlari KasaharRaporOkuma(ormo::db::Connection& Baglanti, bool Dovizli);
 

@@ -164,6 +164,10 @@ ormo::reporting::ReportWindow::QueryParts TRKasahar::satirlar(const QString& kos
     // While the rest is written, the rows of the first part.
     if (const QString ilk = yazici_->ilkParca(q.parameters, QStringLiteral("R")); !ilk.isEmpty())
         q.conditions << ilk;
+    // Counted without the named rows: the server took a tenth of a second and more for the
+    // first 20,000 rows of each list.
+    q.countSource =
+        r.sayilan + QStringLiteral(" WHERE ") + q.conditions.join(QStringLiteral(" AND "));
     // The order's columns are the work table's, which the movements' share names with.
     q.orderBy = KasaharRaporSiralama(chosenOrderIndex(), QStringLiteral("R"));
     q.key = QStringLiteral("Sirano");
