@@ -33,8 +33,9 @@ QString KasaharRaporSiralama(int Secim, const QString& Tablo = {});
 // movement's row joined with its movement and that movement's box, type and counterparty. The
 // columns: Sirano, Kisaadi, Belgeno, Tarih, Saat, Aciklama, Giren, Cikan, Ozelkod, Kod, Hesapadi,
 // the currency's Dovmik and Dovkur where Dovizli, Kasakod, Kasaadi. A movement deleted since the
-// report was written is left out (kosul); one changed keeps its place in the order, its amounts
-// and its list, and shows the rest as it is now.
+// report was written is left out (kosul); one changed keeps what its row holds (its document,
+// date and time, which place it in the order, and its amounts, which put it in a list and in the
+// running balance) and shows the rest as it is now.
 struct KasaharRaporSatirlari {
     QString select; // "SELECT ..."
     QString from;   // "FROM ..."
