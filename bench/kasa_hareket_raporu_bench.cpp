@@ -73,9 +73,10 @@ void rapor(benchmark::State& state, const QDate& Bastar, const QDate& Bittar) {
         sure.start();
         KasaharRaporYazici().basla(
             db.baglanti, {.Kasa = 1, .Bastar = Bastar, .Bittar = Bittar, .Devir = true}, 0, 0);
-        ormo::db::Query q(db.baglanti, QStringLiteral("SELECT * FROM ") +
-                                           db.baglanti.work(QStringLiteral("Kasaharrap")) + u' ' +
-                                           KasaharRaporSiralama(0));
+        const KasaharRaporSatirlari r = KasaharRaporOkuma(db.baglanti, false);
+        ormo::db::Query q(db.baglanti, r.select + u' ' + r.from + QStringLiteral(" WHERE ") +
+                                           r.kosul + u' ' +
+                                           KasaharRaporSiralama(0, QStringLiteral("R")));
         q.open();
         satir = ormo::report::DataSet::fromQuery(q, {QStringLiteral("Tarih")}).rowCount();
         state.SetIterationTime(static_cast<double>(sure.nsecsElapsed()) / 1e9);

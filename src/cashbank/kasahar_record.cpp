@@ -114,6 +114,13 @@ void KasaharTablosuTanimla(ormo::db::Schema& schema) {
                                              QStringLiteral("Saat"), QStringLiteral("Sirano")})
         .index(QStringLiteral("KasaBelge"),
                {QStringLiteral("Kasasira"), QStringLiteral("Belgeno"), QStringLiteral("Sirano")})
+        // The cash report of one box in its date order writes its rows from this index alone:
+        // what the report keeps of each movement (its type, document and amounts) after the
+        // order's columns.
+        .index(QStringLiteral("KasaTarihRapor"),
+               {QStringLiteral("Kasasira"), QStringLiteral("Tarih"), QStringLiteral("Saat"),
+                QStringLiteral("Sirano"), QStringLiteral("Tur"), QStringLiteral("Belgeno"),
+                QStringLiteral("Giren"), QStringLiteral("Cikan")})
         // The date after the key: the cash report of one box in its key order keeps to a
         // range of days without reading the movements outside it.
         .index(QStringLiteral("KasaAnahtar"),

@@ -38,9 +38,12 @@ const QDate kBit(2026, 3, 31);
 
 class CashReport : public CashReportsTest {
 protected:
-    QStringList satirlar(const QString& siralama = QStringLiteral("ORDER BY Siralama, Sirano")) {
-        ormo::db::Query q(db(), QStringLiteral("SELECT * FROM ") +
-                                    db().work(QStringLiteral("Kasaharrap")) + u' ' + siralama);
+    // The report's rows as its lists read them, with each row's group.
+    QStringList
+    satirlar(const QString& siralama = QStringLiteral("ORDER BY R.Siralama, R.Sirano")) {
+        const KasaharRaporSatirlari r = KasaharRaporOkuma(db(), false);
+        ormo::db::Query q(db(), r.select + QStringLiteral(", R.Siralama ") + r.from +
+                                    QStringLiteral(" WHERE ") + r.kosul + u' ' + siralama);
         q.open();
         QStringList out;
         for (; !q.eof(); q.next())
@@ -120,7 +123,9 @@ TEST_P(CashReport, CarryOverAndCounterpartiesByTheFilter) {
     KasaharRaporYazici().basla(db(), {.Kasa = 1, .Bastar = kBas, .Bittar = kBit, .Devir = true}, 0,
                                0);
     for (int secim : {0, 1})
-        EXPECT_TRUE(satirlar(KasaharRaporSiralama(secim)).front().startsWith(u"1|0|")) << secim;
+        EXPECT_TRUE(
+            satirlar(KasaharRaporSiralama(secim, QStringLiteral("R"))).front().startsWith(u"1|0|"))
+            << secim;
     // In currency the carry-over also carries the currency amounts in less those out before
     // the range, at the rate the balance gives them; without it, none.
     db().exec(QStringLiteral("UPDATE Kasahar SET Dovmik = 4 WHERE Sirano = 2"));
@@ -238,7 +243,7 @@ TEST_P(CashReport, PartsWriteTheReportInItsOrderThenTheWholeReport) {
     for (const int kasa : {0, 1}) {
         const KasaharRaporFiltresi f{.Kasa = kasa, .Bastar = kBas, .Bittar = kBit, .Devir = true};
         KasaharRaporYazici().basla(db(), f, 0, 0);
-        const QStringList butun = satirlar(QStringLiteral("ORDER BY Sirano"));
+        const QStringList butun = satirlar(QStringLiteral("ORDER BY R.Sirano"));
         ASSERT_EQ(butun.size(), kasa == 0 ? 36 : 29);
         for (int secim = 0; secim < 4; ++secim) {
             const QList<int> sira = sirali({}, secim);
@@ -277,14 +282,14 @@ TEST_P(CashReport, PartsWriteTheReportInItsOrderThenTheWholeReport) {
                 EXPECT_TRUE(y.bitti());
                 QVariantMap p;
                 EXPECT_TRUE(y.ilkParca(p).isEmpty());
-                EXPECT_EQ(satirlar(QStringLiteral("ORDER BY Sirano")), butun);
+                EXPECT_EQ(satirlar(QStringLiteral("ORDER BY R.Sirano")), butun);
             }
             // The rest in one go.
             KasaharRaporYazici y;
             y.basla(db(), f, secim, 3);
             y.devam(db(), 0);
             EXPECT_TRUE(y.bitti());
-            EXPECT_EQ(satirlar(QStringLiteral("ORDER BY Sirano")), butun) << secim;
+            EXPECT_EQ(satirlar(QStringLiteral("ORDER BY R.Sirano")), butun) << secim;
         }
     }
 }
@@ -354,31 +359,49 @@ TEST_P(CashReport, EveryPartOfTheKeyAndDocumentOrdersOfOneBoxReadsOverTheirIndex
 }
 
 // The rest of one box's date and document orders written at once after a part (printing or an
-// export waits for it) reads the box's movements over the index of box and key, the range of
-// dates checked inside it, on either engine: over the order's index, with the dates scattered
-// against the keys, every movement was a seek of its own. The work table's index lists them.
-TEST_P(CashReport, TheRestAtOnceOfOneBoxReadsItsMovementsInTheirKeysOrder) {
+// export waits for it), on either engine. The date order reads the box's movements from the index
+// of box and date that holds every value the report keeps of them, no movement looked up. The
+// document order reads them over the index of box and key, the range of dates checked inside it:
+// over the order's index, with the dates scattered against the keys, every movement was a seek
+// of its own. The work table's index lists them.
+TEST_P(CashReport, TheRestAtOnceOfOneBoxReadsItsMovementsInTheirKeysOrOverTheReportsIndex) {
     for (int i = 0; i < 60; ++i)
         hareket(1 + i % 7 / 6, kBas.addDays(i % 6), i % 3 == 0 ? 6 : 5, i % 2 == 0 ? 10 + i : -i, 0,
                 QStringLiteral("B%1").arg(i % 9));
-    for (const int secim : {0, 2}) {
-        SCOPED_TRACE(secim);
+    const struct {
+        int secim;
+        const char* dizin; // every read of the rest names it
+        bool yalniz;       // read alone, no movement looked up
+    } cases[] = {{0, "Kasahar_KasaTarihRapor", true}, {2, "Kasahar_KasaAnahtar", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.secim);
         KasaharRaporYazici y;
-        y.basla(db(), {.Kasa = 1, .Bastar = kBas, .Bittar = kBit}, secim, 4);
+        y.basla(db(), {.Kasa = 1, .Bastar = kBas, .Bittar = kBit}, c.secim, 4);
         std::vector<std::pair<QString, QVariantMap>> okunan;
         db().setStatementWatch([&](const QString& sql, const QVariantMap& values) {
             if (sql.startsWith(QStringLiteral("INSERT INTO")) &&
-                sql.contains(QStringLiteral("Kasahar_KasaAnahtar")))
+                sql.contains(QLatin1String(c.dizin)))
                 okunan.emplace_back(sql.mid(sql.indexOf(QStringLiteral("SELECT "))), values);
         });
         y.devam(db(), 0);
         db().setStatementWatch({});
         EXPECT_TRUE(y.bitti());
-        ASSERT_EQ(okunan.size(), 1u);
-        const QueryPlan plan = explainStatement(db(), okunan[0].first, okunan[0].second);
-        EXPECT_TRUE(plan.text.contains(QLatin1String("Kasahar_KasaAnahtar")))
-            << plan.text.toStdString();
-        EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+        ASSERT_GE(okunan.size(), 1u);
+        if (!c.yalniz) {
+            EXPECT_EQ(okunan.size(), 1u) << "one read of the box in its keys' order";
+        }
+        for (const auto& [sql, values] : okunan) {
+            const QueryPlan plan = explainStatement(db(), sql, values);
+            EXPECT_TRUE(plan.text.contains(QLatin1String(c.dizin))) << plan.text.toStdString();
+            EXPECT_FALSE(plan.sortsTable) << plan.text.toStdString();
+            if (!c.yalniz)
+                continue;
+            const QStringList adimlar = tableSteps(db(), sql, values, QStringLiteral("Kasahar"));
+            EXPECT_FALSE(adimlar.isEmpty()) << plan.text.toStdString();
+            for (const QString& adim : adimlar) {
+                EXPECT_TRUE(readsIndexAlone(adim, QLatin1String(c.dizin))) << adim.toStdString();
+            }
+        }
         ormo::db::Query q(db(), QStringLiteral("SELECT COUNT(*) AS N FROM ") +
                                     db().work(QStringLiteral("Kasaharrap")));
         q.open();
@@ -494,6 +517,63 @@ TEST_P(CashReport, TheWindowBuildsPrintsAndExportsTheBoxReport) {
     QTest::mouseClick(w->BSonra, Qt::LeftButton);
     EXPECT_EQ(w->resultRowCount(), 3);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (3 Kayıt) "));
+    for (const auto& s : m.shown())
+        ADD_FAILURE() << s.text.toStdString();
+    w->close();
+}
+
+// Print reads each row of the lists with its movement and that movement's named rows as they
+// stand when read: a movement changed since the report was written keeps its place, its
+// amounts and its list, and shows its text and its counterparty's name as they are now, and the
+// counterparty card saved since it was written; one deleted since is in no list. The carry-over
+// holds its own values.
+TEST_P(CashReport, AMovementChangedOrDeletedAfterTheReportWasWrittenIsReadAsItIsNow) {
+    db().exec(QStringLiteral("INSERT INTO Carikart (CrSirano, Carikod, Unvan) VALUES (7, 'C7', "
+                             "'Çelik Ltd.')"));
+    hareket(1, QDate(2026, 2, 10), 5, -300);
+    const int tahsilat = hareket(1, QDate(2026, 3, 5), 1, 500, 7);
+    const int gelir = hareket(1, QDate(2026, 3, 6), 6, 80, 9); // no income card 9 yet
+    const int silinen = hareket(1, QDate(2026, 3, 7), 5, -40);
+    const int odeme = hareket(1, QDate(2026, 3, 8), 5, -25);
+    ScriptedMessages m;
+    auto* w = new TRKasahar;
+    ASSERT_TRUE(showActive(w));
+    w->Tarbas->setDate(kBas);
+    w->Tarbit->setDate(kBit);
+    QTest::mouseClick(w->BSonra, Qt::LeftButton);
+    ASSERT_EQ(w->resultRowCount(), 5);
+    const std::pair<QString, QVariantMap> degisiklikler[] = {
+        {QStringLiteral("UPDATE Kasahar SET Aciklama = 'Düzeltildi', Tarih = :T, Giren = 900 "
+                        "WHERE Sirano = :S"),
+         {{QStringLiteral("T"), QDate(2026, 3, 20)}, {QStringLiteral("S"), tahsilat}}},
+        {QStringLiteral("UPDATE Carikart SET Unvan = 'Çelik A.Ş.' WHERE CrSirano = 7"), {}},
+        {QStringLiteral("INSERT INTO Gelirtur (Sirano, Gelkod, Aciklama) VALUES (9, 'G9', "
+                        "'Kira')"),
+         {}},
+        {QStringLiteral("DELETE FROM Kasahar WHERE Sirano = :S"), {{QStringLiteral("S"), silinen}}},
+    };
+    for (const auto& [sql, degerler] : degisiklikler)
+        db().exec(sql, degerler);
+    const auto satirlari = [](const ormo::report::DataSet& d) {
+        QStringList out;
+        for (int r = 0; r < d.rowCount(); ++r)
+            out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                       .arg(d.value(r, QStringLiteral("Sirano")).toInt())
+                       .arg(d.value(r, QStringLiteral("Aciklama")).toString(),
+                            d.value(r, QStringLiteral("Kod")).toString(),
+                            d.value(r, QStringLiteral("Hesapadi")).toString(),
+                            d.value(r, QStringLiteral("Kasaadi")).toString())
+                       .arg(d.value(r, QStringLiteral("Giren")).toDouble())
+                       .arg(d.value(r, QStringLiteral("Cikan")).toDouble());
+        return out;
+    };
+    const QString devir = QStringLiteral("0|Devir|||Merkez|0|300");
+    const QString ilk = QStringLiteral("%1|Düzeltildi|C7|Çelik A.Ş.|Merkez|500|0").arg(tahsilat);
+    const QString ikinci = QStringLiteral("%1|Hareket %1|G9|Kira|Merkez|80|0").arg(gelir);
+    const QString son = QStringLiteral("%1|Hareket %1|||Merkez|0|25").arg(odeme);
+    EXPECT_EQ(satirlari(w->everyRow()), (QStringList{devir, ilk, ikinci, son}));
+    EXPECT_EQ(satirlari(w->girenler()), (QStringList{ilk, ikinci}));
+    EXPECT_EQ(satirlari(w->cikanlar()), (QStringList{devir, son}));
     for (const auto& s : m.shown())
         ADD_FAILURE() << s.text.toStdString();
     w->close();

@@ -138,8 +138,8 @@ TEST_P(InstalmentService, TheCashAreaKnowsADownPaymentByItsContractAndCustomer) 
     KasaharRaporFiltresi f;
     f.Kasa = 1;
     KasaharRaporYazici().basla(db(), f, 0, 0);
-    ormo::db::Query q(db(), QStringLiteral("SELECT Kod, Hesapadi FROM ") +
-                                db().work(QStringLiteral("Kasaharrap")));
+    const KasaharRaporSatirlari r = KasaharRaporOkuma(db(), false);
+    ormo::db::Query q(db(), r.select + u' ' + r.from);
     q.open();
     ASSERT_FALSE(q.eof());
     EXPECT_EQ(q.asText(QStringLiteral("Kod")), QStringLiteral("M1"));

@@ -96,11 +96,15 @@ int turunSiralamasi(int tur) {
     return diger;
 }
 
-const QString kSutunlar = QStringLiteral(
+// The columns the movements fill: those the orders, the lists of money in and out and the
+// balance read; the rest of a row is joined from its movement as it is read.
+const QString kSutunlar = QStringLiteral("(Sirano, Belgeno, Tarih, Saat, Giren, Cikan, Siralama)");
+// Every column of the carry-over row, which has no movement to join.
+const QString kDevirSutunlari = QStringLiteral(
     "(Sirano, Kasakod, Kasaadi, Kisaadi, Belgeno, Tarih, Saat, Aciklama, Giren, Cikan, Ozelkod, "
     "Tur, Kod, Hesapadi, Dovsirano, Dovmik, Dovkur, Siralama)");
 
-// An outer join leaves the counterparty empty, not NULL; the work table's widths hold.
+// An outer join leaves the counterparty empty, not NULL; the widths are those of the lists.
 QString kirpik(const QString& ifade, int genislik) {
     return QStringLiteral("COALESCE(SUBSTR(%1, 1, %2), '')").arg(ifade).arg(genislik);
 }
@@ -172,7 +176,7 @@ void devirYaz(ormo::db::Connection& c, const QString& hedef, const KasaharRaporF
     // The key 0 goes in by an update: an engine that numbers its rows itself takes an inserted
     // 0 for "the next number".
     ormo::db::Query ekle(
-        c, QStringLiteral("INSERT INTO ") + hedef + u' ' + kSutunlar +
+        c, QStringLiteral("INSERT INTO ") + hedef + u' ' + kDevirSutunlari +
                QStringLiteral(" VALUES (-1, :Kod, :Ad, 'Devir', 'Devir', :Tarih, :Saat, 'Devir', "
                               ":Giren, :Cikan, '', 0, '', '', 0, :Dovmik, :Dovkur, 1)"));
     ekle.bind(QStringLiteral("Kod"), kod)
@@ -188,11 +192,10 @@ void devirYaz(ormo::db::Connection& c, const QString& hedef, const KasaharRaporF
 }
 
 // The select of every group in one pass over the box's range, up to its WHERE: each movement
-// takes its group's order, code and name by its type, its counterparty joined only for the
-// types that name that table; made once a build, its catalogue looked up once.
+// takes its group's order by its type.
 struct HareketSecimi {
     QString bas; // up to the movements' table
-    QString son; // from the joins on
+    QString son; // the WHERE on
     // Read over the index `dizin` of the movements, in its order a part at a time; none named:
     // as the engine finds best. Left to itself the server walks every movement of the box in
     // the key's own index (or the box's in another order) for the first rows of the range, ten
@@ -202,54 +205,23 @@ struct HareketSecimi {
     }
 };
 
-HareketSecimi hareketSecimi(ormo::db::Connection& c) {
+HareketSecimi hareketSecimi() {
     QString siralama = QStringLiteral("CASE");
-    QString kodlar = QStringLiteral("CASE");
-    QString adlar = QStringLiteral("CASE");
-    QString baglantilar;
     int digerSira = 0;
     for (const Grup& g : kGruplar) {
-        if (!*g.Tablo) {
+        if (!*g.Tablo)
             digerSira = g.Siralama;
-            continue;
-        }
-        const QString turler = turKosulu(g);
-        siralama += QStringLiteral(" WHEN %1 THEN %2").arg(turler).arg(g.Siralama);
-        if (!c.tableExists(QString::fromLatin1(g.Tablo)))
-            continue;
-        QString ad = QString::fromLatin1(g.Hesapadi);
-        if (g.Siralama == 6)
-            ad = c.dialect().concat({QStringLiteral("Musteri.Ad"), QStringLiteral("' '"),
-                                     QStringLiteral("Musteri.Soyad")});
-        kodlar +=
-            QStringLiteral(" WHEN %1 THEN %2").arg(turler, kirpik(QString::fromLatin1(g.Kod), 20));
-        if (!ad.isEmpty())
-            adlar += QStringLiteral(" WHEN %1 THEN %2").arg(turler, kirpik(ad, 50));
-        // The join's own condition carries the types, so a key of another table finds nothing.
-        baglantilar += QString::fromLatin1(g.Baglanti)
-                           .replace(QStringLiteral(" ON "),
-                                    QStringLiteral(" ON ") + turler + QStringLiteral(" AND ")) +
-                       u' ';
+        else
+            siralama += QStringLiteral(" WHEN %1 THEN %2").arg(turKosulu(g)).arg(g.Siralama);
     }
     siralama += QStringLiteral(" ELSE %1 END").arg(digerSira);
-    kodlar += QStringLiteral(" ELSE '' END");
-    adlar += QStringLiteral(" ELSE '' END");
     // The other group holds every type the named ones leave out, never a movement without one.
     // Each value is named as the work table names it, where the selects of one group are
     // merged in the order.
-    return {
-        QStringLiteral("SELECT Kasahar.Sirano, Kasahar.Kasakod, ") +
-            kirpik(QStringLiteral("Kasa.Kasaadi"), 50) + QStringLiteral(" AS Kasaadi, ") +
-            kirpik(QStringLiteral("Kasahtip.Kisaadi"), 10) +
-            QStringLiteral(" AS Kisaadi, Kasahar.Belgeno, Kasahar.Tarih, Kasahar.Saat, "
-                           "Kasahar.Aciklama, Kasahar.Giren, Kasahar.Cikan, Kasahar.Ozelkod, "
-                           "Kasahar.Tur, ") +
-            kodlar + QStringLiteral(" AS Kod, ") + adlar +
-            QStringLiteral(" AS Hesapadi, Kasahar.Dovsirano, Kasahar.Dovmik, Kasahar.Dovkur, ") +
-            siralama + QStringLiteral(" AS Siralama FROM Kasahar"),
-        QStringLiteral(" LEFT JOIN Kasa ON Kasahar.Kasasira = Kasa.Sirano LEFT "
-                       "JOIN Kasahtip ON Kasahar.Tur = Kasahtip.Kasahtip ") +
-            baglantilar + QStringLiteral("WHERE Kasahar.Tur IS NOT NULL")};
+    return {QStringLiteral("SELECT Kasahar.Sirano, Kasahar.Belgeno, Kasahar.Tarih, Kasahar.Saat, "
+                           "Kasahar.Giren, Kasahar.Cikan, ") +
+                siralama + QStringLiteral(" AS Siralama FROM Kasahar"),
+            QStringLiteral(" WHERE Kasahar.Tur IS NOT NULL")};
 }
 
 // An order the movements' indexes serve for the filter: its columns, the key last (the work
@@ -257,6 +229,9 @@ HareketSecimi hareketSecimi(ormo::db::Connection& c) {
 // for an order they do not serve.
 // The index of one box's movements by key, with their date.
 const QString kAnahtarDizini = QStringLiteral("Kasahar_KasaAnahtar");
+// The index of one box's movements in date order that holds every value a row of the report
+// takes from them.
+const QString kRaporDizini = QStringLiteral("Kasahar_KasaTarihRapor");
 
 struct Siralama {
     QStringList terimler;
@@ -291,7 +266,7 @@ Siralama siralamasi(int Secim, const KasaharRaporFiltresi& f) {
         return {};
     default:
         return {{QStringLiteral("Tarih"), QStringLiteral("Saat"), QStringLiteral("Sirano")},
-                kasa ? QStringLiteral("Kasahar_KasaTarih") : QStringLiteral("Kasahar_Tarih")};
+                kasa ? kRaporDizini : QStringLiteral("Kasahar_Tarih")};
     }
 }
 
@@ -337,7 +312,7 @@ void KasaharRaporYazici::basla(ormo::db::Connection& c, const KasaharRaporFiltre
             kasaKosulu += QStringLiteral(" AND ") + k;
     }
     const QString hedef = c.work(QStringLiteral("Kasaharrap"));
-    const HareketSecimi secim = hareketSecimi(c);
+    const HareketSecimi secim = hareketSecimi();
     const ormo::db::Dialect& d = c.dialect();
     std::vector<ormo::db::OrderedParts::Source> kaynaklar;
     // The carry-over, key 0, is before every movement.
@@ -368,9 +343,11 @@ void KasaharRaporYazici::basla(ormo::db::Connection& c, const KasaharRaporFiltre
         QStringList terimler;
         for (const QString& t : s.terimler)
             terimler << QStringLiteral("Kasahar.") + t;
-        // The rest at once of one box, in an order other than the key's: over the index of box,
-        // key and date, in the order the movements are kept, the date checked inside the index.
-        const bool anahtarDisi = f.Kasa != 0 && s.terimler.value(0) != QStringLiteral("Sirano");
+        // The rest at once of one box, in an order other than the key's whose index holds not
+        // every value of a row: over the index of box, key and date, in the order the movements
+        // are kept, the date checked inside the index.
+        const bool anahtarDisi = f.Kasa != 0 && s.terimler.value(0) != QStringLiteral("Sirano") &&
+                                 s.dizin != kRaporDizini;
         kaynaklar.push_back(
             {.select = secim.uzerinden(d, s.dizin) + kosul,
              .values = p,
@@ -402,19 +379,77 @@ void KasaharRaporYazici::devam(ormo::db::Connection& c, int Satir) {
     parcalar_.more(c, Satir);
 }
 
-QString KasaharRaporYazici::ilkParca(QVariantMap& Degerler) const {
-    return parcalar_.firstPart(Degerler);
+QString KasaharRaporYazici::ilkParca(QVariantMap& Degerler, const QString& Tablo) const {
+    return parcalar_.firstPart(Degerler, Tablo);
 }
 
-QString KasaharRaporSiralama(int Secim) {
+KasaharRaporSatirlari KasaharRaporOkuma(ormo::db::Connection& c, bool Dovizli) {
+    // The carry-over row holds every value itself; a movement's row its order's and its
+    // amounts, the rest read from the movement and its named rows.
+    const auto deger = [](const char* sutun, const QString& ifade) {
+        return QStringLiteral("CASE WHEN R.Sirano = 0 THEN R.%1 ELSE %2 END AS %1")
+            .arg(QLatin1String(sutun), ifade);
+    };
+    QString kodlar = QStringLiteral("CASE");
+    QString adlar = QStringLiteral("CASE");
+    QString baglantilar;
+    for (const Grup& g : kGruplar) {
+        if (!*g.Tablo || !c.tableExists(QString::fromLatin1(g.Tablo)))
+            continue;
+        const QString turler = turKosulu(g);
+        QString ad = QString::fromLatin1(g.Hesapadi);
+        if (g.Siralama == 6)
+            ad = c.dialect().concat({QStringLiteral("Musteri.Ad"), QStringLiteral("' '"),
+                                     QStringLiteral("Musteri.Soyad")});
+        kodlar +=
+            QStringLiteral(" WHEN %1 THEN %2").arg(turler, kirpik(QString::fromLatin1(g.Kod), 20));
+        if (!ad.isEmpty())
+            adlar += QStringLiteral(" WHEN %1 THEN %2").arg(turler, kirpik(ad, 50));
+        // The join's own condition carries the types, so a key of another table finds nothing.
+        baglantilar += u' ' + QString::fromLatin1(g.Baglanti)
+                                  .replace(QStringLiteral(" ON "), QStringLiteral(" ON ") + turler +
+                                                                       QStringLiteral(" AND "));
+    }
+    kodlar += QStringLiteral(" ELSE '' END");
+    adlar += QStringLiteral(" ELSE '' END");
+    QStringList sutunlar = {QStringLiteral("R.Sirano"),
+                            deger("Kisaadi", kirpik(QStringLiteral("Kasahtip.Kisaadi"), 10)),
+                            QStringLiteral("R.Belgeno"),
+                            QStringLiteral("R.Tarih"),
+                            QStringLiteral("R.Saat"),
+                            deger("Aciklama", QStringLiteral("Kasahar.Aciklama")),
+                            QStringLiteral("R.Giren"),
+                            QStringLiteral("R.Cikan"),
+                            deger("Ozelkod", QStringLiteral("Kasahar.Ozelkod")),
+                            deger("Kod", kodlar),
+                            deger("Hesapadi", adlar)};
+    if (Dovizli)
+        sutunlar << deger("Dovmik", QStringLiteral("Kasahar.Dovmik"))
+                 << deger("Dovkur", QStringLiteral("Kasahar.Dovkur"));
+    sutunlar << deger("Kasakod", QStringLiteral("Kasahar.Kasakod"))
+             << deger("Kasaadi", kirpik(QStringLiteral("Kasa.Kasaadi"), 50));
+    const QString hareketler = QStringLiteral("FROM ") + c.work(QStringLiteral("Kasaharrap")) +
+                               QStringLiteral(" R LEFT JOIN Kasahar ON Kasahar.Sirano = R.Sirano");
+    return {.select = QStringLiteral("SELECT ") + sutunlar.join(QStringLiteral(", ")),
+            .from = hareketler +
+                    QStringLiteral(" LEFT JOIN Kasa ON Kasahar.Kasasira = Kasa.Sirano LEFT JOIN "
+                                   "Kasahtip ON Kasahar.Tur = Kasahtip.Kasahtip") +
+                    baglantilar,
+            // A movement deleted since the report was written is left out.
+            .kosul = QStringLiteral("(R.Sirano = 0 OR Kasahar.Sirano IS NOT NULL)"),
+            .sayilan = hareketler};
+}
+
+QString KasaharRaporSiralama(int Secim, const QString& Tablo) {
+    const QString t = Tablo.isEmpty() ? QString() : Tablo + u'.';
     switch (Secim) {
     case 1:
-        return QStringLiteral("ORDER BY Sirano");
+        return QStringLiteral("ORDER BY ") + t + QStringLiteral("Sirano");
     case 2:
-        return QStringLiteral("ORDER BY Belgeno");
+        return QStringLiteral("ORDER BY ") + t + QStringLiteral("Belgeno");
     case 3:
-        return QStringLiteral("ORDER BY Siralama");
+        return QStringLiteral("ORDER BY ") + t + QStringLiteral("Siralama");
     default:
-        return QStringLiteral("ORDER BY Tarih, Saat");
+        return QStringLiteral("ORDER BY %1Tarih, %1Saat").arg(t);
     }
 }

@@ -10,9 +10,12 @@
 
 // The rows of the cash movement report in the work table Kasaharrap: a carry-over row with the
 // balance before the range (only for one box, when asked), then the movements that pass the
-// filter, each with its counterparty's code and name, in groups (Siralama) by movement type. A
-// box with a balance before the range gets its carry-over row, with the code and name of its
-// card, also when it has no movement inside the range. Without the Musteri table the contract
+// filter, in groups (Siralama) by movement type. A movement's row holds its key and what the
+// orders, the lists of money in and out and the running balance read (document, date, time,
+// amounts, group); the lists read the rest from the movement, its box, its type and its
+// counterparty as they stand then (KasaharRaporOkuma). A box with a balance before the range
+// gets its carry-over row, which holds every value itself, with the code and name of its card,
+// also when it has no movement inside the range. Without the Musteri table the contract
 // payments and instalments carry no counterparty.
 struct KasaharRaporFiltresi {
     int Kasa = 0;       // the box's key; 0 every box
@@ -23,8 +26,25 @@ struct KasaharRaporFiltresi {
 };
 
 // "Order By" of the four orders: 0 "Tarih", 1 "Giriş Numarası", 2 "Belge No", 3 "Fiş Tipine
-// Göre".
-QString KasaharRaporSiralama(int Secim);
+// Göre"; the work table's columns named by Tablo where given (as KasaharRaporOkuma names it).
+QString KasaharRaporSiralama(int Secim, const QString& Tablo = {});
+
+// The report's rows as its lists, print and export show them: the work table, named R, each
+// movement's row joined with its movement and that movement's box, type and counterparty. The
+// columns: Sirano, Kisaadi, Belgeno, Tarih, Saat, Aciklama, Giren, Cikan, Ozelkod, Kod, Hesapadi,
+// the currency's Dovmik and Dovkur where Dovizli, Kasakod, Kasaadi. A movement deleted since the
+// report was written is left out (kosul); one changed keeps what its row holds (its document,
+// date and time, which place it in the order, and its amounts, which put it in a list and in the
+// running balance) and shows the rest as it is now.
+struct KasaharRaporSatirlari {
+    QString select; // "SELECT ..."
+    QString from;   // "FROM ..."
+    QString kosul;  // every row of the report
+    // The FROM of the same rows without the named rows, each found by its key, which leave no
+    // row out and take none in: what the rows are counted over.
+    QString sayilan;
+};
+KasaharRaporSatirlari KasaharRaporOkuma(ormo::db::Connection& Baglanti, bool Dovizli);
 
 // A long report written in parts, in the order it is listed in, so that its window shows the
 // first page from the first part and answers while the rest is written, a part a turn; once
@@ -48,8 +68,8 @@ public:
     bool bitti() const { return parcalar_.done(); }
     // While parts are missing: the condition on the work table's rows that keeps those of the
     // first part and any ordered before them (the carry-over), with its values added to
-    // Degerler; empty once every row is written.
-    QString ilkParca(QVariantMap& Degerler) const;
+    // Degerler, the table named Tablo where given; empty once every row is written.
+    QString ilkParca(QVariantMap& Degerler, const QString& Tablo = {}) const;
 
 private:
     ormo::db::OrderedParts parcalar_;

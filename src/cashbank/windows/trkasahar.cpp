@@ -106,13 +106,6 @@ void TRKasahar::clearFilters() {
     RDevirGosterme->setChecked(true);
 }
 
-QString TRKasahar::secim() const {
-    return QStringLiteral("Sirano, Kisaadi, Belgeno, Tarih, Saat, Aciklama, Giren, Cikan, "
-                          "Ozelkod, Kod, Hesapadi, ") +
-           (DovizliCalisma ? QStringLiteral("Dovmik, Dovkur, ") : QString()) +
-           QStringLiteral("Kasakod, Kasaadi");
-}
-
 std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRKasahar::offThreadBuild() {
     // The filters are read here; the carry-over, summed over every movement of the box before
     // the range, and the first part are written on the build's connection.
@@ -153,22 +146,30 @@ void TRKasahar::resultShown() {
     // The money in and out of the rows listed, each list where the user left it.
     for (QTableView* v : {DbGiren, DbCikan}) {
         const QModelIndex at = v->currentIndex();
-        listInto(*v, satirlar(v == DbGiren ? QStringLiteral("Giren <> 0")
-                                           : QStringLiteral("Cikan <> 0")));
+        listInto(*v, satirlar(v == DbGiren ? QStringLiteral("R.Giren <> 0")
+                                           : QStringLiteral("R.Cikan <> 0")));
         if (at.isValid())
             v->setCurrentIndex(v->model()->index(at.row(), at.column()));
     }
 }
 
 ormo::reporting::ReportWindow::QueryParts TRKasahar::satirlar(const QString& kosul) const {
+    const KasaharRaporSatirlari r = KasaharRaporOkuma(Dm->DBK_Ormodb, DovizliCalisma);
     QueryParts q;
-    q.select = QStringLiteral("SELECT ") + secim();
-    q.from = QStringLiteral("FROM ") + Dm->DBK_Ormodb.work(QStringLiteral("Kasaharrap"));
+    q.select = r.select;
+    q.from = r.from;
+    q.conditions << r.kosul;
     if (!kosul.isEmpty())
         q.conditions << kosul;
     // While the rest is written, the rows of the first part.
-    if (const QString ilk = yazici_->ilkParca(q.parameters); !ilk.isEmpty())
+    if (const QString ilk = yazici_->ilkParca(q.parameters, QStringLiteral("R")); !ilk.isEmpty())
         q.conditions << ilk;
+    // Counted without the named rows: the server took a tenth of a second and more for the
+    // first 20,000 rows of each list.
+    q.countSource =
+        r.sayilan + QStringLiteral(" WHERE ") + q.conditions.join(QStringLiteral(" AND "));
+    // The order's columns are the work table's, which the movements' share names with.
+    q.orderBy = KasaharRaporSiralama(chosenOrderIndex(), QStringLiteral("R"));
     q.key = QStringLiteral("Sirano");
     return q;
 }

@@ -17,8 +17,9 @@ class DateEdit;
 
 // "Kasa Hareketleri Raporu": the cash movements of one box or of every box in a date range,
 // after a carry-over row with the balance before the range when asked, each with its
-// counterparty; the rows are written to the work table Kasaharrap and listed a page at a time
-// as the grids show them, all of them, money in and money out. Layouts of kind 15 print them
+// counterparty; the rows are written to the work table Kasaharrap, by their keys and what their
+// orders and amounts need, and listed a page at a time as the grids show them, each joined with
+// its movement and named rows, all of them, money in and money out. Layouts of kind 15 print them
 // with their running balance. The carry-over and the first part are written off the window's
 // thread; a long report lists its first rows from them and writes the rest off the window's
 // thread too while the window answers.
@@ -61,7 +62,6 @@ protected:
 
 private:
     void kasaSecildi();
-    QString secim() const;
     // The work table's rows under a condition, by the record key.
     QueryParts satirlar(const QString& kosul) const;
     // Shared with the build and the rest written off the window's thread, which may outlive

@@ -357,14 +357,17 @@ void OrderedParts::readLast(Connection& c) {
         lastSequence_ = s.value(static_cast<int>(names.size())).toLongLong();
 }
 
-QString OrderedParts::firstPart(QVariantMap& values) const {
+QString OrderedParts::firstPart(QVariantMap& values, const QString& table) const {
     if (done_ || firstLast_.isEmpty())
         return {};
+    const QString of = table.isEmpty() ? QString() : table + u'.';
     if (!order_.sequence.isEmpty()) {
         values.insert(QStringLiteral("Ilkson"), firstSequence_);
-        return order_.sequence + QStringLiteral(" <= :Ilkson");
+        return of + order_.sequence + QStringLiteral(" <= :Ilkson");
     }
-    const QStringList names = this->names();
+    QStringList names = this->names();
+    for (QString& n : names)
+        n.prepend(of);
     // Before the first part's last row on a column, equal on those before it; or that row.
     const std::vector<OrderTerm> terms = ascending(names);
     const NameValue name = [&values](qsizetype n, const QVariant& value) -> QString {

@@ -136,8 +136,9 @@ public:
     bool done() const { return done_; }
     // While parts are missing: the condition on the work table's rows that keeps those of the
     // first part and any written before them, its values added to `values`; empty once every
-    // row is written.
-    QString firstPart(QVariantMap& values) const;
+    // row is written. Its columns are named by `table` where given (the work table joined with
+    // others that hold columns of the same names).
+    QString firstPart(QVariantMap& values, const QString& table = {}) const;
     // The counter of the last row written (0 before any): the rows of a part are those after
     // the one before it.
     qint64 lastSequence() const { return lastSequence_; }
