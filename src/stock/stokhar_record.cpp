@@ -194,12 +194,15 @@ void StokharTablosuTanimla(ormo::db::Schema& schema) {
         // otherwise read whole for them.
         .index(QStringLiteral("StsiranoCari"),
                {QStringLiteral("Stsirano"), QStringLiteral("Crsirano")})
-        // A warehouse's movements in or out, card by card, with their base quantities: the
-        // warehouse status report, and a stock count's quantities from the index alone. It holds
-        // what the index without the quantity held, which is retired.
-        .index(QStringLiteral("DepoMiktar"),
+        // A warehouse's movements in or out, card by card, with their dates and base
+        // quantities: the warehouse status report over a period (a card's sums, or every card's
+        // in one pass) and a stock count's quantities from the index alone, no movement's row
+        // looked up for its date. It holds what the indexes without the date, and without the
+        // quantity, held, which are retired.
+        .index(QStringLiteral("DepoMiktarTarih"),
                {QStringLiteral("Stdepono"), QStringLiteral("Stislem"), QStringLiteral("Stsirano"),
-                QStringLiteral("Stasilmik")})
+                QStringLiteral("Sttarih"), QStringLiteral("Stasilmik")})
+        .retireIndex(QStringLiteral("DepoMiktar"))
         .retireIndex(QStringLiteral("DepoIslem"))
         // A card's latest incoming or outgoing movement: its last prices and recipe costs, and
         // the last purchase price within a report's dates (a note line report asks it of every

@@ -22,6 +22,7 @@
 #include "stock/windows/trdepodurum.h"
 #include "stock/windows/trserino.h"
 #include "stok_pencere_fixture.h"
+#include "support/db/query_plan.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
 #include "support/gui/report_window_checks.h"
@@ -224,6 +225,39 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportCountsMovementsAndBaseUnitTransfe
     g.Grup = 7;
     DepoRaporuHazirla(db(), g);
     EXPECT_EQ(depoRaporu(), QStringList{"B005 7 0 7"});
+}
+
+TEST_P(SerialsAndWarehouses, ACardsMovementsOverAPeriodAreSummedFromTheWarehousesIndexAlone) {
+    // Each card's sums as the first part reads them, over a period: the dates are checked in
+    // the warehouse's index, no movement's row looked up (a card of a tenth of the movements
+    // had its first page wait on every one of them).
+    QString sql;
+    QVariantMap degerler;
+    db().setStatementWatch([&](const QString& s, const QVariantMap& d) {
+        if (const qsizetype ekle = s.indexOf(QStringLiteral("INSERT INTO "));
+            sql.isEmpty() && ekle >= 0 && s.contains(QStringLiteral("Deporapor"))) {
+            sql = s.mid(ekle);
+            degerler = d;
+        }
+    });
+    DepoRaporuFiltresi f;
+    f.Depo = 1;
+    f.Bastar = QDate(2026, 3, 2);
+    f.Bittar = QDate(2026, 3, 4);
+    DepoRaporuYazici y;
+    y.basla(db(), f, DepoRaporuSirasi::Kod, 2);
+    db().setStatementWatch({});
+    ASSERT_FALSE(sql.isEmpty());
+    const QStringList adimlar = tableSteps(db(), sql, degerler, QStringLiteral("Stokhar"));
+    ASSERT_FALSE(adimlar.isEmpty());
+    for (const QString& adim : adimlar)
+        EXPECT_TRUE(readsIndexAlone(adim, QStringLiteral("Stokhar_DepoMiktarTarih")))
+            << adim.toStdString();
+    // And what they sum: the change over the period.
+    while (!y.bitti())
+        y.devam(db(), 0);
+    EXPECT_EQ(depoRaporu(), (QStringList{"A001 0 4 -4", "A002 24 0 24", "A003 5 0 5", "A004 0 0 0",
+                                         "B005 0 0 0"}));
 }
 
 TEST_P(SerialsAndWarehouses, TheWarehouseReportInPartsWritesTheWholeReportsRowsInItsOrder) {

@@ -187,7 +187,7 @@ TEST_P(SayimTest, TheRefillReadsAWarehousesMovementsFromTheirIndexAlone) {
     ASSERT_FALSE(sql.isEmpty());
     const QStringList adimlar = tableSteps(db(), sql, degerler, QStringLiteral("Stokhar"));
     ASSERT_EQ(adimlar.size(), 1) << adimlar.join(u'\n').toStdString();
-    EXPECT_TRUE(readsIndexAlone(adimlar.first(), QStringLiteral("Stokhar_DepoMiktar")))
+    EXPECT_TRUE(readsIndexAlone(adimlar.first(), QStringLiteral("Stokhar_DepoMiktarTarih")))
         << adimlar.first().toStdString();
 }
 
