@@ -110,17 +110,16 @@ void KasaharTablosuTanimla(ormo::db::Schema& schema) {
         // sorts by the key, the cash reports read one box's period by the first; a pair is
         // found by its link and its shared key, a box's movements also by its code; every
         // box's day by day by the date, and the cash report of every box in its date order.
-        .index(QStringLiteral("KasaTarih"), {QStringLiteral("Kasasira"), QStringLiteral("Tarih"),
-                                             QStringLiteral("Saat"), QStringLiteral("Sirano")})
-        .index(QStringLiteral("KasaBelge"),
-               {QStringLiteral("Kasasira"), QStringLiteral("Belgeno"), QStringLiteral("Sirano")})
-        // The cash report of one box in its date order writes its rows from this index alone:
-        // what the report keeps of each movement (its type, document and amounts) after the
-        // order's columns.
-        .index(QStringLiteral("KasaTarihRapor"),
+        // After the order's columns the date index holds what the cash report keeps of each
+        // movement (its type, document and amounts): one box's report in its date order writes
+        // its rows from the index alone.
+        .index(QStringLiteral("KasaTarih"),
                {QStringLiteral("Kasasira"), QStringLiteral("Tarih"), QStringLiteral("Saat"),
                 QStringLiteral("Sirano"), QStringLiteral("Tur"), QStringLiteral("Belgeno"),
                 QStringLiteral("Giren"), QStringLiteral("Cikan")})
+        .retireIndex(QStringLiteral("KasaTarihRapor"))
+        .index(QStringLiteral("KasaBelge"),
+               {QStringLiteral("Kasasira"), QStringLiteral("Belgeno"), QStringLiteral("Sirano")})
         // The date after the key: the cash report of one box in its key order keeps to a
         // range of days without reading the movements outside it.
         .index(QStringLiteral("KasaAnahtar"),

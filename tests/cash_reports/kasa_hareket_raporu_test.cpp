@@ -372,7 +372,7 @@ TEST_P(CashReport, TheRestAtOnceOfOneBoxReadsItsMovementsInTheirKeysOrOverTheRep
         int secim;
         const char* dizin; // every read of the rest names it
         bool yalniz;       // read alone, no movement looked up
-    } cases[] = {{0, "Kasahar_KasaTarihRapor", true}, {2, "Kasahar_KasaAnahtar", false}};
+    } cases[] = {{0, "Kasahar_KasaTarih", true}, {2, "Kasahar_KasaAnahtar", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.secim);
         KasaharRaporYazici y;

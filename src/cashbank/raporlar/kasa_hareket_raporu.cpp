@@ -231,7 +231,7 @@ HareketSecimi hareketSecimi() {
 const QString kAnahtarDizini = QStringLiteral("Kasahar_KasaAnahtar");
 // The index of one box's movements in date order that holds every value a row of the report
 // takes from them.
-const QString kRaporDizini = QStringLiteral("Kasahar_KasaTarihRapor");
+const QString kRaporDizini = QStringLiteral("Kasahar_KasaTarih");
 
 struct Siralama {
     QStringList terimler;
