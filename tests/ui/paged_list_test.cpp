@@ -1030,21 +1030,25 @@ TEST_P(PagedListTest, AReportLedByAJoinedColumnOverAPeriodIsReadInRangesOfItsCar
 // A long report of movements led by their card's code over a left join: the code's NULLs, read
 // first, are those of the cards without a code and the movements of no card (naming a deleted
 // one). Where no movement is of no card, the NULLs are sought over the cards' index of the code
-// alone. With and without such movements and cards, the rows are exactly the
-// one walk's, in its order.
+// alone. With and without such movements and cards, wherever their cards' keys lie among the
+// others (the search for them is made in parts of those keys), the rows are exactly the one
+// walk's, in its order.
 TEST_P(PagedListTest, AReportLedByALeftJoinedColumnReadsTheRowsOfNoJoinedRowFirst) {
     const struct {
         const char* Durum;
         bool Kartsiz; // movements of no card
         bool Kodsuz;  // a card without a code
         const char* Katilim;
+        int Silinen; // a card deleted, its movements left (0: none)
     } durumlar[] = {
-        {"movements of no card", true, false, ""},
-        {"every movement of a card", false, false, ""},
-        {"every movement of a card, a card without a code", false, true, ""},
-        {"movements of no card, a card without a code", true, true, ""},
+        {"movements of no card", true, false, "", 0},
+        {"every movement of a card", false, false, "", 0},
+        {"every movement of a card, a card without a code", false, true, "", 0},
+        {"movements of no card, a card without a code", true, true, "", 0},
         // The cards of the lower codes are none to the join.
-        {"a join on a code as well", false, false, " AND Kart.Kod >= 'K100'"},
+        {"a join on a code as well", false, false, " AND Kart.Kod >= 'K100'", 0},
+        {"the movements of one card among the middle keys of no card", false, false, "", 150},
+        {"the movements of the card of the greatest key of no card", false, true, "", 300},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.Durum);
@@ -1059,6 +1063,8 @@ TEST_P(PagedListTest, AReportLedByALeftJoinedColumnReadsTheRowsOfNoJoinedRowFirs
                                                   i * 37 % 300, 3, 10, QLatin1Char('0')));
             },
             [&](int i) { return d.Kartsiz ? i % 311 : 1 + i % 300; });
+        if (d.Silinen > 0)
+            c_->exec(QStringLiteral("DELETE FROM Kart WHERE Sirano = %1").arg(d.Silinen));
         const QString secim = QStringLiteral("SELECT Hareket.*, Kart.Kod FROM Hareket LEFT JOIN "
                                              "Kart ON Kart.Sirano = Hareket.Kart") +
                               QString::fromLatin1(d.Katilim);

@@ -975,7 +975,7 @@ std::optional<ListQuery::Leading> ListQuery::leading() const {
     if (!m.hasMatch())
         return std::nullopt;
     const QString table = m.captured(1).isEmpty() ? mainTable_ : m.captured(1);
-    Leading out{{t.expression, t.descending}, {}, {}, {}, mainTable_, {}, {}};
+    Leading out{{t.expression, t.descending}, {}, {}, {}, mainTable_, {}, {}, {}, {}};
     if (table.compare(mainTable_, Qt::CaseInsensitive) == 0)
         out.table = firstTable_ == mainTable_ ? firstTable_ : firstTable_ + u' ' + mainTable_;
     for (const Join& j : joins_)
@@ -983,8 +983,12 @@ std::optional<ListQuery::Leading> ListQuery::leading() const {
             out.table = j.source;
             out.joined = j.table;
             out.rowWithoutJoined = rowWithoutJoined(j);
-            if (!out.rowWithoutJoined.isEmpty())
+            if (!out.rowWithoutJoined.isEmpty()) {
+                out.joiningColumn =
+                    QStringLiteral("Gmo.") + plainColumn().match(j.column).captured(2);
+                out.joiningFrom = firstTable_ + QStringLiteral(" Gmo");
                 out.joinedRowFound = j.key + QStringLiteral(" IS NOT NULL");
+            }
         }
     if (out.table.isEmpty())
         return std::nullopt;
@@ -1025,8 +1029,7 @@ QString ListQuery::rowWithoutJoined(const Join& join) const {
     const QString sought = QStringLiteral("Gmk.") + key.captured(2);
     return QStringLiteral("SELECT 1 FROM ") + firstTable_ + QStringLiteral(" Gmo LEFT JOIN ") +
            joined + QStringLiteral(" Gmk ON ") + sought + QStringLiteral(" = Gmo.") +
-           column.captured(2) + QStringLiteral(" WHERE ") + sought +
-           QStringLiteral(" IS NULL LIMIT 1");
+           column.captured(2) + QStringLiteral(" WHERE ") + sought + QStringLiteral(" IS NULL");
 }
 
 QString ListQuery::wholeWhereSql(const QString& condition) const {

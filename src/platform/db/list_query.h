@@ -159,12 +159,16 @@ public:
         QString joined;
         // The name the list's first table has in the select.
         QString first;
-        // Of a term of a table left-joined to the first one: a query of a row of the first
-        // table that finds no joined row (its joining column NULL, or naming a key the table
-        // does not hold), over the indexes of the joining columns alone, and the condition that
-        // a row finds its joined row. Where the query finds none, the term's NULLs are those of
-        // the rows meeting the condition alone, sought over the term's index. Empty otherwise.
+        // Of a term of a table left-joined to the first one: a select of the rows of the first
+        // table that find no joined row (their joining column NULL, or naming a key the table
+        // does not hold), over the indexes of the joining columns alone, which a condition on
+        // the joining column as the select names it (leading an index of the first table, over
+        // `joiningFrom`) may narrow with an AND; and the condition that a row finds its joined
+        // row. Where the select finds none, the term's NULLs are those of the rows meeting the
+        // condition alone, sought over the term's index. Empty otherwise.
         QString rowWithoutJoined;
+        QString joiningColumn;
+        QString joiningFrom;
         QString joinedRowFound;
     };
     std::optional<Leading> leading() const;

@@ -49,11 +49,10 @@ constexpr auto kIdle = std::chrono::seconds(10);
 // is found wherever they lie among the table's values; a list in fewer is read in one walk.
 constexpr int kPlansJudged = 64;
 
-// A range of the term, and what is read instead where the query `unless` finds no row in the
-// moment of the read.
+// A range of the term, and what is read instead where no row of the first table lacks its joined
+// row in the moment of the read (RangedRead::State::searches).
 struct Range : TermSpan {
     QString instead;
-    QString unless;
 };
 
 // The ranges of the first term, in the order: NULLs, those before the first boundary, then
@@ -67,18 +66,42 @@ std::vector<Range> rangesOf(Connection& c, const ListQuery::Leading& leading) {
     std::vector<Range> ranges;
     for (TermSpan& span :
          rangesBetween(leading.term.expression, termBoundaries(c, leading, kMostRanges), bound))
-        ranges.push_back({std::move(span), {}, {}});
+        ranges.push_back({std::move(span), {}});
     // Of a left join, the NULLs are the first table's rows without a joined row as well, which
     // the engine finds by reading every row of that table (seconds at a million, on the range
     // the caller reads first): where the moment holds none, those of the joined rows alone.
-    if (!ranges.empty() && !leading.joinedRowFound.isEmpty()) {
+    if (!ranges.empty() && !leading.joinedRowFound.isEmpty())
         ranges.front().instead = leading.joinedRowFound + QStringLiteral(" AND ") +
                                  bound(leading.term.expression + QStringLiteral(" IS NULL"));
-        ranges.front().unless = leading.rowWithoutJoined;
-    }
     if (leading.term.descending)
         std::reverse(ranges.begin(), ranges.end());
     return ranges;
+}
+
+// The search for a row of the first table without its joined row, in parts that the readers
+// run at once: a search of a million rows' joined rows takes the server over a second, on the
+// range the caller reads first. Parts of the joining column's values evenly between its least
+// and greatest where they are numbers (its NULLs one of them), else the one search. None where
+// the term is no left-joined table's.
+std::vector<TermSpan> searchesForRowsWithoutJoined(Connection& c, const ListQuery::Leading& leading,
+                                                   int parts) {
+    if (leading.rowWithoutJoined.isEmpty())
+        return {};
+    ListQuery::Leading joining{};
+    joining.term = {leading.joiningColumn, false};
+    joining.table = leading.joiningFrom;
+    const auto [least, greatest] = termEnds(c, joining);
+    std::vector<TermSpan> searches =
+        rangesBetween(leading.joiningColumn, evenBounds(least, greatest, parts),
+                      [](const QString& t) { return t; });
+    if (searches.empty())
+        searches.push_back({});
+    for (TermSpan& search : searches)
+        search.condition =
+            leading.rowWithoutJoined +
+            (search.condition.isEmpty() ? QString() : QStringLiteral(" AND ") + search.condition) +
+            QStringLiteral(" LIMIT 1");
+    return searches;
 }
 
 // Whether a range is read from its own rows alone. A range of a joined table's term is read
@@ -152,6 +175,13 @@ struct RangedRead::State {
     QString workTarget;
     ListQuery::Copier copier;
     std::vector<Range> ranges;
+    // The search for a row without its joined row, in parts (searchesForRowsWithoutJoined):
+    // each reader takes the next part before its first range, and the range that reads something
+    // `instead` where none is found waits for every part.
+    std::vector<TermSpan> searches;
+    size_t searchesHanded = 0;
+    size_t searchesDone = 0;
+    bool rowWithoutJoined = false;
 
     std::mutex m;
     std::condition_variable changed;
@@ -249,6 +279,10 @@ struct RangedRead::State {
     // Runs `work` on a connection of its own that reads the moment once the coordinator has it
     // (go); a failure stops the readers.
     template <class Work> void inTheMoment(const QString& role, Work work);
+    // The next of `parts` handed out one to each reader that asks, `given` of them so far; none
+    // once every one is, or the readers are to stop.
+    std::optional<size_t> nextOf(size_t& given, size_t parts);
+    void searchForRowsWithoutJoined(Connection& c);
     void readRanges(Connection& c);
     void countRows(Connection& c);
 };
@@ -299,24 +333,46 @@ void RangedRead::State::countRows(Connection& c) {
     changed.notify_all();
 }
 
+std::optional<size_t> RangedRead::State::nextOf(size_t& given, size_t parts) {
+    std::lock_guard l(m);
+    if (stop || given >= parts)
+        return std::nullopt;
+    return given++;
+}
+
+void RangedRead::State::searchForRowsWithoutJoined(Connection& c) {
+    while (const std::optional<size_t> i = nextOf(searchesHanded, searches.size())) {
+        const TermSpan& search = searches[*i];
+        QVariantMap values;
+        for (qsizetype v = 0; v < search.values.size(); ++v)
+            values.insert(QStringLiteral("Gm%1").arg(v + 1), search.values[v]);
+        const bool found = !c.scalar(search.condition, values).isNull();
+        std::lock_guard l(m);
+        rowWithoutJoined = rowWithoutJoined || found;
+        ++searchesDone;
+        changed.notify_all();
+    }
+}
+
 void RangedRead::State::readRanges(Connection& c) {
     if (!reached(opened, released))
         return;
+    searchForRowsWithoutJoined(c);
     const std::unique_ptr<ListQuery> list = copier(c);
     // The next range to a reader as soon as it is free: a reader that waits for the caller
     // to reach its range waits with a few batches read, under kHeldValues between them all, so
     // that a short range (a card's few movements) never leaves a reader idle while others are
     // read.
-    for (;;) {
-        size_t r = 0;
-        {
-            std::lock_guard l(m);
-            if (stop || handed >= ranges.size())
-                return;
-            r = handed++;
-        }
+    while (const std::optional<size_t> next = nextOf(handed, ranges.size())) {
+        const size_t r = *next;
         const Range& range = ranges[r];
-        const bool instead = !range.instead.isEmpty() && c.scalar(range.unless).isNull();
+        bool instead = false;
+        if (!range.instead.isEmpty()) {
+            std::unique_lock l(m);
+            if (!waitFor(l, [&] { return searchesDone == searches.size(); }))
+                return;
+            instead = !rowWithoutJoined;
+        }
         Query q(c);
         q.setReadStraightThrough(true);
         list->openWholeWhere(q, instead ? range.instead : range.condition, range.values);
@@ -362,6 +418,7 @@ std::unique_ptr<RangedRead> RangedRead::start(const ListQuery& list) {
         s->ranges = rangesOf(connection, *leading);
         if (s->ranges.size() < 2 || !rangeSeeksItsTerm(list, *leading, s->ranges))
             return nullptr;
+        s->searches = searchesForRowsWithoutJoined(connection, *leading, readers);
     } catch (const DbError&) {
         return nullptr; // an engine without the numbering, or a term it cannot order alone
     }

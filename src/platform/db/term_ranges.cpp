@@ -84,6 +84,18 @@ QVariantList boundariesOfOneWalk(Connection& c, const ListQuery::Leading& leadin
 
 } // namespace
 
+QVariantList evenBounds(const QVariant& least, const QVariant& greatest, int parts) {
+    QVariantList bounds;
+    // Only numbers: a text or a blob orders after every number, and would be the greatest.
+    if (!aNumber(least) || !aNumber(greatest))
+        return bounds;
+    const double low = least.toDouble();
+    const double width = (greatest.toDouble() - low) / parts;
+    for (int i = 1; width > 0 && i < parts; ++i)
+        bounds << low + width * i;
+    return bounds;
+}
+
 QVariantList termBoundaries(Connection& c, const ListQuery::Leading& leading, int most) {
     const QString& e = leading.term.expression;
     const QString from = QStringLiteral(" FROM ") + leading.table;
@@ -98,15 +110,8 @@ QVariantList termBoundaries(Connection& c, const ListQuery::Leading& leading, in
     QVariantList bounds;
     if (least.isNull() || rows < 2)
         return bounds;
-    if (aNumber(least) && aNumber(greatest)) {
-        // Only numbers: a text or a blob orders after every number, and would be the greatest.
-        const int ranges = static_cast<int>(std::min<qint64>(most, rows));
-        const double low = least.toDouble();
-        const double width = (greatest.toDouble() - low) / ranges;
-        for (int i = 1; width > 0 && i < ranges; ++i)
-            bounds << low + width * i;
-        return bounds;
-    }
+    if (aNumber(least) && aNumber(greatest))
+        return evenBounds(least, greatest, static_cast<int>(std::min<qint64>(most, rows)));
     if (!c.dialect().everyNthValue(e, leading.table, 1, 1).isEmpty())
         return boundariesOfOneWalk(c, leading, rows < enough ? rows : -1, most, from);
     if (rows >= enough)

@@ -27,6 +27,10 @@ bool aNumber(const QVariant& v);
 // term's index (two probes); NULL both where the table holds no value of it.
 std::pair<QVariant, QVariant> termEnds(Connection& c, const ListQuery::Leading& leading);
 
+// The bounds that cut the span from `least` to `greatest` into `parts` ranges of one width, where
+// both are numbers and differ (else none).
+QVariantList evenBounds(const QVariant& least, const QVariant& greatest, int parts);
+
 // The boundaries of the term's values that cut its table's rows into `most` ranges or fewer of
 // about as many rows each, ascending in the term's order, from its table alone over the index of
 // the order. Numbers (dates among them) are cut evenly between the least and the greatest, two
