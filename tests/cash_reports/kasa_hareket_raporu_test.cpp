@@ -230,6 +230,9 @@ TEST_P(CashReport, PartsWriteTheReportInItsOrderThenTheWholeReport) {
     db().exec(QStringLiteral("UPDATE Kasahar SET Saat = NULL WHERE Sirano IN (5, 16)"));
     db().exec(QStringLiteral("UPDATE Kasahar SET Belgeno = NULL WHERE Sirano IN (7, 8, 20)"));
     db().exec(QStringLiteral("UPDATE Kasahar SET Tarih = Tarih + 0.5 WHERE Sirano = 11"));
+    // After the period: a part after the last date no longer names the first day, the last
+    // still bounds it.
+    hareket(1, kBit.addDays(2), 5, -40);
     const auto sirali = [this](const QString& kosul, int secim) {
         ormo::db::Query q(db(), QStringLiteral("SELECT Sirano FROM ") +
                                     db().work(QStringLiteral("Kasaharrap")) + kosul + u' ' +

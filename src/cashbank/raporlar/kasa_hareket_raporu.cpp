@@ -302,14 +302,20 @@ void KasaharRaporYazici::basla(ormo::db::Connection& c, const KasaharRaporFiltre
     for (const QString& k : kosullar(f, p))
         kosul += QStringLiteral(" AND ") + k;
     // The same without the range of dates, for the parts of the date order that go on equal on
-    // the date of the last row written, which lies inside the range.
+    // the date of the last row written, which lies inside the range; and without its first day,
+    // for those after that date (the part's own bound lies past it).
     QString kasaKosulu;
+    QString bassizKosul;
     {
         KasaharRaporFiltresi kasa;
         kasa.Kasa = f.Kasa;
-        QVariantMap kasaDegerleri;
-        for (const QString& k : kosullar(kasa, kasaDegerleri))
+        KasaharRaporFiltresi bassiz = f;
+        bassiz.Bastar = {};
+        QVariantMap ayni; // the same values, p holds them
+        for (const QString& k : kosullar(kasa, ayni))
             kasaKosulu += QStringLiteral(" AND ") + k;
+        for (const QString& k : kosullar(bassiz, ayni))
+            bassizKosul += QStringLiteral(" AND ") + k;
     }
     const QString hedef = c.work(QStringLiteral("Kasaharrap"));
     const HareketSecimi secim = hareketSecimi();
@@ -346,6 +352,7 @@ void KasaharRaporYazici::basla(ormo::db::Connection& c, const KasaharRaporFiltre
         // The rest at once of one box, in an order other than the key's whose index holds not
         // every value of a row: over the index of box, key and date, in the order the movements
         // are kept, the date checked inside the index.
+        const bool tarihSirasi = s.terimler.value(0) == QStringLiteral("Tarih");
         const bool anahtarDisi = f.Kasa != 0 && s.terimler.value(0) != QStringLiteral("Sirano") &&
                                  s.dizin != kRaporDizini;
         kaynaklar.push_back(
@@ -353,9 +360,10 @@ void KasaharRaporYazici::basla(ormo::db::Connection& c, const KasaharRaporFiltre
              .values = p,
              .terms = terimler,
              .whole = secim.uzerinden(d, {}) + kosul,
-             .withinFirst = s.terimler.value(0) == QStringLiteral("Tarih")
-                                ? secim.uzerinden(d, s.dizin) + kasaKosulu
-                                : QString(),
+             .withinFirst = tarihSirasi ? secim.uzerinden(d, s.dizin) + kasaKosulu : QString(),
+             .afterFirst = tarihSirasi && f.Bastar.isValid()
+                               ? secim.uzerinden(d, s.dizin) + bassizKosul
+                               : QString(),
              .rest = anahtarDisi ? secim.uzerinden(d, kAnahtarDizini) + kosul : QString()});
         sira.columns = s.terimler;
         // A movement without a date is out of a range, without a key none.
