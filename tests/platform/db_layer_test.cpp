@@ -127,6 +127,46 @@ TEST_P(DbLayer, ManyRowsAreInsertedInFewStatementsWithTheirValuesAsGiven) {
     }
 }
 
+// Each kind of value a row may hold is written as a query binds it: read back, the row
+// written by insertRows equals the one a bound insert wrote; a refused row raises the engine's
+// error.
+TEST_P(DbLayer, RowsInsertedTogetherHoldTheirValuesAsABoundInsertWritesThem) {
+    const QStringList sutunlar{QStringLiteral("Adi"),    QStringLiteral("Adet"),
+                               QStringLiteral("Tutar"),  QStringLiteral("Tarih"),
+                               QStringLiteral("Notlar"), QStringLiteral("Aktif")};
+    const std::vector<QVariantList> satirlar{
+        {QStringLiteral("Çiğdem"), 7, 2.5, QDate(2024, 3, 5), QStringLiteral("İş ışık"), true},
+        {QString(), qint64(1) << 30, -0.125, QDateTime(QDate(2023, 1, 2), QTime(6, 0)),
+         QStringLiteral(""), false},
+        {QStringLiteral("x"), QVariant(QMetaType::fromType<int>()), QVariant(), QVariant(),
+         QByteArray("abc"), 1u},
+    };
+    const auto satir = [&](int sirano) {
+        Query q(*c_, QStringLiteral("SELECT Adi, Adet, Tutar, Tarih, Notlar, Aktif FROM Ornek "
+                                    "WHERE Sirano = :S"));
+        q.bind(QStringLiteral("S"), sirano);
+        q.open();
+        QStringList s;
+        for (int i = 0; i < 6; ++i)
+            s << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+        return s.join(u'|');
+    };
+    insertRows(*c_, QStringLiteral("Ornek"), sutunlar, satirlar);
+    for (size_t i = 0; i < satirlar.size(); ++i) {
+        Query q(*c_, QStringLiteral("INSERT INTO Ornek (Adi, Adet, Tutar, Tarih, Notlar, Aktif) "
+                                    "VALUES (:A, :B, :C, :D, :E, :F)"));
+        for (qsizetype c = 0; c < 6; ++c)
+            q.bind(QStringLiteral(":%1").arg(QChar(u'A' + static_cast<char16_t>(c))),
+                   satirlar[i].at(c));
+        q.execSql();
+        const int n = static_cast<int>(satirlar.size());
+        EXPECT_EQ(satir(static_cast<int>(i) + 1), satir(static_cast<int>(i) + 1 + n)) << i;
+    }
+    // A key taken already.
+    EXPECT_THROW(insertRows(*c_, QStringLiteral("Ornek"), {QStringLiteral("Sirano")}, {{2}, {1}}),
+                 DbError);
+}
+
 TEST_P(DbLayer, TransactionRollsBackOnErrorAndNestedGuardsJoinTheOuter) {
     try {
         Transaction t(*c_);

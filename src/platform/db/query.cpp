@@ -335,6 +335,26 @@ void Query::execSql() {
     run(false);
 }
 
+void Query::execEachRow(const QStringList& names, const std::vector<QVariantList>& rows) {
+    close();
+    prepareIfNeeded();
+    sqlite3_stmt* statement = sqliteStatementOf(*query_);
+    if (!statement)
+        throw DbError(QStringLiteral("Satırlar yalnız SQLite'ta tek tek yazılır"), sql_);
+    std::vector<int> places;
+    for (const QString& name : names)
+        places.push_back(sqliteParameterIndex(statement, paramName(name)));
+    if (const Connection::StatementWatch& watch = connection_->statementWatch())
+        watch(sql_, {});
+    QSqlError error;
+    for (const QVariantList& row : rows)
+        if (!sqliteWriteRow(statement, places, row, &error)) {
+            ormo::ui::endLockWait();
+            fail(error, false);
+        }
+    ormo::ui::endLockWait();
+}
+
 int Query::rowsAffected() const {
     return query_ ? query_->numRowsAffected() : 0;
 }

@@ -35,11 +35,23 @@ QVariant insertRow(Connection& connection, const QString& table, const RowValues
 
 void insertRows(Connection& connection, const QString& table, const QStringList& columns,
                 const std::vector<QVariantList>& rows, bool intoEmptyTable) {
-    if (columns.isEmpty())
+    if (columns.isEmpty() || rows.empty())
         return;
-    // Well below the placeholders either engine allows in one statement.
-    constexpr size_t kPlaceholders = 2000;
     const size_t width = static_cast<size_t>(columns.size());
+    if (connection.dialect().isSqlite()) {
+        // The engine in the program's own process: a row a statement, prepared once, is the
+        // fastest.
+        QStringList marks;
+        for (size_t c = 0; c < width; ++c)
+            marks << param(c);
+        const QString insert =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        Query(connection, insert).execEachRow(marks, rows);
+        return;
+    }
+    // Well below the placeholders the server allows in one statement.
+    constexpr size_t kPlaceholders = 2000;
     const size_t perStatement = std::max<size_t>(1, kPlaceholders / width);
     for (size_t first = 0; first < rows.size(); first += perStatement) {
         const size_t count = std::min(perStatement, rows.size() - first);

@@ -19,10 +19,11 @@ using RowValues = std::vector<std::pair<QString, QVariant>>;
 
 // Returns the key the engine gave the new row (its counter column), invalid when it gave none.
 QVariant insertRow(Connection& connection, const QString& table, const RowValues& values);
-// Rows of values in the order of columns, each row as long as columns, written with the fewest
-// statements the engines take (a round trip to a server costs more than a row); the keys the
-// engine gives are not read back. IntoEmptyTable: the table is empty (a seat's work table emptied
-// at once before) and each statement goes as the dialect fills an empty table.
+// Rows of values in the order of columns, each row as long as columns: to a server with the
+// fewest statements it takes (a round trip costs more than a row), to SQLite by one insert of a
+// row prepared once (Query::execEachRow); the keys the engine gives are not read back.
+// IntoEmptyTable: the table is empty (a seat's work table emptied at once before) and each
+// statement goes as the dialect fills an empty table.
 void insertRows(Connection& connection, const QString& table, const QStringList& columns,
                 const std::vector<QVariantList>& rows, bool intoEmptyTable = false);
 // 0 for an empty value or one that does not read as a whole number.

@@ -1,6 +1,7 @@
 #include "platform/db/sqlite_rows.h"
 
 #include "platform/db/row_block.h"
+#include "platform/db/serial_date.h"
 
 #include <QAnyStringView>
 #include <QByteArray>
@@ -86,6 +87,66 @@ void endOfRows(sqlite3_stmt* statement, int step, QSqlError* error) {
 }
 
 } // namespace
+
+int sqliteParameterIndex(sqlite3_stmt* statement, const QString& name) {
+    return sqlite3_bind_parameter_index(statement, name.toUtf8().constData());
+}
+
+bool sqliteWriteRow(sqlite3_stmt* statement, const std::vector<int>& places,
+                    const QVariantList& values, QSqlError* error) {
+    int rc = SQLITE_OK;
+    for (size_t i = 0; i < places.size() && rc == SQLITE_OK; ++i) {
+        const QVariant& v = values.at(static_cast<qsizetype>(i));
+        const int at = places[i];
+        // A null text or blob is NULL, as the driver binds it.
+        if (v.isNull() ||
+            (v.typeId() == QMetaType::QString &&
+             static_cast<const QString*>(v.constData())->isNull()) ||
+            (v.typeId() == QMetaType::QByteArray &&
+             static_cast<const QByteArray*>(v.constData())->isNull())) {
+            rc = sqlite3_bind_null(statement, at);
+            continue;
+        }
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            rc = sqlite3_bind_int64(statement, at, v.toLongLong());
+            break;
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(statement, at, v.toDouble());
+            break;
+        case QMetaType::QDate:
+            rc = sqlite3_bind_double(statement, at, toSerial(v.toDate()));
+            break;
+        case QMetaType::QDateTime:
+            rc = sqlite3_bind_double(statement, at, toSerial(v.toDateTime()));
+            break;
+        case QMetaType::QByteArray: {
+            const auto* b = static_cast<const QByteArray*>(v.constData());
+            rc = sqlite3_bind_blob64(statement, at, b->constData(),
+                                     static_cast<sqlite3_uint64>(b->size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QString text = v.toString();
+            rc = sqlite3_bind_text16(statement, at, text.utf16(), static_cast<int>(text.size() * 2),
+                                     SQLITE_TRANSIENT);
+        }
+        }
+    }
+    const int step = rc == SQLITE_OK ? sqlite3_step(statement) : rc;
+    const int reset = sqlite3_reset(statement);
+    if (step == SQLITE_DONE)
+        return true;
+    *error =
+        QSqlError(QStringLiteral("Unable to execute statement"),
+                  QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))),
+                  QSqlError::StatementError, QString::number(reset != SQLITE_OK ? reset : step));
+    return false;
+}
 
 bool sqliteNextRow(sqlite3_stmt* statement, QVariantList* row, QSqlError* error) {
     const int step = sqlite3_step(statement);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QVariant>
+#include <vector>
 
 class QSqlError;
 class QSqlQuery;
@@ -28,5 +29,15 @@ QVariantList sqliteRowValues(sqlite3_stmt* statement, const QVariantList* previo
 bool sqliteNextRow(sqlite3_stmt* statement, QVariantList* row, QSqlError* error);
 // The same, the row's values added to `block` (each as sqliteRowValues gives it).
 bool sqliteNextRow(sqlite3_stmt* statement, RowBlock* block, QSqlError* error);
+
+// The number of the statement's place named `name` (":Name"), 0 where it has none.
+int sqliteParameterIndex(sqlite3_stmt* statement, const QString& name);
+// Binds values[i] to the statement's place places[i] (numbered from 1), steps the statement once
+// and resets it: one row written. A whole number, a real, a text, a blob and NULL are bound as
+// such, a date or a time as its serial number, anything else as its text, as the query layer
+// binds them. False where the engine refuses it, with its error in *error as the driver would
+// give it.
+bool sqliteWriteRow(sqlite3_stmt* statement, const std::vector<int>& places,
+                    const QVariantList& values, QSqlError* error);
 
 } // namespace ormo::db
