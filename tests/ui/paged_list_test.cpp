@@ -734,6 +734,10 @@ TEST_P(PagedListTest, GivesAReportItsRowsASliceAtATime) {
             ASSERT_EQ(d.value(r, QStringLiteral("Sirano")).toInt(), anahtarlar[r].toInt()) << r;
         if (c_->dialect().openReadHoldsItsConnectionsMoment()) {
             EXPECT_EQ(okunan.size(), 1) << okunan.join(u'\n').toStdString();
+        } else if (!gruplu(sira)) {
+            // Slice by slice, each read on from the one before: no rows skipped again.
+            static const QRegularExpression atlar(QStringLiteral("OFFSET\\s+[1-9]"));
+            EXPECT_TRUE(okunan.filter(atlar).isEmpty()) << okunan.join(u'\n').toStdString();
         }
         okunan.clear();
         for (const int r : {0, n / 3, n - 1}) // let go on the way down, or held

@@ -1094,6 +1094,8 @@ std::vector<ListQuery::Part> ListQuery::sliceParts(int first, int limit, int tot
         if (anchor_.place >= 0 && !apart &&
             (!anchor_.counted || anchorCost(first, limit) < std::min(offset + limit, kAnchorReach)))
             return fromAnchor(first, limit);
+        if (parts = fromEdge(first, limit, offset, total); !parts.empty())
+            return parts;
         if (offset >= seekFrom_ && seeksFarRows()) {
             parts = fromSeek(offset, limit, reversed);
             if (!parts.empty())
@@ -1697,23 +1699,104 @@ std::vector<ListQuery::Part> ListQuery::fromAnchor(int first, int limit) const {
     const int a = anchor_.place;
     const int end = first + limit;
     std::vector<Part> parts;
-    const auto run = [&](const std::vector<Range>& ranges, bool reversed, int skip, int take) {
-        for (const Range& r : ranges)
-            parts.push_back({QStringLiteral("SELECT ") + columns_ + u' ' + fromOverRange() +
-                                 where(r.condition) + orderWithin(r, reversed) +
-                                 QStringLiteral(" LIMIT %1").arg(skip + take),
-                             r.values, reversed, reversed ? 0 : 1, skip, take});
-    };
     if (first < a) {
         std::vector<Range> before = rangesBefore(anchor_.found);
         std::reverse(before.begin(), before.end());
         const int last = std::min(end, a);
-        run(before, true, a - last, last - first);
+        rangeRun(parts, before, true, 0, a - last, last - first);
     }
     if (end > a) {
         std::vector<Range> after = rangesAfter(anchor_.found, {}, {});
         after.insert(after.begin(), equalTo(anchor_.found));
-        run(after, false, std::max(first - a, 0), end - std::max(first, a));
+        rangeRun(parts, after, false, 1, std::max(first - a, 0), end - std::max(first, a));
+    }
+    return parts;
+}
+
+void ListQuery::rangeRun(std::vector<Part>& parts, const std::vector<Range>& ranges, bool reversed,
+                         int run, int skip, int take) const {
+    for (const Range& r : ranges)
+        parts.push_back({QStringLiteral("SELECT ") + columns_ + u' ' + fromOverRange() +
+                             where(r.condition) + orderWithin(r, reversed) +
+                             QStringLiteral(" LIMIT %1").arg(skip + take),
+                         r.values, reversed, run, skip, take});
+}
+
+bool ListQuery::edgeHolds() const {
+    return sliced_ && halves_.empty() && !half_ && grouped_ == 0 && bound_ == 0 &&
+           !keyField_.isEmpty() && (anchor_.place < 0 || anchor_.counted);
+}
+
+std::vector<qsizetype> ListQuery::edgeFields(const QStringList& fields) const {
+    // The first table's columns are the select's fields of their names where it takes them
+    // all and is of that table alone, or takes them all by name ("*", "T.*"): any other field
+    // of such a name would be there twice.
+    const QStringList items = topLevelItems(columns_);
+    const bool all = items.contains(QStringLiteral("*")) ||
+                     items.contains(mainTable_ + QStringLiteral(".*"), Qt::CaseInsensitive);
+    const bool alone = joins_.empty() && topLevel(from_, QLatin1StringView("JOIN")) < 0 &&
+                       topLevelItems(from_.mid(4)).size() == 1;
+    std::vector<qsizetype> at;
+    for (const Term& t : terms_) {
+        qsizetype field = -1;
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            if (fields[i].compare(t.name, Qt::CaseInsensitive) == 0) {
+                if (field >= 0)
+                    return {};
+                field = i;
+            }
+        if (t.name.isEmpty() || field < 0)
+            return {};
+        bool sure = false;
+        if (const auto alias = aliases_.constFind(t.name); alias != aliases_.cend()) {
+            // The select's own name of the term (perhaps with a collation after it).
+            const QString& e = alias.value();
+            sure = t.expression.startsWith(e, Qt::CaseInsensitive) &&
+                   (t.expression.size() == e.size() || t.expression[e.size()].isSpace());
+        } else if (const QRegularExpressionMatch c = plainTerm().match(t.expression.trimmed());
+                   c.hasMatch()) {
+            sure = (all || alone) && (c.captured(1).isEmpty() ||
+                                      c.captured(1).compare(mainTable_, Qt::CaseInsensitive) == 0);
+        }
+        if (!sure)
+            return {};
+        at.push_back(field);
+    }
+    return at;
+}
+
+void ListQuery::keepEdge(const Rows& rows, int first, int total) const {
+    edge_ = {};
+    if (rows.rows.empty() || !edgeHolds())
+        return;
+    const std::vector<qsizetype> at = edgeFields(rows.fields);
+    if (at.empty())
+        return;
+    const auto found = [&](const QVariantList& row) {
+        QVariantList values;
+        for (const qsizetype i : at)
+            values << row.value(i);
+        return values;
+    };
+    edge_ = {first, first + static_cast<int>(rows.rows.size()) - 1, found(rows.rows.front()),
+             found(rows.rows.back()), total};
+}
+
+std::vector<ListQuery::Part> ListQuery::fromEdge(int first, int limit, int offset,
+                                                 int total) const {
+    std::vector<Part> parts;
+    if (edge_.first < 0 || edge_.total != total || !edgeHolds())
+        return parts;
+    // The rows between are read and left out, no more of them than the slice's: farther on, a
+    // read of its own finds the slice's first row over the order's index alone.
+    const int ahead = first - edge_.last - 1;
+    const int behind = edge_.first - (first + limit);
+    if (ahead >= 0 && ahead < offset && ahead <= limit) {
+        rangeRun(parts, rangesAfter(edge_.lastFound, {}, {}), false, 0, ahead, limit);
+    } else if (behind >= 0 && behind < offset && behind <= limit) {
+        std::vector<Range> before = rangesBefore(edge_.firstFound);
+        std::reverse(before.begin(), before.end());
+        rangeRun(parts, before, true, 0, behind, limit);
     }
     return parts;
 }
@@ -1824,6 +1907,7 @@ ListQuery::Rows ListQuery::readRows(int first, int limit, int total) const {
         std::move(run.begin(), run.end(), std::back_inserter(out.rows));
         run.clear();
     }
+    keepEdge(out, first, total);
     return out;
 }
 

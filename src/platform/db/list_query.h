@@ -551,6 +551,35 @@ private:
     // The rows read to reach [first, first + limit) from the anchor.
     int anchorCost(int first, int limit) const;
     std::vector<Part> fromAnchor(int first, int limit) const;
+    // The parts of one run (number `run`) over the ranges in turn, each read over the order's
+    // index (or reversed) until the run has skip + take rows.
+    void rangeRun(std::vector<Part>& parts, const std::vector<Range>& ranges, bool reversed,
+                  int run, int skip, int take) const;
+    // The rows read last (readRows): the places of the first and the last, their order's
+    // values, and the count they were read by. A slice just after them, or just before, is read
+    // on from those rows over the order's index, as a walk goes on, where an offset would have
+    // the engine step over every row before it once more (a report printed page by page from a
+    // server). The rows another user writes meanwhile before them move no row read so: the
+    // slices join without a row twice or none between.
+    struct Edge {
+        int first = -1;
+        int last = -1;
+        QVariantList firstFound;
+        QVariantList lastFound;
+        int total = -1;
+    };
+    // Whether the places of the rows read are their own (no estimated place in force) in an
+    // order the key makes total, of one select read in slices, not grouped.
+    bool edgeHolds() const;
+    // Where each term's value stands among the fields of a slice's rows, where every term's
+    // surely does (a field of the term's own name the select gives once: its alias of the
+    // term, or the first table's column where the select takes all of them); empty otherwise.
+    std::vector<qsizetype> edgeFields(const QStringList& fields) const;
+    void keepEdge(const Rows& rows, int first, int total) const;
+    // The parts of [first, first + limit) read on from the edge, where the rows between are no
+    // more than the slice's and fewer than `offset`, the rows the slice's own read would skip;
+    // none otherwise.
+    std::vector<Part> fromEdge(int first, int limit, int offset, int total) const;
     // A slice far from the end it is read from: the order's values at its first row are found
     // over the order's index alone (with the joins the order names), then its rows are read from
     // that row, range by range. An offset over the whole select would have the database join
@@ -695,6 +724,7 @@ private:
     int known_ = -1;
     mutable int total_ = -1;
     mutable Anchor anchor_;
+    mutable Edge edge_;
     // A row of a grouped order whose place was counted, with its group (the condition that
     // reads the group, its first place): the rows near it are read from it.
     struct GroupAnchor {
