@@ -15,13 +15,13 @@ class Connection;
 
 // The inventory valuation on the seat's work tables: Envstoks one row per card valued (its
 // quantity on hand, the quantity of the layers taken, the unit value and the value), Envfiyats
-// the layers taken, Envsthar the quantity on hand of each card with stock a layer run read; a run
-// leaves Envtemp empty. The company is only read.
+// the layers taken, Envsthar each card with stock a layer run read, its code, name and barcode and
+// its quantity on hand; a run leaves Envtemp empty. The company is only read.
 
-// Each card with stock (of group StokGrubu when above 0) into Envsthar with its quantity on hand
-// up to and including Tarih (no date: every movement), in the base unit: entries less exits,
-// every type and warehouse. A card with nothing or less on hand takes no layer and is valued at
-// nothing, so it is left out.
+// Each card with stock (of group StokGrubu when above 0) into Envsthar with its code, name and
+// barcode as the result shows them and its quantity on hand up to and including Tarih (no date:
+// every movement), in the base unit: entries less exits, every type and warehouse. A card with
+// nothing or less on hand takes no layer and is valued at nothing, so it is left out.
 void EnvanterMevcutHesapla(ormo::db::Connection& Baglanti, int StokGrubu, const QDate& Tarih);
 
 // What a valuation run found.

@@ -274,9 +274,14 @@ TEST_P(EnvanterTest, LastPricesUpToADateAndTheCodeRange) {
     }
 }
 
-// The result's rows find each card's quantity on hand in Envsthar by the card, from its index
-// alone; Envsthar holds only the cards with stock.
-TEST_P(EnvanterTest, TheResultFindsEachCardsQuantityFromItsIndexAlone) {
+// The result's rows find each card with stock in Envsthar by the card, with its code, name and
+// barcode as the stock's pass read them: the company's cards are not read again; Envsthar holds
+// only the cards with stock.
+TEST_P(EnvanterTest, TheResultTakesEachCardFromTheStocksOwnRowsNeverFromTheCards) {
+    db().exec(
+        QStringLiteral("UPDATE Stokkart SET Stokadi = :A, Barkod = :B WHERE Stsirano = 1"),
+        {{QStringLiteral("A"), QStringLiteral("Çay ocağı için uzun adlı bir kart adı, kırk sekiz")},
+         {QStringLiteral("B"), QStringLiteral("8690001234567890123456")}});
     hareket(1, 1, 40, 5, 1);
     hareket(1, 2, 10, 9, 2);
     hareket(2, 1, 10, 3, 1);
@@ -292,6 +297,13 @@ TEST_P(EnvanterTest, TheResultFindsEachCardsQuantityFromItsIndexAlone) {
     db().setStatementWatch({});
     ASSERT_FALSE(sql.isEmpty());
     EXPECT_EQ(sonuc(), (QStringList{"A 30 30 5 150"}));
+    // The name and the barcode as the result shows them: cut to its columns.
+    EXPECT_EQ(selectRowsText(db(),
+                             QStringLiteral("SELECT Stokadi, Barkod FROM ") +
+                                 db().work(QStringLiteral("Envstoks")),
+                             {}, QStringLiteral("Sirano")),
+              (QStringList{QStringLiteral(
+                  "Çay ocağı için uzun adlı bir kart adı, k|86900012345678901234")}));
     EXPECT_EQ(
         db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + db().work(QStringLiteral("Envsthar")))
             .toInt(),
@@ -301,17 +313,14 @@ TEST_P(EnvanterTest, TheResultFindsEachCardsQuantityFromItsIndexAlone) {
     const QStringList adimlar =
         tableSteps(db(), sql, {}, sqlite ? QStringLiteral("Envsthar") : QStringLiteral("q"));
     ASSERT_EQ(adimlar.size(), 1) << adimlar.join(u'\n').toStdString();
-    EXPECT_TRUE(readsIndexAlone(adimlar.first(), QStringLiteral("Envsthar_StsiranoMiktar")))
-        << adimlar.first().toStdString();
-    // SQLite looks each card up; a server may as well walk the small index whole.
+    // SQLite looks each card up; a server may as well walk the small table whole.
     if (sqlite) {
         EXPECT_TRUE(adimlar.first().contains(QStringLiteral("(Stsirano=?)")))
             << adimlar.first().toStdString();
     }
-    // The company's cards are met by their keys, never read whole.
-    const QueryPlan plan = explainStatement(db(), sql, {});
-    EXPECT_FALSE(plan.scanned.contains(QStringLiteral("Stokkart"), Qt::CaseInsensitive))
-        << plan.text.toStdString();
+    // The company's cards are not read at all.
+    EXPECT_FALSE(sql.contains(QStringLiteral("Stokkart"))) << sql.toStdString();
+    EXPECT_TRUE(tableSteps(db(), sql, {}, QStringLiteral("Stokkart")).isEmpty());
 }
 
 // Every card's quantity on hand, and the key of its last purchase, summed from the movements'
