@@ -403,6 +403,19 @@ void EnvanterTablolariniBosalt(ormo::db::Connection& Baglanti) {
         ormo::db::emptyForFill(Baglanti, tablo(Baglanti, t));
 }
 
+void EnvanterTablolariniHazirla(ormo::db::Connection& Baglanti, EnvanterSirasi Sira) {
+    EnvanterTablolariniBosalt(Baglanti);
+    // The server would end an open transaction at an index's change, so a run's own keeps
+    // Envstoks' indexes as they are: they are set here, before it. The general status lists the
+    // values by code over the table as a run leaves it, with indexes it cannot change either.
+    if (Baglanti.dialect().tableCreationIsTransactional() || Baglanti.transactionDepth() > 0)
+        return;
+    QStringList dizinler = siraDizinleri(Sira);
+    if (!dizinler.contains(QStringLiteral("Stokkod")))
+        dizinler << QStringLiteral("Stokkod");
+    ormo::db::keepIndexes(Baglanti, GeciciTablo(QStringLiteral("Envstoks")), dizinler);
+}
+
 EnvanterSonucu EnvanterHazirla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec) {
     return hazirla(Baglanti, Suzgec, {});
 }
@@ -412,6 +425,7 @@ void EnvanterYazici::basla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci
     suzgec_ = Suzgec;
     sira_ = Sira;
     sinirlar_.clear();
+    EnvanterTablolariniHazirla(Baglanti, Sira);
     const bool degerle = Sira == EnvanterSirasi::Deger;
     if (Kart <= 0 || (degerle && Suzgec.Maliyet > 1) || !Suzgec.Kodbas.isEmpty() ||
         !Suzgec.Kodbit.isEmpty()) {
@@ -419,7 +433,6 @@ void EnvanterYazici::basla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci
         eksik_ = hazirla(Baglanti, Suzgec, Kartlar{.dizinler = siraDizinleri(Sira)}).EksikVeri;
         return;
     }
-    EnvanterTablolariniBosalt(Baglanti);
     bool butun = false;
     ormo::db::inSave(Baglanti, [&] {
         eksik_ = false;

@@ -74,6 +74,12 @@ EnvanterSonucu EnvanterHazirla(ormo::db::Connection& Baglanti, const EnvanterSuz
 // key alone, by the highest value (which needs every card valued).
 enum class EnvanterSirasi { Kod, Ad, Barkod, Sirano, Deger };
 
+// The tables emptied as EnvanterTablolariniBosalt does, before a run of the window in the order
+// `Sira`; where the engine changes an index only outside a transaction, Envstoks also left with
+// the indexes that run reads alone, the one by code among them (made on the empty table, the
+// others dropped): its rows are then not placed in indexes nothing reads.
+void EnvanterTablolariniHazirla(ormo::db::Connection& Baglanti, EnvanterSirasi Sira);
+
 // The window's run written a part of the cards at a time, in the order the window lists it, so
 // that the window lists its first page from the first part and answers while the rest is
 // written, a part a turn. A part is the next cards of the order that moved up to the date, read

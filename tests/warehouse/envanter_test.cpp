@@ -468,19 +468,21 @@ TEST_P(EnvanterTest, TheRunInPartsWritesTheWholeRunsRowsAndLayers) {
          true},
     };
     constexpr int kSayfa = 3;
-    // The indexes of the valued cards' table: after the window's run in an order, on the file
-    // engine, that order's and the one by card alone (the others are not written); every one
-    // after a run of its own, and on the server always.
+    // The indexes of the valued cards' table: after the window's run in an order, that order's
+    // and the one by card alone (the others are not written), on the server, which sets them
+    // before the run, the one by code too; after a run of its own every one on the file engine,
+    // and on the server as the last left them, which the general status reads by code.
+    const bool dosya = db().dialect().isSqlite();
     const auto dizinler = [&] { return workIndexNames(db(), QStringLiteral("Envstoks")); };
     const QStringList hepsi{"BarkodSira", "DegerSira", "StokadiSira", "Stokkod", "StsiranoSira"};
     const auto siraninki = [&](EnvanterSirasi s) {
         static const char* const siralar[] = {"Stokkod", "StokadiSira", "BarkodSira", nullptr,
                                               "DegerSira"};
-        if (!db().dialect().isSqlite())
-            return hepsi;
         QStringList l{QStringLiteral("StsiranoSira")};
         if (const char* a = siralar[static_cast<int>(s)])
             l << QLatin1String(a);
+        if (!dosya && !l.contains(QStringLiteral("Stokkod")))
+            l << QStringLiteral("Stokkod");
         l.sort(Qt::CaseInsensitive);
         return l;
     };
@@ -493,7 +495,10 @@ TEST_P(EnvanterTest, TheRunInPartsWritesTheWholeRunsRowsAndLayers) {
         EXPECT_EQ(eksik, d.maliyet <= 1 && d.grup == 0) << d.ad; // C is of no group
         const QStringList butun = kartlar(), butunKatman = katmanlar();
         ASSERT_FALSE(butun.isEmpty()) << d.ad;
-        EXPECT_EQ(dizinler(), hepsi) << d.ad;
+        if (dosya)
+            EXPECT_EQ(dizinler(), hepsi) << d.ad;
+        else
+            EXPECT_TRUE(dizinler().contains(QStringLiteral("Stokkod"))) << d.ad;
         EnvanterYazici y;
         y.basla(db(), f, d.sira, d.kart, kSayfa);
         EXPECT_EQ(y.bitti(), d.butun) << d.ad;
