@@ -130,10 +130,11 @@ const QString kEnvstoksSutunlari =
 // Each card of Envsthar that took layers written into Envstoks once, with its values: the
 // quantity of the layers taken, their average price as the unit value, and its stock at that
 // price. A card without layers is left out. Its grouping of every layer sorts its groups on
-// MariaDB, and takes the room to sort them at once. Each card with stock is met by its key, as
-// the stock's own pass met it just before: the server read every card of the company in its own
-// order for it (a million rows, of which 450,000 had stock, 8-10 s of a whole run of 16 s on a
-// server whose buffer holds a part of the company), and by key 6.8-7.5 s.
+// MariaDB, and takes the room to sort them at once. The card's code, name and barcode come with
+// its stock from Envsthar, which the stock's pass read as it met each card by its key: meeting
+// every card with stock again here, for its row alone, took a second look-up of each (over
+// 450,000 cards with stock, 7.6-8.5 s of this statement on a server whose buffer holds a part of
+// the company, 4.6-5.5 s without; the stock's pass gained 1.7 s).
 void envanterSonuclariniYaz(ormo::db::Connection& c, const Kartlar& k = {}) {
     const QString grup = c.dialect().onePassGroupKey(QStringLiteral("Stsirano"));
     const QString fiyat =
@@ -143,15 +144,12 @@ void envanterSonuclariniYaz(ormo::db::Connection& c, const Kartlar& k = {}) {
         c.exec(
             k.doldurma(
                 c, QStringLiteral("INSERT INTO ") + tablo(c, "Envstoks") + kEnvstoksSutunlari +
-                       QStringLiteral("SELECT k.Stsirano, k.Stokkod, SUBSTR(k.Stokadi, 1, 40), "
-                                      "SUBSTR(k.Barkod, 1, 20), q.Miktar, s.Miktar, ") +
+                       QStringLiteral("SELECT q.Stsirano, q.Stokkod, q.Stokadi, "
+                                      "q.Barkod, q.Miktar, s.Miktar, ") +
                        fiyat + QStringLiteral(", q.Miktar * ") + fiyat + QStringLiteral(" FROM ") +
-                       tablo(c, "Envsthar") +
-                       QStringLiteral(" q INNER JOIN Stokkart k ON k.Stsirano = q.Stsirano INNER "
-                                      "JOIN (SELECT ") +
-                       grup +
-                       QStringLiteral(" AS Stsirano, SUM(Miktar) AS Miktar, SUM(Miktar * "
-                                      "Fiyat) AS Tutar FROM ") +
+                       tablo(c, "Envsthar") + QStringLiteral(" q INNER JOIN (SELECT ") + grup +
+                       QStringLiteral(" AS Stsirano, SUM(Miktar) AS Miktar, SUM(Miktar "
+                                      "* Fiyat) AS Tutar FROM ") +
                        tablo(c, "Envfiyats") + k.kosul(QStringLiteral("Stsirano"), d, " WHERE ") +
                        QStringLiteral(" GROUP BY ") + grup +
                        QStringLiteral(") s ON s.Stsirano = q.Stsirano WHERE s.Miktar > 0") +
@@ -170,7 +168,8 @@ void mevcutYaz(ormo::db::Connection& c, int StokGrubu, const QDate& Tarih, const
         k.dizinSirasinda(
             c, k.doldurma(c,
                           QStringLiteral("INSERT INTO ") + q +
-                              QStringLiteral(" (Stsirano, Miktar) SELECT Stsirano, Mevcut FROM (") +
+                              QStringLiteral(" (Stsirano, Stokkod, Stokadi, Barkod, Miktar) SELECT "
+                                             "Stsirano, Stokkod, Stokadi, Barkod, Mevcut FROM (") +
                               m + QStringLiteral(") m WHERE m.Mevcut > 0"),
                           false)),
         d);
@@ -404,6 +403,19 @@ void EnvanterTablolariniBosalt(ormo::db::Connection& Baglanti) {
         ormo::db::emptyForFill(Baglanti, tablo(Baglanti, t));
 }
 
+void EnvanterTablolariniHazirla(ormo::db::Connection& Baglanti, EnvanterSirasi Sira) {
+    EnvanterTablolariniBosalt(Baglanti);
+    // The server would end an open transaction at an index's change, so a run's own keeps
+    // Envstoks' indexes as they are: they are set here, before it. The general status lists the
+    // values by code over the table as a run leaves it, with indexes it cannot change either.
+    if (Baglanti.dialect().tableCreationIsTransactional() || Baglanti.transactionDepth() > 0)
+        return;
+    QStringList dizinler = siraDizinleri(Sira);
+    if (!dizinler.contains(QStringLiteral("Stokkod")))
+        dizinler << QStringLiteral("Stokkod");
+    ormo::db::keepIndexes(Baglanti, GeciciTablo(QStringLiteral("Envstoks")), dizinler);
+}
+
 EnvanterSonucu EnvanterHazirla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci& Suzgec) {
     return hazirla(Baglanti, Suzgec, {});
 }
@@ -413,6 +425,7 @@ void EnvanterYazici::basla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci
     suzgec_ = Suzgec;
     sira_ = Sira;
     sinirlar_.clear();
+    EnvanterTablolariniHazirla(Baglanti, Sira);
     const bool degerle = Sira == EnvanterSirasi::Deger;
     if (Kart <= 0 || (degerle && Suzgec.Maliyet > 1) || !Suzgec.Kodbas.isEmpty() ||
         !Suzgec.Kodbit.isEmpty()) {
@@ -420,7 +433,6 @@ void EnvanterYazici::basla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci
         eksik_ = hazirla(Baglanti, Suzgec, Kartlar{.dizinler = siraDizinleri(Sira)}).EksikVeri;
         return;
     }
-    EnvanterTablolariniBosalt(Baglanti);
     bool butun = false;
     ormo::db::inSave(Baglanti, [&] {
         eksik_ = false;

@@ -15,13 +15,13 @@ class Connection;
 
 // The inventory valuation on the seat's work tables: Envstoks one row per card valued (its
 // quantity on hand, the quantity of the layers taken, the unit value and the value), Envfiyats
-// the layers taken, Envsthar the quantity on hand of each card with stock a layer run read; a run
-// leaves Envtemp empty. The company is only read.
+// the layers taken, Envsthar each card with stock a layer run read, its code, name and barcode and
+// its quantity on hand; a run leaves Envtemp empty. The company is only read.
 
-// Each card with stock (of group StokGrubu when above 0) into Envsthar with its quantity on hand
-// up to and including Tarih (no date: every movement), in the base unit: entries less exits,
-// every type and warehouse. A card with nothing or less on hand takes no layer and is valued at
-// nothing, so it is left out.
+// Each card with stock (of group StokGrubu when above 0) into Envsthar with its code, name and
+// barcode as the result shows them and its quantity on hand up to and including Tarih (no date:
+// every movement), in the base unit: entries less exits, every type and warehouse. A card with
+// nothing or less on hand takes no layer and is valued at nothing, so it is left out.
 void EnvanterMevcutHesapla(ormo::db::Connection& Baglanti, int StokGrubu, const QDate& Tarih);
 
 // What a valuation run found.
@@ -73,6 +73,12 @@ EnvanterSonucu EnvanterHazirla(ormo::db::Connection& Baglanti, const EnvanterSuz
 // The orders of the report, each closed by the card's key: by code, by name, by barcode, by the
 // key alone, by the highest value (which needs every card valued).
 enum class EnvanterSirasi { Kod, Ad, Barkod, Sirano, Deger };
+
+// The tables emptied as EnvanterTablolariniBosalt does, before a run of the window in the order
+// `Sira`; where the engine changes an index only outside a transaction, Envstoks also left with
+// the indexes that run reads alone, the one by code among them (made on the empty table, the
+// others dropped): its rows are then not placed in indexes nothing reads.
+void EnvanterTablolariniHazirla(ormo::db::Connection& Baglanti, EnvanterSirasi Sira);
 
 // The window's run written a part of the cards at a time, in the order the window lists it, so
 // that the window lists its first page from the first part and answers while the rest is

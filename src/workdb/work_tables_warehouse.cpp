@@ -239,13 +239,16 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
                {QStringLiteral("Stsirano"), QStringLiteral("Sirano")})
         .index(QStringLiteral("DegerSira"), {QStringLiteral("Deger"), QStringLiteral("Sirano")});
 
-    // A layer run's cards with stock and their quantity on hand, which the layers and the
-    // result's rows find by card from the index alone. The copies of the entries it once held by
-    // card and date are gone, and their index with them.
+    // A layer run's cards with stock, their code, name and barcode as the result shows them, and
+    // their quantity on hand, which the layers find by card from the index alone. The copies of
+    // the entries it once held by card and date are gone, and their index with them.
     schema.table(QStringLiteral("Envsthar"))
         .counter(QStringLiteral("Sirano"))
         .integer(QStringLiteral("Stsirano"))
         .real(QStringLiteral("Miktar"))
+        .text(QStringLiteral("Stokkod"), 20)
+        .text(QStringLiteral("Stokadi"), 40)
+        .text(QStringLiteral("Barkod"), 20)
         .index(QStringLiteral("StsiranoMiktar"),
                {QStringLiteral("Stsirano"), QStringLiteral("Miktar")})
         .retireIndex(QStringLiteral("StsiranoTarih"));

@@ -19,6 +19,7 @@
 #include "stock/windows/tfozelkodsec.h"
 #include "support/company_fixture.h"
 #include "support/db/query_plan.h"
+#include "support/db/table_rows.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/preview_checks.h"
 #include "support/gui/report_window_checks.h"
@@ -788,6 +789,12 @@ TEST_P(SayimPenceresi, TheInventoryReportWindowListsTheHighestValuesBeforeEveryC
     w->Filtre->Kodbas.Alan->setFocus();
     pressKey(Qt::Key_F9);
     ASSERT_TRUE(builtReport(*w));
+    // The rows went into the indexes the order and the layer page read alone, on the server
+    // into the one by code the general status lists them by as well.
+    QStringList dizinler{QStringLiteral("DegerSira"), QStringLiteral("StsiranoSira")};
+    if (!db().dialect().isSqlite())
+        dizinler.insert(1, QStringLiteral("Stokkod"));
+    EXPECT_EQ(workIndexNames(db(), QStringLiteral("Envstoks")), dizinler);
     const auto satirlar = [&] {
         return qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
     };

@@ -274,9 +274,14 @@ TEST_P(EnvanterTest, LastPricesUpToADateAndTheCodeRange) {
     }
 }
 
-// The result's rows find each card's quantity on hand in Envsthar by the card, from its index
-// alone; Envsthar holds only the cards with stock.
-TEST_P(EnvanterTest, TheResultFindsEachCardsQuantityFromItsIndexAlone) {
+// The result's rows find each card with stock in Envsthar by the card, with its code, name and
+// barcode as the stock's pass read them: the company's cards are not read again; Envsthar holds
+// only the cards with stock.
+TEST_P(EnvanterTest, TheResultTakesEachCardFromTheStocksOwnRowsNeverFromTheCards) {
+    db().exec(
+        QStringLiteral("UPDATE Stokkart SET Stokadi = :A, Barkod = :B WHERE Stsirano = 1"),
+        {{QStringLiteral("A"), QStringLiteral("Çay ocağı için uzun adlı bir kart adı, kırk sekiz")},
+         {QStringLiteral("B"), QStringLiteral("8690001234567890123456")}});
     hareket(1, 1, 40, 5, 1);
     hareket(1, 2, 10, 9, 2);
     hareket(2, 1, 10, 3, 1);
@@ -292,6 +297,13 @@ TEST_P(EnvanterTest, TheResultFindsEachCardsQuantityFromItsIndexAlone) {
     db().setStatementWatch({});
     ASSERT_FALSE(sql.isEmpty());
     EXPECT_EQ(sonuc(), (QStringList{"A 30 30 5 150"}));
+    // The name and the barcode as the result shows them: cut to its columns.
+    EXPECT_EQ(selectRowsText(db(),
+                             QStringLiteral("SELECT Stokadi, Barkod FROM ") +
+                                 db().work(QStringLiteral("Envstoks")),
+                             {}, QStringLiteral("Sirano")),
+              (QStringList{QStringLiteral(
+                  "Çay ocağı için uzun adlı bir kart adı, k|86900012345678901234")}));
     EXPECT_EQ(
         db().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + db().work(QStringLiteral("Envsthar")))
             .toInt(),
@@ -301,17 +313,14 @@ TEST_P(EnvanterTest, TheResultFindsEachCardsQuantityFromItsIndexAlone) {
     const QStringList adimlar =
         tableSteps(db(), sql, {}, sqlite ? QStringLiteral("Envsthar") : QStringLiteral("q"));
     ASSERT_EQ(adimlar.size(), 1) << adimlar.join(u'\n').toStdString();
-    EXPECT_TRUE(readsIndexAlone(adimlar.first(), QStringLiteral("Envsthar_StsiranoMiktar")))
-        << adimlar.first().toStdString();
-    // SQLite looks each card up; a server may as well walk the small index whole.
+    // SQLite looks each card up; a server may as well walk the small table whole.
     if (sqlite) {
         EXPECT_TRUE(adimlar.first().contains(QStringLiteral("(Stsirano=?)")))
             << adimlar.first().toStdString();
     }
-    // The company's cards are met by their keys, never read whole.
-    const QueryPlan plan = explainStatement(db(), sql, {});
-    EXPECT_FALSE(plan.scanned.contains(QStringLiteral("Stokkart"), Qt::CaseInsensitive))
-        << plan.text.toStdString();
+    // The company's cards are not read at all.
+    EXPECT_FALSE(sql.contains(QStringLiteral("Stokkart"))) << sql.toStdString();
+    EXPECT_TRUE(tableSteps(db(), sql, {}, QStringLiteral("Stokkart")).isEmpty());
 }
 
 // Every card's quantity on hand, and the key of its last purchase, summed from the movements'
@@ -459,19 +468,21 @@ TEST_P(EnvanterTest, TheRunInPartsWritesTheWholeRunsRowsAndLayers) {
          true},
     };
     constexpr int kSayfa = 3;
-    // The indexes of the valued cards' table: after the window's run in an order, on the file
-    // engine, that order's and the one by card alone (the others are not written); every one
-    // after a run of its own, and on the server always.
+    // The indexes of the valued cards' table: after the window's run in an order, that order's
+    // and the one by card alone (the others are not written), on the server, which sets them
+    // before the run, the one by code too; after a run of its own every one on the file engine,
+    // and on the server as the last left them, which the general status reads by code.
+    const bool dosya = db().dialect().isSqlite();
     const auto dizinler = [&] { return workIndexNames(db(), QStringLiteral("Envstoks")); };
     const QStringList hepsi{"BarkodSira", "DegerSira", "StokadiSira", "Stokkod", "StsiranoSira"};
     const auto siraninki = [&](EnvanterSirasi s) {
         static const char* const siralar[] = {"Stokkod", "StokadiSira", "BarkodSira", nullptr,
                                               "DegerSira"};
-        if (!db().dialect().isSqlite())
-            return hepsi;
         QStringList l{QStringLiteral("StsiranoSira")};
         if (const char* a = siralar[static_cast<int>(s)])
             l << QLatin1String(a);
+        if (!dosya && !l.contains(QStringLiteral("Stokkod")))
+            l << QStringLiteral("Stokkod");
         l.sort(Qt::CaseInsensitive);
         return l;
     };
@@ -484,7 +495,10 @@ TEST_P(EnvanterTest, TheRunInPartsWritesTheWholeRunsRowsAndLayers) {
         EXPECT_EQ(eksik, d.maliyet <= 1 && d.grup == 0) << d.ad; // C is of no group
         const QStringList butun = kartlar(), butunKatman = katmanlar();
         ASSERT_FALSE(butun.isEmpty()) << d.ad;
-        EXPECT_EQ(dizinler(), hepsi) << d.ad;
+        if (dosya)
+            EXPECT_EQ(dizinler(), hepsi) << d.ad;
+        else
+            EXPECT_TRUE(dizinler().contains(QStringLiteral("Stokkod"))) << d.ad;
         EnvanterYazici y;
         y.basla(db(), f, d.sira, d.kart, kSayfa);
         EXPECT_EQ(y.bitti(), d.butun) << d.ad;

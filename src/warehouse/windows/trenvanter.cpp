@@ -124,7 +124,7 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TREnvanter::offThre
                 yazici_.basla(c, s, o, EnvanterYazici::parcaKarti);
                 return false;
             },
-        .before = EnvanterTablolariniBosalt,
+        .before = [o = sira()](ormo::db::Connection& c) { EnvanterTablolariniHazirla(c, o); },
         .queryAfterWork = true};
 }
 
