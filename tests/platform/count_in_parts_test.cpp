@@ -27,7 +27,11 @@ protected:
         c_ = db_->connect();
         ormo::db::TableDef kasa;
         kasa.name = QStringLiteral("Kasa");
-        kasa.integer(QStringLiteral("Sirano")).text(QStringLiteral("Adi"), 20);
+        kasa.integer(QStringLiteral("Sirano"))
+            .text(QStringLiteral("Adi"), 20)
+            .index(QStringLiteral("Kasa_Sirano"), {QStringLiteral("Sirano")}, true)
+            .index(QStringLiteral("Kasa_AdiSirano"),
+                   {QStringLiteral("Adi"), QStringLiteral("Sirano")});
         ormo::db::createTable(*c_, kasa);
         ormo::db::TableDef hareket;
         hareket.name = QStringLiteral("Hareket");
@@ -64,6 +68,14 @@ protected:
         return std::make_unique<ormo::db::ListQuery>(
             *c_, kHareketler, order, QStringLiteral("Sirano"),
             [](ormo::db::Query& q) { q.bind(QStringLiteral("Kasa"), 1); });
+    }
+    // Every box's movements, the boxes' names in the order where it groups by them.
+    std::unique_ptr<ormo::db::ListQuery> butunKasalar(const QString& order) const {
+        return std::make_unique<ormo::db::ListQuery>(
+            *c_,
+            QStringLiteral("SELECT Hareket.*, Kasa.Adi FROM Hareket INNER JOIN Kasa ON "
+                           "Kasa.Sirano = Hareket.Kasa"),
+            order, QStringLiteral("Sirano"));
     }
 
     std::unique_ptr<TestDatabase> db_;
@@ -139,18 +151,28 @@ TEST_P(CountInPartsTest, AFoundRowsPlaceIsCountedInPartsWhereTheEngineCountsFast
     const bool parcali = c_->dialect().countsFasterInParts();
     const struct {
         const char* sira;
-        bool kesilir; // its first term is cut
+        bool kesilir; // the long range is cut
+        bool butun;   // every box's movements (300), else box 1's (200)
     } durumlar[] = {
-        {"Hareket.Aciklama", true},
-        {"Hareket.Belgeno", true}, // the rows without a number in the first part
-        {"Hareket.Tarih DESC, Hareket.Aciklama", true},
-        {"Kasa.Adi", false}, // a joined table's term groups the list
+        {"Hareket.Aciklama", true, false},
+        {"Hareket.Belgeno", true, false}, // the rows without a number in the first part
+        {"Hareket.Tarih DESC, Hareket.Aciklama", true, false},
+        // Grouped by the joined box: the rows of the row's box before it cut at their keys,
+        // the boxes before or after it at their names.
+        {"Kasa.Adi", true, false},
+        {"Kasa.Adi DESC", true, true},
+        {"Kasa.Adi, Hareket.Belgeno", true, true},
     };
     for (const auto& d : durumlar) {
-        const std::unique_ptr<ormo::db::ListQuery> l = liste(QString::fromLatin1(d.sira));
+        const std::unique_ptr<ormo::db::ListQuery> l =
+            d.butun ? butunKasalar(QString::fromLatin1(d.sira))
+                    : liste(QString::fromLatin1(d.sira));
         const QVariantList sirali = l->values(QStringLiteral("Sirano"));
-        ASSERT_EQ(sirali.size(), 200);
-        for (const int yer : {3, 61, 120, 196}) {
+        const int satir = d.butun ? 300 : 200;
+        ASSERT_EQ(sirali.size(), satir);
+        for (const int yer : {3, 61, 120, 196, 280}) {
+            if (yer >= satir)
+                continue;
             SCOPED_TRACE(
                 QStringLiteral("%1 row %2").arg(QLatin1String(d.sira)).arg(yer).toStdString());
             ASSERT_GE(l->placeOf(QStringLiteral("Sirano"), sirali[yer]), 0);
@@ -158,7 +180,7 @@ TEST_P(CountInPartsTest, AFoundRowsPlaceIsCountedInPartsWhereTheEngineCountsFast
             QStringList okunan;
             c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
             EXPECT_EQ(l->placeBefore(bulunan), yer);
-            EXPECT_EQ(l->placeBefore(bulunan, 200), yer);
+            EXPECT_EQ(l->placeBefore(bulunan, satir), yer);
             c_->setStatementWatch({});
             // Past the middle the rows before it are cut (this connection counted the first
             // part); near the start too few sampled rows lie before it.
@@ -167,6 +189,40 @@ TEST_P(CountInPartsTest, AFoundRowsPlaceIsCountedInPartsWhereTheEngineCountsFast
                 EXPECT_EQ(kesildi, parcali && d.kesilir && yer >= 120);
             }
         }
+    }
+}
+
+// A grouped order's count kept from another order grouped by the same join, which counted every
+// row to have its joined row, needs no count of its groups' directory: a title's click by the
+// bank's name after one by its branch counts nothing off the window's thread. A movement of no
+// box, or a count taken in an order of no groups, leaves it to be counted.
+TEST_P(CountInPartsTest, AGroupedCountKeptFromAnOrderOfTheSameJoinNeedsNoDirectory) {
+    const QString secim = QStringLiteral(
+        "SELECT Hareket.*, Kasa.Adi FROM Hareket LEFT JOIN Kasa ON Kasa.Sirano = Hareket.Kasa");
+    const struct {
+        const char* sayilan;
+        const char* sira;
+        bool kutusuz; // a movement of no box is added first
+        bool sayilmis;
+    } durumlar[] = {
+        {"Kasa.Sirano", "Kasa.Adi", false, true},
+        {"Kasa.Adi", "Kasa.Adi, Hareket.Belgeno", false, true},
+        {"Hareket.Belgeno", "Kasa.Adi", false, false},
+        {"Kasa.Sirano", "Kasa.Adi", true, false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.sayilan) + " -> " + d.sira);
+        if (d.kutusuz)
+            c_->exec(QStringLiteral("INSERT INTO Hareket (Sirano, Kasa) VALUES (301, 9)"));
+        ormo::db::ListQuery sayan(*c_, secim, QString::fromLatin1(d.sayilan),
+                                  QStringLiteral("Sirano"));
+        sayan.countWhole();
+        ASSERT_EQ(sayan.knownCount(), d.kutusuz ? 301 : 300);
+        ormo::db::ListQuery l(*c_, secim, QString::fromLatin1(d.sira), QStringLiteral("Sirano"));
+        l.keepCounts(sayan);
+        EXPECT_EQ(l.countedWhole(), d.sayilmis);
+        // Its rows are all there, whether counted or not.
+        EXPECT_EQ(l.values(QStringLiteral("Sirano")).size(), sayan.knownCount());
     }
 }
 
