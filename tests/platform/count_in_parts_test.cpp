@@ -151,26 +151,41 @@ TEST_P(CountInPartsTest, AFoundRowsPlaceIsCountedInPartsWhereTheEngineCountsFast
     const bool parcali = c_->dialect().countsFasterInParts();
     const struct {
         const char* sira;
-        bool kesilir; // the long range is cut
-        bool butun;   // every box's movements (300), else box 1's (200)
+        bool butun;   // every box's movements (400), else box 1's (200)
+        int kesikten; // the rows from this one on are placed in parts (0: none)
     } durumlar[] = {
-        {"Hareket.Aciklama", true, false},
-        {"Hareket.Belgeno", true, false}, // the rows without a number in the first part
-        {"Hareket.Tarih DESC, Hareket.Aciklama", true, false},
-        // Grouped by the joined box: the rows of the row's box before it cut at their keys,
-        // the boxes before or after it at their names.
-        {"Kasa.Adi", true, false},
-        {"Kasa.Adi DESC", true, true},
-        {"Kasa.Adi, Hareket.Belgeno", true, true},
+        {"Hareket.Aciklama", false, 120},
+        {"Hareket.Belgeno", false, 120}, // the rows without a number in the first part
+        {"Hareket.Tarih DESC, Hareket.Aciklama", false, 120},
+        // Grouped by the joined box: the boxes before the row's cut at their names; the rows
+        // of the row's own box (the first, K1, of 200) are not cut.
+        {"Kasa.Adi", false, 0},
+        {"Kasa.Adi", true, 380},
+        {"Kasa.Adi, Hareket.Belgeno", true, 380},
     };
+    // Four more boxes of 25 movements each for every box's list: K1 200, K2 100, K3 to K6.
+    {
+        ormo::db::Transaction t(*c_);
+        for (int k = 3; k <= 6; ++k)
+            c_->exec(
+                QStringLiteral("INSERT INTO Kasa (Sirano, Adi) VALUES (:S, :A)"),
+                {{QStringLiteral("S"), k}, {QStringLiteral("A"), QStringLiteral("K%1").arg(k)}});
+        for (int s = 301; s <= 400; ++s)
+            c_->exec(QStringLiteral("INSERT INTO Hareket (Sirano, Kasa, Belgeno) VALUES "
+                                    "(:S, :K, :B)"),
+                     {{QStringLiteral("S"), s},
+                      {QStringLiteral("K"), 3 + s % 4},
+                      {QStringLiteral("B"), (s * 37) % 311}});
+        t.commit();
+    }
     for (const auto& d : durumlar) {
         const std::unique_ptr<ormo::db::ListQuery> l =
             d.butun ? butunKasalar(QString::fromLatin1(d.sira))
                     : liste(QString::fromLatin1(d.sira));
         const QVariantList sirali = l->values(QStringLiteral("Sirano"));
-        const int satir = d.butun ? 300 : 200;
+        const int satir = d.butun ? 400 : 200;
         ASSERT_EQ(sirali.size(), satir);
-        for (const int yer : {3, 61, 120, 196, 280}) {
+        for (const int yer : {3, 61, 120, 196, 380}) {
             if (yer >= satir)
                 continue;
             SCOPED_TRACE(
@@ -186,7 +201,7 @@ TEST_P(CountInPartsTest, AFoundRowsPlaceIsCountedInPartsWhereTheEngineCountsFast
             // part); near the start too few sampled rows lie before it.
             const bool kesildi = okunan.filter(QStringLiteral(" IS NULL OR ")).size() > 0;
             if (yer == 3 || yer >= 120) {
-                EXPECT_EQ(kesildi, parcali && d.kesilir && yer >= 120);
+                EXPECT_EQ(kesildi, parcali && d.kesikten > 0 && yer >= d.kesikten);
             }
         }
     }

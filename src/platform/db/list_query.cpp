@@ -2853,7 +2853,10 @@ std::vector<ListQuery::Range> ListQuery::rangesBefore(const QVariantList& found,
 }
 
 const ListQuery::Term* ListQuery::termRunOver(const Range& range) const {
-    if (range.fixed >= terms_.size())
+    // Past the first term only a grouped order's groups: the rows of one value of a list's
+    // first term, or of one group, lie together in its index, where a sample of them would
+    // walk as many as a count.
+    if (range.fixed >= terms_.size() || (range.fixed > 0 && range.fixed >= grouped_))
         return nullptr;
     const Term& t = terms_[range.fixed];
     return plainTerm().match(t.expression.trimmed()).hasMatch() ? &t : nullptr;
@@ -3059,7 +3062,9 @@ QString ListQuery::amongKeys(const SpreadKeys& spread, const Range& range) const
 
 std::optional<ListQuery::Sampled> ListQuery::sampled(const std::vector<Range>& before,
                                                      const std::vector<Range>& after) const {
-    constexpr int kSampled = 12;
+    // A row at 70 % of the list looked as near the start as the end to one sample in eight of
+    // twelve keys, and the longer side was counted; of 48, to almost none. Each key is a seek.
+    constexpr int kSampled = 48;
     const std::optional<SpreadKeys> spread = spreadKeys(kSampled);
     if (!spread)
         return std::nullopt;
