@@ -48,9 +48,7 @@ protected:
         ormo::db::createTable(*c_, hareket);
         ormo::db::Transaction t(*c_);
         for (int k = 1; k <= 2; ++k)
-            c_->exec(
-                QStringLiteral("INSERT INTO Kasa (Sirano, Adi) VALUES (:S, :A)"),
-                {{QStringLiteral("S"), k}, {QStringLiteral("A"), QStringLiteral("K%1").arg(k)}});
+            kasaEkle(k);
         // 300 movements, two in three of box 1; every seventh without a document number, the
         // numbers and the dates scattered against the keys.
         for (int s = 1; s <= 300; ++s)
@@ -62,6 +60,12 @@ protected:
                       {QStringLiteral("T"), 45000.25 + (s * 13) % 97 * 1.5},
                       {QStringLiteral("A"), QStringLiteral("H%1").arg(s)}});
         t.commit();
+    }
+
+    void kasaEkle(int sirano) const {
+        c_->exec(QStringLiteral("INSERT INTO Kasa (Sirano, Adi) VALUES (:S, :A)"),
+                 {{QStringLiteral("S"), sirano},
+                  {QStringLiteral("A"), QStringLiteral("K%1").arg(sirano)}});
     }
 
     std::unique_ptr<ormo::db::ListQuery> liste(const QString& order) const {
@@ -167,9 +171,7 @@ TEST_P(CountInPartsTest, AFoundRowsPlaceIsCountedInPartsWhereTheEngineCountsFast
     {
         ormo::db::Transaction t(*c_);
         for (int k = 3; k <= 6; ++k)
-            c_->exec(
-                QStringLiteral("INSERT INTO Kasa (Sirano, Adi) VALUES (:S, :A)"),
-                {{QStringLiteral("S"), k}, {QStringLiteral("A"), QStringLiteral("K%1").arg(k)}});
+            kasaEkle(k);
         for (int s = 301; s <= 400; ++s)
             c_->exec(QStringLiteral("INSERT INTO Hareket (Sirano, Kasa, Belgeno) VALUES "
                                     "(:S, :K, :B)"),
