@@ -27,7 +27,11 @@ protected:
         c_ = db_->connect();
         ormo::db::TableDef kasa;
         kasa.name = QStringLiteral("Kasa");
-        kasa.integer(QStringLiteral("Sirano")).text(QStringLiteral("Adi"), 20);
+        kasa.integer(QStringLiteral("Sirano"))
+            .text(QStringLiteral("Adi"), 20)
+            .index(QStringLiteral("Kasa_Sirano"), {QStringLiteral("Sirano")}, true)
+            .index(QStringLiteral("Kasa_AdiSirano"),
+                   {QStringLiteral("Adi"), QStringLiteral("Sirano")});
         ormo::db::createTable(*c_, kasa);
         ormo::db::TableDef hareket;
         hareket.name = QStringLiteral("Hareket");
@@ -44,9 +48,7 @@ protected:
         ormo::db::createTable(*c_, hareket);
         ormo::db::Transaction t(*c_);
         for (int k = 1; k <= 2; ++k)
-            c_->exec(
-                QStringLiteral("INSERT INTO Kasa (Sirano, Adi) VALUES (:S, :A)"),
-                {{QStringLiteral("S"), k}, {QStringLiteral("A"), QStringLiteral("K%1").arg(k)}});
+            kasaEkle(k);
         // 300 movements, two in three of box 1; every seventh without a document number, the
         // numbers and the dates scattered against the keys.
         for (int s = 1; s <= 300; ++s)
@@ -60,10 +62,24 @@ protected:
         t.commit();
     }
 
+    void kasaEkle(int sirano) const {
+        c_->exec(QStringLiteral("INSERT INTO Kasa (Sirano, Adi) VALUES (:S, :A)"),
+                 {{QStringLiteral("S"), sirano},
+                  {QStringLiteral("A"), QStringLiteral("K%1").arg(sirano)}});
+    }
+
     std::unique_ptr<ormo::db::ListQuery> liste(const QString& order) const {
         return std::make_unique<ormo::db::ListQuery>(
             *c_, kHareketler, order, QStringLiteral("Sirano"),
             [](ormo::db::Query& q) { q.bind(QStringLiteral("Kasa"), 1); });
+    }
+    // Every box's movements, the boxes' names in the order where it groups by them.
+    std::unique_ptr<ormo::db::ListQuery> butunKasalar(const QString& order) const {
+        return std::make_unique<ormo::db::ListQuery>(
+            *c_,
+            QStringLiteral("SELECT Hareket.*, Kasa.Adi FROM Hareket INNER JOIN Kasa ON "
+                           "Kasa.Sirano = Hareket.Kasa"),
+            order, QStringLiteral("Sirano"));
     }
 
     std::unique_ptr<TestDatabase> db_;
@@ -139,18 +155,41 @@ TEST_P(CountInPartsTest, AFoundRowsPlaceIsCountedInPartsWhereTheEngineCountsFast
     const bool parcali = c_->dialect().countsFasterInParts();
     const struct {
         const char* sira;
-        bool kesilir; // its first term is cut
+        bool butun;   // every box's movements (400), else box 1's (200)
+        int kesikten; // the rows from this one on are placed in parts (0: none)
     } durumlar[] = {
-        {"Hareket.Aciklama", true},
-        {"Hareket.Belgeno", true}, // the rows without a number in the first part
-        {"Hareket.Tarih DESC, Hareket.Aciklama", true},
-        {"Kasa.Adi", false}, // a joined table's term groups the list
+        {"Hareket.Aciklama", false, 120},
+        {"Hareket.Belgeno", false, 120}, // the rows without a number in the first part
+        {"Hareket.Tarih DESC, Hareket.Aciklama", false, 120},
+        // Grouped by the joined box: the boxes before the row's cut at their names; the rows
+        // of the row's own box (the first, K1, of 200) are not cut.
+        {"Kasa.Adi", false, 0},
+        {"Kasa.Adi", true, 380},
+        {"Kasa.Adi, Hareket.Belgeno", true, 380},
     };
+    // Four more boxes of 25 movements each for every box's list: K1 200, K2 100, K3 to K6.
+    {
+        ormo::db::Transaction t(*c_);
+        for (int k = 3; k <= 6; ++k)
+            kasaEkle(k);
+        for (int s = 301; s <= 400; ++s)
+            c_->exec(QStringLiteral("INSERT INTO Hareket (Sirano, Kasa, Belgeno) VALUES "
+                                    "(:S, :K, :B)"),
+                     {{QStringLiteral("S"), s},
+                      {QStringLiteral("K"), 3 + s % 4},
+                      {QStringLiteral("B"), (s * 37) % 311}});
+        t.commit();
+    }
     for (const auto& d : durumlar) {
-        const std::unique_ptr<ormo::db::ListQuery> l = liste(QString::fromLatin1(d.sira));
+        const std::unique_ptr<ormo::db::ListQuery> l =
+            d.butun ? butunKasalar(QString::fromLatin1(d.sira))
+                    : liste(QString::fromLatin1(d.sira));
         const QVariantList sirali = l->values(QStringLiteral("Sirano"));
-        ASSERT_EQ(sirali.size(), 200);
-        for (const int yer : {3, 61, 120, 196}) {
+        const int satir = d.butun ? 400 : 200;
+        ASSERT_EQ(sirali.size(), satir);
+        for (const int yer : {3, 61, 120, 196, 380}) {
+            if (yer >= satir)
+                continue;
             SCOPED_TRACE(
                 QStringLiteral("%1 row %2").arg(QLatin1String(d.sira)).arg(yer).toStdString());
             ASSERT_GE(l->placeOf(QStringLiteral("Sirano"), sirali[yer]), 0);
@@ -158,15 +197,49 @@ TEST_P(CountInPartsTest, AFoundRowsPlaceIsCountedInPartsWhereTheEngineCountsFast
             QStringList okunan;
             c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
             EXPECT_EQ(l->placeBefore(bulunan), yer);
-            EXPECT_EQ(l->placeBefore(bulunan, 200), yer);
+            EXPECT_EQ(l->placeBefore(bulunan, satir), yer);
             c_->setStatementWatch({});
             // Past the middle the rows before it are cut (this connection counted the first
             // part); near the start too few sampled rows lie before it.
             const bool kesildi = okunan.filter(QStringLiteral(" IS NULL OR ")).size() > 0;
             if (yer == 3 || yer >= 120) {
-                EXPECT_EQ(kesildi, parcali && d.kesilir && yer >= 120);
+                EXPECT_EQ(kesildi, parcali && d.kesikten > 0 && yer >= d.kesikten);
             }
         }
+    }
+}
+
+// A grouped order's count kept from another order grouped by the same join, which counted every
+// row to have its joined row, needs no count of its groups' directory: a title's click by the
+// bank's name after one by its branch counts nothing off the window's thread. A movement of no
+// box, or a count taken in an order of no groups, leaves it to be counted.
+TEST_P(CountInPartsTest, AGroupedCountKeptFromAnOrderOfTheSameJoinNeedsNoDirectory) {
+    const QString secim = QStringLiteral(
+        "SELECT Hareket.*, Kasa.Adi FROM Hareket LEFT JOIN Kasa ON Kasa.Sirano = Hareket.Kasa");
+    const struct {
+        const char* sayilan;
+        const char* sira;
+        bool kutusuz; // a movement of no box is added first
+        bool sayilmis;
+    } durumlar[] = {
+        {"Kasa.Sirano", "Kasa.Adi", false, true},
+        {"Kasa.Adi", "Kasa.Adi, Hareket.Belgeno", false, true},
+        {"Hareket.Belgeno", "Kasa.Adi", false, false},
+        {"Kasa.Sirano", "Kasa.Adi", true, false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.sayilan) + " -> " + d.sira);
+        if (d.kutusuz)
+            c_->exec(QStringLiteral("INSERT INTO Hareket (Sirano, Kasa) VALUES (301, 9)"));
+        ormo::db::ListQuery sayan(*c_, secim, QString::fromLatin1(d.sayilan),
+                                  QStringLiteral("Sirano"));
+        sayan.countWhole();
+        ASSERT_EQ(sayan.knownCount(), d.kutusuz ? 301 : 300);
+        ormo::db::ListQuery l(*c_, secim, QString::fromLatin1(d.sira), QStringLiteral("Sirano"));
+        l.keepCounts(sayan);
+        EXPECT_EQ(l.countedWhole(), d.sayilmis);
+        // Its rows are all there, whether counted or not.
+        EXPECT_EQ(l.values(QStringLiteral("Sirano")).size(), sayan.knownCount());
     }
 }
 

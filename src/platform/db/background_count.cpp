@@ -106,11 +106,15 @@ bool ListCopyWork::pending() const {
 }
 
 void BackgroundCount::start(const ListQuery& list, QObject* context, Done done) {
+    // A grouped order's count kept from another order is not counted again for its directory.
     ListCopyWork(
         list, context,
-        [](ListQuery& copy) {
-            if (!copy.connection().dialect().countsFasterInParts() || !countInParts(copy))
-                copy.countWhole();
+        [known = list.knownCount()](ListQuery& copy) {
+            if (known >= 0)
+                copy.takeCount(known);
+            else if (copy.connection().dialect().countsFasterInParts() && countInParts(copy))
+                return;
+            copy.countWhole();
         },
         [done = std::move(done)](std::unique_ptr<ListQuery> copy, const QString&) {
             done(std::shared_ptr<const ListQuery>(std::move(copy)));

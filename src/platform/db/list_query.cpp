@@ -766,6 +766,7 @@ void ListQuery::keepCounts(const ListQuery& earlier) {
     if (earlier.countKnown()) {
         known_ = earlier.knownCount();
         many_ = known_ > countedAtOnce_;
+        joinedWhole_ = earlier.joinedWhole_;
     }
     if (earlier.haveGroups_ && grouped_ > 0 && earlier.order_ == order_) {
         groups_ = earlier.groups_;
@@ -854,10 +855,13 @@ void ListQuery::countWhole() const {
         unionGroups();
     } else if (grouped_ > 0) {
         if (stretches()) {
-            count();
+            if (!countKnown())
+                count();
             if (joins_[static_cast<size_t>(groupJoin_)].from < 0 ||
-                countWhere(withJoinedRow(), {}) == total_)
+                countWhere(withJoinedRow(), {}) == knownCount()) {
+                joinedWhole_ = joinName();
                 return;
+            }
         }
         groups();
         // The rows of no group, where they are a list grouped by the next table: its directory,
@@ -2536,6 +2540,17 @@ std::optional<QVariant> ListQuery::walkSpanEnd(const QString& own, const QVarian
     return q.value(1);
 }
 
+bool ListQuery::everyRowJoined() const {
+    return grouped_ > 0 && !joinedWhole_.isEmpty() && joinedWhole_ == joinName() && stretches();
+}
+
+QString ListQuery::joinName() const {
+    if (groupJoin_ < 0)
+        return {};
+    const Join& j = joins_[static_cast<size_t>(groupJoin_)];
+    return j.source + u'|' + j.key + u'|' + j.column;
+}
+
 bool ListQuery::stretches() const {
     if (grouped_ == 0 || haveGroups_ || half_ || !halves_.empty())
         return false;
@@ -2924,6 +2939,16 @@ std::vector<ListQuery::Range> ListQuery::rangesBefore(const QVariantList& found,
     return out;
 }
 
+const ListQuery::Term* ListQuery::termRunOver(const Range& range) const {
+    // Past the first term only a grouped order's groups: the rows of one value of a list's
+    // first term, or of one group, lie together in its index, where a sample of them would
+    // walk as many as a count.
+    if (range.fixed >= terms_.size() || (range.fixed > 0 && range.fixed >= grouped_))
+        return nullptr;
+    const Term& t = terms_[range.fixed];
+    return plainTerm().match(t.expression.trimmed()).hasMatch() ? &t : nullptr;
+}
+
 int ListQuery::countRanges(const std::vector<Range>& ranges, int limit) const {
     // Each range counted alone, so that an index serves it.
     int n = 0;
@@ -3098,9 +3123,18 @@ std::optional<ListQuery::SpreadKeys> ListQuery::spreadKeys(int count) const {
                       connection_->dialect().lookUpOverIndex(index),
                       {},
                       static_cast<double>(high - low + 1) / count};
+    // Each key at a place of its own within its stretch of the span, drawn as at random but the
+    // same at every call: keys a whole stretch apart meet rows written in turns (a movement of
+    // each of twenty accounts in a row) at the same few of them.
+    const auto within = [](quint64 i) {
+        quint64 z = i + 0x9E3779B97F4A7C15ULL;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return static_cast<long double>((z ^ (z >> 31)) >> 11) / 9007199254740992.0L; // [0, 1)
+    };
     for (int i = 0; i < count; ++i)
         spread.keys << low + static_cast<qint64>(static_cast<long double>(high - low) *
-                                                 (2 * i + 1) / (2 * count));
+                                                 (i + within(static_cast<quint64>(i))) / count);
     return spread;
 }
 
@@ -3115,7 +3149,9 @@ QString ListQuery::amongKeys(const SpreadKeys& spread, const Range& range) const
 
 std::optional<ListQuery::Sampled> ListQuery::sampled(const std::vector<Range>& before,
                                                      const std::vector<Range>& after) const {
-    constexpr int kSampled = 12;
+    // A row at 70 % of the list looked as near the start as the end to one sample in eight of
+    // twelve keys, and the longer side was counted; of 48, to almost none. Each key is a seek.
+    constexpr int kSampled = 48;
     const std::optional<SpreadKeys> spread = spreadKeys(kSampled);
     if (!spread)
         return std::nullopt;

@@ -110,7 +110,8 @@ public:
     // Whether what countWhole() counts is at hand (kept from a list of the same rows, or
     // counted): the list then needs no count of its own before it shows every row.
     bool countedWhole() const {
-        return countKnown() && ((grouped_ == 0 && !unionGrouped()) || haveGroups_);
+        return countKnown() &&
+               ((grouped_ == 0 && !unionGrouped()) || haveGroups_ || everyRowJoined());
     }
     // Whether a slice can be read before the count is known: a grouped order reads its
     // slices from the directory of the groups, which an inner join lets read in parts.
@@ -442,6 +443,12 @@ private:
     // place near it: a million groups (each serial its own card) take seconds and most of a
     // gigabyte.
     bool stretches() const;
+    // Of an order read over stretches of its groups: whether every row of the count was counted
+    // to have its row of the grouping join (what a count of the same rows in another order by
+    // the same join counted), so that no count of the directory is needed.
+    bool everyRowJoined() const;
+    // The grouping join as the rows' count knows it.
+    QString joinName() const;
     // Makes the stretch hold [first, end), walking on from it, or from the end nearer the
     // slice; false where that is more than the rows counted at once away.
     bool stretchOver(int first, int end) const;
@@ -502,11 +509,15 @@ private:
     // The rows of the ranges, counting no further than `limit` (0: all of them).
     int countRanges(const std::vector<Range>& ranges, int limit) const;
     // The same, all of them, in parts counted at once where the engine counts faster so
-    // (Dialect::countsFasterInParts): of the ranges over the first term alone, the one that
-    // most rows of a sample spread over the key fall in is cut at the values of its sampled
-    // rows into even parts of its own, each counted on a connection of its own
-    // (place_in_parts.cpp).
+    // (Dialect::countsFasterInParts): each range over the first term, or over a term of a
+    // grouped order's groups (a joined table's); the one that most rows of a sample
+    // spread over the key fall in is cut at the sampled rows' values of that term into even
+    // parts of its own, each counted on a connection of its own (place_in_parts.cpp).
     int countRangesInParts(const std::vector<Range>& ranges) const;
+    // The plain column the range runs over (the first term it does not hold equal), which its
+    // rows may be cut at; none where that term is an expression, or neither the first one nor
+    // one of the groups' of a grouped order.
+    const Term* termRunOver(const Range& range) const;
     // The rows of a sample of the list (rows spread over the span of the first table's key) that
     // the ranges before and after a found row hold, each weighed by the keys of the span a
     // sampled key stands for; none where the key is no whole number, or the span too short.
@@ -749,6 +760,9 @@ private:
     int bound_ = 0;
     bool boundByKey_ = false; // the key is the first table's, unique: cut to the bound alone
     mutable bool haveGroups_ = false;
+    // The join of the groups every row was counted to have its row of, by countWhole(), the
+    // rows being the count's (joinName()); empty where none was.
+    mutable QString joinedWhole_;
     mutable std::vector<Group> groups_;
     // The directory's first groups, read in parts: the joined rows walked, the rows they hold.
     mutable std::vector<Group> firstGroups_;

@@ -18,33 +18,45 @@ namespace ormo::db {
 namespace {
 
 // Rows sampled for the values the range is cut at: a range holding a quarter of the list holds
-// about six of them.
-constexpr int kCutSample = 24;
+// about twenty-four of them, enough to cut it evenly at the values of a few large groups.
+constexpr int kCutSample = 96;
+
+// The values a range's parts begin at, of its sampled rows' values in order: a part begins at
+// one once the part before holds its share of the sample, where the value changes, so that the
+// rows of one value (a group) are never parted and a few large ones do not share one part.
+QVariantList boundsAmong(const QVariantList& sampled) {
+    QVariantList bounds;
+    const qsizetype n = sampled.size();
+    for (qsizetype i = 1; i < n && bounds.size() < kCountParts - 1; ++i)
+        if (sampled[i] != sampled[i - 1] && i >= n * (bounds.size() + 1) / kCountParts)
+            bounds << sampled[i];
+    return bounds;
+}
 
 } // namespace
 
 int ListQuery::countRangesInParts(const std::vector<Range>& ranges) const {
-    if (!connection_->dialect().countsFasterInParts() || !halves_.empty() || grouped_ > 0 ||
+    if (!connection_->dialect().countsFasterInParts() || !halves_.empty() || !sliced_ ||
         terms_.empty())
-        return countRanges(ranges, 0);
-    const std::optional<Leading> lead = leading();
-    if (!lead || !lead->joined.isEmpty())
         return countRanges(ranges, 0);
     const std::optional<SpreadKeys> spread = spreadKeys(kCutSample);
     if (!spread)
         return countRanges(ranges, 0);
-    // The sampled rows' values of the first term in each range over that term alone, in the
-    // order the database compares them: the longest range is cut at them.
-    const QString& term = terms_[0].expression;
+    // The sampled rows' values, in each range, of the term it runs over, in the order the
+    // database compares them: the longest range that they part is cut at them. A grouped
+    // order's range of the groups before the row's runs over the joined table's term, its
+    // groups parted so.
     size_t longest = ranges.size();
-    QVariantList cuts;
+    qsizetype most = 0;
+    QVariantList bounds;
     for (size_t r = 0; r < ranges.size(); ++r) {
-        if (ranges[r].fixed > 1)
+        const Term* over = termRunOver(ranges[r]);
+        if (!over)
             continue;
         Query q(*connection_);
         q.setPreparedEachRun(true);
-        openReduced(q, QStringLiteral("SELECT ") + term + QStringLiteral(" AS Gmkesit"),
-                    amongKeys(*spread, ranges[r]) + QStringLiteral(" AND ") + term +
+        openReduced(q, QStringLiteral("SELECT ") + over->expression + QStringLiteral(" AS Gmkesit"),
+                    amongKeys(*spread, ranges[r]) + QStringLiteral(" AND ") + over->expression +
                         QStringLiteral(" IS NOT NULL"),
                     QStringLiteral(" ORDER BY Gmkesit"), ranges[r].values + spread->keys, -1,
                     spread->over);
@@ -52,9 +64,12 @@ int ListQuery::countRangesInParts(const std::vector<Range>& ranges) const {
         for (; !q.eof(); q.next())
             values << q.value(0);
         q.close();
-        if (values.size() >= kCountParts && values.size() > cuts.size()) {
+        if (values.size() < kCountParts || values.size() <= most)
+            continue;
+        if (QVariantList among = boundsAmong(values); !among.isEmpty()) {
             longest = r;
-            cuts = values;
+            most = values.size();
+            bounds = std::move(among);
         }
     }
     if (longest == ranges.size())
@@ -62,10 +77,7 @@ int ListQuery::countRangesInParts(const std::vector<Range>& ranges) const {
     // The longest range's parts: its rows before the first cut (its NULLs among them), from
     // each cut to the next, and from the last on.
     const Range& cut = ranges[longest];
-    const qsizetype sampled = cuts.size();
-    QVariantList bounds;
-    for (int i = 1; i < kCountParts; ++i)
-        bounds << cuts[sampled * i / kCountParts];
+    const QString& term = termRunOver(cut)->expression;
     std::vector<std::pair<QString, QVariantList>> parts;
     for (qsizetype i = 0; i <= bounds.size(); ++i) {
         QVariantList values = cut.values;
