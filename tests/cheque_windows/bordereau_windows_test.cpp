@@ -388,15 +388,21 @@ TEST_P(BordereauWindows, EditsThroughTheDialogKeepWhatTheyLeaveAndRefuseMovedChe
     ac(2);
 
     // Unchanged bank bordereau saved again: neither the bank's total nor any history moves.
-    const QStringList izler = {QStringLiteral("Bankalar"), QStringLiteral("Cek"),
-                               QStringLiteral("Cekdurum")};
-    const std::string once = tableRowsText(db(), izler);
+    // The save stamps its day and time on what it saves again: a minute may turn between two.
+    const auto izler = [this] {
+        return QString::fromStdString(
+                   tableRowsText(db(), {QStringLiteral("Bankalar"), QStringLiteral("Cek"),
+                                        QStringLiteral("Cekdurum")}))
+            .replace(QRegularExpression(QStringLiteral("\\|Deg(tarih|saat)=[^|\\n]*")), {})
+            .toStdString();
+    };
+    const std::string once = izler();
     duzelt(banka, [](TFCBorNew& F) {
         EXPECT_EQ(F.LKayittip->text(), QStringLiteral("Düzeltme"));
         EXPECT_TRUE(F.BKaydet->isEnabled());
         pressKey(Qt::Key_F9);
     });
-    EXPECT_EQ(tableRowsText(db(), izler), once);
+    EXPECT_EQ(izler(), once);
     EXPECT_EQ(sayi(QStringLiteral("SELECT Tahsilcek FROM Bankalar WHERE Sirano = 1")), 150);
 
     // The received bordereau moves to another account and loses its second typed cheque.

@@ -134,8 +134,9 @@ TEST(WorkDbDeclarations, EveryTableOfTheCreationOrderIsDeclaredInThatOrder) {
     // count file's sums and the counter of the voucher export's lines; less the four of the
     // entries' copies the valuation's card quantities no longer hold (Stharkod, Tarih, Fiyat,
     // KdvOrani); and the 9 of the best sellers' rows and the 11 of the best customers', and the 16
-    // of each of the warehouse report's two tables by name and by key.
-    EXPECT_EQ(columns, 3676u);
+    // of each of the warehouse report's two tables by name and by key; and the code, name and
+    // barcode the valuation's card quantities carry to its result.
+    EXPECT_EQ(columns, 3679u);
     for (const auto& [name, count] : {std::pair{"Dfatsatir", 86},
                                       {"Dfatsatir2", 86},
                                       {"Dsipsatir", 79},
