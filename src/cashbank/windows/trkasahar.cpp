@@ -154,7 +154,7 @@ void TRKasahar::resultShown() {
 }
 
 ormo::reporting::ReportWindow::QueryParts TRKasahar::satirlar(const QString& kosul) const {
-    const KasaharRaporSatirlari r = KasaharRaporOkuma(Dm->DBK_Ormodb, DovizliCalisma);
+    const KasaharRaporSatirlari& r = okuma_;
     QueryParts q;
     q.select = r.select;
     q.from = r.from;
@@ -175,6 +175,7 @@ ormo::reporting::ReportWindow::QueryParts TRKasahar::satirlar(const QString& kos
 }
 
 ormo::reporting::ReportWindow::QueryParts TRKasahar::buildQuery() {
+    okuma_ = KasaharRaporOkuma(Dm->DBK_Ormodb, DovizliCalisma);
     return satirlar({});
 }
 

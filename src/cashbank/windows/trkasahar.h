@@ -67,4 +67,6 @@ private:
     // Shared with the build and the rest written off the window's thread, which may outlive
     // this part of the window where it is deleted without being closed.
     std::shared_ptr<KasaharRaporYazici> yazici_ = std::make_shared<KasaharRaporYazici>();
+    // How the rows are read, the catalogue looked up once a build (buildQuery).
+    KasaharRaporSatirlari okuma_;
 };
