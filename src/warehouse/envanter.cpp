@@ -20,6 +20,15 @@ QString tablo(ormo::db::Connection& c, const char* ad) {
     return c.work(QLatin1String(ad));
 }
 
+// A statement that writes rows, run with its values: how many it wrote.
+qint64 yazilan(ormo::db::Connection& c, const QString& sql, const QVariantMap& d) {
+    ormo::db::Query q(c, sql);
+    for (auto i = d.cbegin(); i != d.cend(); ++i)
+        q.bind(i.key(), i.value());
+    q.execSql();
+    return q.rowsAffected();
+}
+
 // The cards a run values: every card, or (parcalar) the cards of a part of a report's order,
 // whose rows go after those the tables hold.
 struct Kartlar {
@@ -135,13 +144,15 @@ const QString kEnvstoksSutunlari =
 // every card with stock again here, for its row alone, took a second look-up of each (over
 // 450,000 cards with stock, 7.6-8.5 s of this statement on a server whose buffer holds a part of
 // the company, 4.6-5.5 s without; the stock's pass gained 1.7 s).
-void envanterSonuclariniYaz(ormo::db::Connection& c, const Kartlar& k = {}) {
+qint64 envanterSonuclariniYaz(ormo::db::Connection& c, const Kartlar& k = {}) {
     const QString grup = c.dialect().onePassGroupKey(QStringLiteral("Stsirano"));
     const QString fiyat =
         QStringLiteral("CASE WHEN s.Miktar <> 0 THEN s.Tutar / s.Miktar ELSE 0 END");
     QVariantMap d;
+    qint64 satir = 0;
     k.doldur(c, "Envstoks", [&] {
-        c.exec(
+        satir = yazilan(
+            c,
             k.doldurma(
                 c, QStringLiteral("INSERT INTO ") + tablo(c, "Envstoks") + kEnvstoksSutunlari +
                        QStringLiteral("SELECT q.Stsirano, q.Stokkod, q.Stokadi, "
@@ -156,15 +167,18 @@ void envanterSonuclariniYaz(ormo::db::Connection& c, const Kartlar& k = {}) {
                        k.kosul(QStringLiteral("q.Stsirano"), d)),
             d);
     });
+    return satir;
 }
 
-void mevcutYaz(ormo::db::Connection& c, int StokGrubu, const QDate& Tarih, const Kartlar& k) {
+// The cards written into Envsthar: how many.
+qint64 mevcutYaz(ormo::db::Connection& c, int StokGrubu, const QDate& Tarih, const Kartlar& k) {
     const QString q = tablo(c, "Envsthar");
     if (!k.parcalar)
         ormo::db::emptyForFill(c, q);
     QVariantMap d;
     const QString m = mevcutSecimi(StokGrubu, Tarih, d, {}, k);
-    c.exec(
+    return yazilan(
+        c,
         k.dizinSirasinda(
             c, k.doldurma(c,
                           QStringLiteral("INSERT INTO ") + q +
@@ -215,19 +229,20 @@ EnvanterSonucu hesapla(ormo::db::Connection& c, int KdvDurumu, int Yontem, int S
     if (!k.parcalar)
         for (const char* t : {"Envstoks", "Envfiyats", "Envtemp"})
             ormo::db::emptyForFill(c, tablo(c, t));
-    mevcutYaz(c, StokGrubu, Tarih, k);
+    const qint64 stoklu = mevcutYaz(c, StokGrubu, Tarih, k);
     katmanYaz(c, Yontem, KdvDurumu, Tarih, SayimDahil, k);
-    envanterSonuclariniYaz(c, k);
-    // Short of data: a card with stock whose layers did not cover it, or that took none.
+    const qint64 katmanli = envanterSonuclariniYaz(c, k);
+    // Short of data: a card with stock that took no layer (the two statements wrote rows for
+    // different numbers of cards), or whose layers did not cover it. Counting both tables again
+    // read every row of each (0.5-0.9 s of a whole run on the server).
     EnvanterSonucu r;
     QVariantMap d;
-    r.EksikVeri = c.scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM ") + tablo(c, "Envsthar") +
-                               k.kosul(QStringLiteral("Stsirano"), d, " WHERE ") +
-                               QStringLiteral(") - (SELECT COUNT(*) FROM ") + s +
-                               QStringLiteral(" WHERE Bulunan >= Mevcut") +
-                               k.kosul(QStringLiteral("Stsirano"), d) + u')',
-                           d)
-                      .toLongLong() > 0;
+    r.EksikVeri =
+        stoklu != katmanli ||
+        !c.scalar(QStringLiteral("SELECT 1 FROM ") + s + QStringLiteral(" WHERE Bulunan < Mevcut") +
+                      k.kosul(QStringLiteral("Stsirano"), d) + QStringLiteral(" LIMIT 1"),
+                  d)
+             .isNull();
     return r;
 }
 
