@@ -3,6 +3,7 @@
 #include "cashbank/windows/trbankahar.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "platform/report/report.h"
 #include "platform/ui/grid_model.h"
 #include "support/gui/gui_driver.h"
 #include "support/scripted_messages.h"
@@ -240,18 +241,40 @@ TEST_P(BankReport, TheWindowListsTheFirstRowsThenEveryRowInEveryOrder) {
         EXPECT_LT(g->rowsRead() - okunan, kHareket / 2) << "only what the grid shows is read";
         okunan = g->rowsRead();
     }
-    // What reads every row brings the rest in first, and the totals with it.
-    w->Sayfalar->setCurrentIndex(0);
-    siralar[0]->setChecked(true);
-    QTest::mouseClick(w->BSonra, Qt::LeftButton);
-    EXPECT_EQ(w->resultRowCount(), 300);
-    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Banka Hareket Kayıtları (300 Kayıt) "));
-    EXPECT_EQ(w->everyRow().rowCount(), kHareket);
-    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Banka Hareket Kayıtları (2.500 Kayıt) "));
-    double girtop = 0;
-    for (int i = 0; i < kHareket; i += 2)
-        girtop += 1.0 + i;
-    EXPECT_DOUBLE_EQ(w->Girtop, girtop);
+    // What reads every row reads it at once in the date and the key order, straight from the
+    // movements, and print takes the totals of them all; the grid lists the rest and its totals
+    // once written. The account orders bring the rest in first.
+    double girtop = 0, ciktop = 0;
+    for (int i = 0; i < kHareket; ++i)
+        (i % 2 == 0 ? girtop : ciktop) += 1.0 + i;
+    const QString tamami = QStringLiteral(" Banka Hareket Kayıtları (2.500 Kayıt) ");
+    for (int secim = 0; secim < 4; ++secim) {
+        w->Sayfalar->setCurrentIndex(0);
+        siralar[secim]->setChecked(true);
+        QTest::mouseClick(w->BSonra, Qt::LeftButton);
+        EXPECT_EQ(w->resultRowCount(), 300) << secim;
+        const QStringList sira = beklenen({}, QString::fromLatin1(kSiralar[secim]));
+        const ormo::report::DataSet& hepsi = w->everyRow();
+        ASSERT_EQ(hepsi.rowCount(), kHareket) << secim;
+        for (const int r : {0, 299, 300, 1234, kHareket - 1}) {
+            EXPECT_EQ(hepsi.value(r, QStringLiteral("Sirano")).toString(),
+                      sira[r].section(u'|', 0, 0))
+                << secim << ' ' << r;
+            EXPECT_EQ(hepsi.value(r, QStringLiteral("Bankakod")).toString(),
+                      sira[r].section(u'|', 1, 1) == QString::number(a) ? QStringLiteral("AKB")
+                                                                        : QStringLiteral("ZRT"))
+                << secim << ' ' << r;
+        }
+        EXPECT_EQ(w->Gridgrup->title() == tamami, secim == 1 || secim == 2) << secim;
+        raporla(w);
+        EXPECT_DOUBLE_EQ(w->report().variables().value(QStringLiteral("Girtop")).toDouble(), girtop)
+            << secim;
+        EXPECT_DOUBLE_EQ(w->report().variables().value(QStringLiteral("Ciktop")).toDouble(), ciktop)
+            << secim;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Gridgrup->title() == tamami; }))
+            << w->Gridgrup->title().toStdString();
+        EXPECT_DOUBLE_EQ(w->Girtop, girtop) << secim;
+    }
     w->Sayfalar->setCurrentIndex(0);
     QTest::mouseClick(w->BSonra, Qt::LeftButton);
     const QString xlsx = aktar(w);

@@ -56,6 +56,16 @@ protected:
                        .arg(q.asDouble(QStringLiteral("Cikan")));
         return out;
     }
+    // The window shown, the first box chosen over the range, its carry-over shown.
+    TRKasahar* ilkKasaninDonemi() {
+        auto* w = new TRKasahar;
+        EXPECT_TRUE(showActive(w));
+        EXPECT_EQ(anahtarKutusuSecili(w->EKodbas), 1);
+        w->Tarbas->setDate(kBas);
+        w->Tarbit->setDate(kBit);
+        EXPECT_TRUE(w->RDevirGoster->isChecked());
+        return w;
+    }
     // Every select that the INSERTs of `yaz` read the movements through (those naming `icerik`)
     // is planned over an index: no movement sorted, scanned or walked whole.
     void indeksUzerinden(const QString& icerik, const std::function<void()>& yaz) {
@@ -655,17 +665,78 @@ TEST_P(CashReport, TheThreeListsAreReadAsTheirGridsShowThemInEveryOrder) {
             okunan[l.grid] = g->rowsRead();
         }
     }
-    // What reads every row brings the rest in first.
+    // What reads every row reads it at once, straight from the movements in the date order;
+    // the grid keeps its first part until the rest is written.
     w->Sayfalar->setCurrentIndex(0);
     siralar[0]->setChecked(true);
     QTest::mouseClick(w->BSonra, Qt::LeftButton);
     EXPECT_EQ(w->resultRowCount(), 300);
     EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (300 Kayıt) "));
     EXPECT_EQ(w->everyRow().rowCount(), kHareket);
-    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (3.000 Kayıt) "));
+    EXPECT_EQ(w->Gridgrup->title(), QStringLiteral(" Kasa Hareketleri (300 Kayıt) "));
     // Printing takes every row of the money in and out.
     EXPECT_EQ(w->girenler().rowCount(), kHareket / 3);
     EXPECT_EQ(w->cikanlar().rowCount(), kHareket - kHareket / 3);
+    for (const auto& s : m.shown())
+        ADD_FAILURE() << s.text.toStdString();
+    w->close();
+}
+
+// Printing reads every row at once while the rest is still to be written for the grids: in the
+// date and the key order straight from the movements after the carry-over, the lists of money in
+// and out so too; in the document order, where the carry-over's "Devir" stands among the
+// documents, and in the type order, whose groups no column holds, once the rest is written.
+// Either way they are the rows of the whole report, in its order.
+TEST_P(CashReport, PrintReadsTheWholeReportBeforeTheRestIsWritten) {
+    constexpr int kHareket = 1500;
+    {
+        ormo::db::Transaction islem(db());
+        hareket(1, QDate(2026, 2, 10), 5, -300);
+        const int turler[] = {6, 5, 1};
+        for (int i = 0; i < kHareket; ++i)
+            hareket(i % 5 == 0 ? 2 : 1, kBas.addDays(i % 28), turler[i % 3],
+                    i % 3 == 0 ? 10.0 + i : -(5.0 + i), i % 4, QStringLiteral("B%1").arg(i % 97));
+        hareket(1, kBit.addDays(1), 6, 99); // after the range
+        islem.commit();
+    }
+    db().exec(QStringLiteral("INSERT INTO Carikart (CrSirano, Carikod, Unvan) VALUES (1, 'C1', "
+                             "'Çelik Ltd.')"));
+    const auto satirlari = [](const ormo::report::DataSet& d) {
+        QStringList out;
+        for (int r = 0; r < d.rowCount(); ++r) {
+            QStringList v;
+            for (int c = 0; c < d.columnCount(); ++c)
+                v << d.value(r, c).toString();
+            out << v.join(u'|');
+        }
+        return out;
+    };
+    ScriptedMessages m;
+    TRKasahar* w = ilkKasaninDonemi();
+    const QString tamami = QStringLiteral(" Kasa Hareketleri (1.201 Kayıt) ");
+    const QList<QRadioButton*> siralar = w->RSiralama->findChildren<QRadioButton*>();
+    const struct {
+        int secim;
+        bool dogrudan; // read straight, the grid's rest still to come
+    } durumlar[] = {{0, true}, {1, true}, {2, false}, {3, false}};
+    for (const auto& d : durumlar) {
+        w->Sayfalar->setCurrentIndex(0);
+        siralar[d.secim]->setChecked(true);
+        QTest::mouseClick(w->BSonra, Qt::LeftButton);
+        ASSERT_LT(w->resultRowCount(), 1201) << d.secim;
+        const QStringList hepsi = satirlari(w->everyRow());
+        const QStringList giren = satirlari(w->girenler());
+        const QStringList cikan = satirlari(w->cikanlar());
+        EXPECT_EQ(w->Gridgrup->title() != tamami, d.dogrudan) << d.secim;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->Gridgrup->title() == tamami; }, 30000))
+            << w->Gridgrup->title().toStdString();
+        ASSERT_EQ(hepsi.size(), 1201) << d.secim;
+        EXPECT_EQ(hepsi.front().startsWith(QStringLiteral("0|Devir|")), d.secim != 2) << d.secim;
+        EXPECT_EQ(hepsi, satirlari(w->everyRow())) << d.secim;
+        EXPECT_EQ(giren, satirlari(w->girenler())) << d.secim;
+        EXPECT_EQ(cikan, satirlari(w->cikanlar())) << d.secim;
+        EXPECT_EQ(giren.size() + cikan.size(), 1201u) << d.secim;
+    }
     for (const auto& s : m.shown())
         ADD_FAILURE() << s.text.toStdString();
     w->close();
@@ -709,12 +780,7 @@ TEST_P(CashReport, TheCarryOverIsSummedOffTheWindowsThreadAndANewBuildTakesOverT
             t->cv.wait_for(l, std::chrono::seconds(30), [&] { return t->birak; });
         });
     ScriptedMessages m;
-    auto* w = new TRKasahar;
-    ASSERT_TRUE(showActive(w));
-    ASSERT_EQ(anahtarKutusuSecili(w->EKodbas), 1);
-    w->Tarbas->setDate(kBas);
-    w->Tarbit->setDate(kBit);
-    ASSERT_TRUE(w->RDevirGoster->isChecked());
+    TRKasahar* w = ilkKasaninDonemi();
     QTest::mouseClick(w->BSonra, Qt::LeftButton);
     EXPECT_LT(w->resultRowCount(), kHareket) << "the first part is listed, the rest to come";
     // Again, before the rest of the first build's rows came in; its sum held.

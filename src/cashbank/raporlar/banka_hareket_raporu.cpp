@@ -122,6 +122,26 @@ QVariant donemIlkAnahtari(ormo::db::Connection& c, const BankaharRaporFiltresi& 
                     p);
 }
 
+// In the key order over a period, from the period's first key on (none: no row).
+void donemIlkKosulu(ormo::db::Connection& c, const BankaharRaporFiltresi& f, QStringList& k,
+                    QVariantMap& p) {
+    if (!f.Bastar.isValid() && !f.Bittar.isValid())
+        return;
+    const QVariant anahtar = donemIlkAnahtari(c, f);
+    if (anahtar.isNull()) {
+        k << QStringLiteral("1 = 0");
+    } else {
+        k << QStringLiteral("Bankahar.Sirano >= :Ilkanahtar");
+        p.insert(QStringLiteral("Ilkanahtar"), anahtar);
+    }
+}
+
+// Whether a condition of the filter names the account.
+bool hesapKosullu(const BankaharRaporFiltresi& f) {
+    return !f.Kodbas.isEmpty() || !f.Kodbit.isEmpty() || !f.Adbas.isEmpty() || !f.Adbit.isEmpty() ||
+           !f.Ozkod.isEmpty();
+}
+
 } // namespace
 
 bool BankaharDevirlerDahil(const BankaharRaporFiltresi& f) {
@@ -131,6 +151,8 @@ bool BankaharDevirlerDahil(const BankaharRaporFiltresi& f) {
 
 void BankaharRaporYazici::basla(ormo::db::Connection& c, const BankaharRaporFiltresi& f, int Secim,
                                 int Satir) {
+    filtre_ = f;
+    secim_ = Secim;
     const ormo::db::Dialect& d = c.dialect();
     // The order's columns in the work table and in the select's tables, the key last.
     const bool hesapSirasi = Secim == 1 || Secim == 2;
@@ -155,8 +177,7 @@ void BankaharRaporYazici::basla(ormo::db::Connection& c, const BankaharRaporFilt
     }
     // In the date and key orders, where no condition names the account, the movements are
     // written without it: a look-up of the account for each movement was a third of the write.
-    const bool hesaplarla = hesapSirasi || !f.Kodbas.isEmpty() || !f.Kodbit.isEmpty() ||
-                            !f.Adbas.isEmpty() || !f.Adbit.isEmpty() || !f.Ozkod.isEmpty();
+    const bool hesaplarla = hesapSirasi || hesapKosullu(f);
     std::vector<ormo::db::OrderedParts::Source> kaynaklar;
     const auto ekle = [&](const QString& kaynak, int devir, const QString& ek,
                           const QStringList& ekKosullar, const QVariantMap& ekDegerler) {
@@ -198,18 +219,10 @@ void BankaharRaporYazici::basla(ormo::db::Connection& c, const BankaharRaporFilt
     } else {
         const QString dizin =
             Secim == 3 ? QString() : d.readOverIndex(QStringLiteral("Bankahar_TarihSira"));
-        // In the key order over a period, from the period's first key on (none: no row).
         QStringList ilk;
         QVariantMap ilkDegeri;
-        if (Secim == 3 && (f.Bastar.isValid() || f.Bittar.isValid())) {
-            const QVariant anahtar = donemIlkAnahtari(c, f);
-            if (anahtar.isNull()) {
-                ilk << QStringLiteral("1 = 0");
-            } else {
-                ilk << QStringLiteral("Bankahar.Sirano >= :Ilkanahtar");
-                ilkDegeri.insert(QStringLiteral("Ilkanahtar"), anahtar);
-            }
-        }
+        if (Secim == 3)
+            donemIlkKosulu(c, f, ilk, ilkDegeri);
         ekle(QStringLiteral("Bankahar") + dizin +
                  (hesaplarla ? bankalar.arg(QStringLiteral("Hesap")) : QString()),
              0, {}, ilk, ilkDegeri);
@@ -252,4 +265,36 @@ void BankaharRaporYazici::topla(ormo::db::Connection& c) {
     girtop_ += q.asDouble(QStringLiteral("G"));
     ciktop_ += q.asDouble(QStringLiteral("C"));
     toplanan_ = parcalar_.lastSequence();
+}
+
+std::optional<BankaharRaporDogrudan> BankaharRaporYazici::dogrudan(ormo::db::Connection& c) const {
+    if ((secim_ != 0 && secim_ != 3) || BankaharDevirlerDahil(filtre_))
+        return std::nullopt;
+    BankaharRaporDogrudan d;
+    d.kosullar = BankaharRaporKosullari(c, filtre_, d.degerler, {}, secim_ != 0);
+    if (secim_ == 3)
+        donemIlkKosulu(c, filtre_, d.kosullar, d.degerler);
+    d.hareketler =
+        QStringLiteral("Bankahar") +
+        (secim_ == 3 ? QString() : c.dialect().readOverIndex(QStringLiteral("Bankahar_TarihSira")));
+    d.siralama = secim_ == 3 ? QStringLiteral("ORDER BY Bankahar.Sirano")
+                             : QStringLiteral("ORDER BY Bankahar.Tarih");
+    return d;
+}
+
+std::pair<double, double> BankaharRaporYazici::toplamlar(ormo::db::Connection& c,
+                                                         const BankaharRaporDogrudan& d) const {
+    ormo::db::Query q(
+        c, QStringLiteral("SELECT SUM(CASE WHEN Bankahar.Calismatip = 1 THEN Bankahar.Miktar ELSE "
+                          "0 END) AS G, SUM(CASE WHEN Bankahar.Calismatip = 2 THEN "
+                          "Bankahar.Miktar ELSE 0 END) AS C FROM ") +
+               d.hareketler +
+               (hesapKosullu(filtre_)
+                    ? QStringLiteral(" LEFT JOIN Bankalar ON Bankalar.Sirano = Bankahar.Hesap")
+                    : QString()) +
+               nerede(d.kosullar));
+    for (auto v = d.degerler.cbegin(); v != d.degerler.cend(); ++v)
+        q.bind(v.key(), v.value());
+    q.open();
+    return {q.asDouble(QStringLiteral("G")), q.asDouble(QStringLiteral("C"))};
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
+#include <utility>
 
 // The filter of the bank movement report: account code and name ranges, the account's special
 // code, a date range, the movement's special code, a staff member and the types left out.
@@ -30,6 +32,17 @@ QStringList BankaharRaporKosullari(ormo::db::Connection& Baglanti,
 // first code or name is given and the first and last codes, or names, are equal (two empty
 // names count as equal, so a code range alone takes them too).
 bool BankaharDevirlerDahil(const BankaharRaporFiltresi& Filtre);
+
+// The movements of a report read straight from the company as it stands, no work table between:
+// FROM `hareketler` (the movements, joined with their account as Bankalar over their own
+// account key where the columns or the conditions name it) WHERE every one of `kosullar`
+// (values in degerler), in the order named on Bankahar (the key closes it).
+struct BankaharRaporDogrudan {
+    QString hareketler;
+    QStringList kosullar;
+    QVariantMap degerler;
+    QString siralama;
+};
 
 // The rows of the bank movement report in the work table Bankaharrap, in the order chosen
 // (0 "Tarih", 1 "Banka Kod", 2 "Banka Adı", 3 "Sıra Numarası (Giriş Sırası)"), each closed by
@@ -58,9 +71,17 @@ public:
     // received not counted: the report's once every part is in.
     double Girtop() const { return girtop_; }
     double Ciktop() const { return ciktop_; }
+    // The movements of the last build read straight (BankaharRaporDogrudan), where they are one
+    // select in its order: in the date and the key order, the transfers received not listed.
+    std::optional<BankaharRaporDogrudan> dogrudan(ormo::db::Connection& Baglanti) const;
+    // Their money in and out, as Girtop and Ciktop of every part.
+    std::pair<double, double> toplamlar(ormo::db::Connection& Baglanti,
+                                        const BankaharRaporDogrudan& Satirlar) const;
 
 private:
     void topla(ormo::db::Connection& Baglanti);
+    BankaharRaporFiltresi filtre_;
+    int secim_ = 0;
 
     ormo::db::OrderedParts parcalar_;
     qint64 toplanan_ = 0; // the last row summed

@@ -297,6 +297,8 @@ QList<int> kasaTurleri(ormo::db::Connection& c, int kasa) {
 
 void KasaharRaporYazici::basla(ormo::db::Connection& c, const KasaharRaporFiltresi& f, int Secim,
                                int Satir) {
+    filtre_ = f;
+    secim_ = Secim;
     QVariantMap p;
     QString kosul;
     for (const QString& k : kosullar(f, p))
@@ -391,12 +393,26 @@ QString KasaharRaporYazici::ilkParca(QVariantMap& Degerler, const QString& Tablo
     return parcalar_.firstPart(Degerler, Tablo);
 }
 
-KasaharRaporSatirlari KasaharRaporOkuma(ormo::db::Connection& c, bool Dovizli) {
-    // The carry-over row holds every value itself; a movement's row its order's and its
-    // amounts, the rest read from the movement and its named rows.
-    const auto deger = [](const char* sutun, const QString& ifade) {
-        return QStringLiteral("CASE WHEN R.Sirano = 0 THEN R.%1 ELSE %2 END AS %1")
+namespace {
+
+// The columns of the report's rows and the joins of their named rows, after the FROM of the
+// movements: over the work table (R), where the carry-over row holds every value itself and a
+// movement's row its order's and its amounts, the rest read from the movement; or straight
+// from the movements, each value the movement's own.
+struct Sutunlar {
+    QString select;
+    QString baglantilar;
+};
+
+Sutunlar sutunlar(ormo::db::Connection& c, bool Dovizli, bool dogrudan) {
+    const auto deger = [dogrudan](const char* sutun, const QString& ifade) {
+        return (dogrudan ? QStringLiteral("%2 AS %1")
+                         : QStringLiteral("CASE WHEN R.Sirano = 0 THEN R.%1 ELSE %2 END AS %1"))
             .arg(QLatin1String(sutun), ifade);
+    };
+    const auto kendi = [dogrudan](const char* sutun) -> QString {
+        return (dogrudan ? QStringLiteral("Kasahar.") : QStringLiteral("R.")) +
+               QLatin1String(sutun);
     };
     QString kodlar = QStringLiteral("CASE");
     QString adlar = QStringLiteral("CASE");
@@ -420,14 +436,14 @@ KasaharRaporSatirlari KasaharRaporOkuma(ormo::db::Connection& c, bool Dovizli) {
     }
     kodlar += QStringLiteral(" ELSE '' END");
     adlar += QStringLiteral(" ELSE '' END");
-    QStringList sutunlar = {QStringLiteral("R.Sirano"),
+    QStringList sutunlar = {kendi("Sirano"),
                             deger("Kisaadi", kirpik(QStringLiteral("Kasahtip.Kisaadi"), 10)),
-                            QStringLiteral("R.Belgeno"),
-                            QStringLiteral("R.Tarih"),
-                            QStringLiteral("R.Saat"),
+                            kendi("Belgeno"),
+                            kendi("Tarih"),
+                            kendi("Saat"),
                             deger("Aciklama", QStringLiteral("Kasahar.Aciklama")),
-                            QStringLiteral("R.Giren"),
-                            QStringLiteral("R.Cikan"),
+                            kendi("Giren"),
+                            kendi("Cikan"),
                             deger("Ozelkod", QStringLiteral("Kasahar.Ozelkod")),
                             deger("Kod", kodlar),
                             deger("Hesapadi", adlar)};
@@ -436,16 +452,42 @@ KasaharRaporSatirlari KasaharRaporOkuma(ormo::db::Connection& c, bool Dovizli) {
                  << deger("Dovkur", QStringLiteral("Kasahar.Dovkur"));
     sutunlar << deger("Kasakod", QStringLiteral("Kasahar.Kasakod"))
              << deger("Kasaadi", kirpik(QStringLiteral("Kasa.Kasaadi"), 50));
+    return {QStringLiteral("SELECT ") + sutunlar.join(QStringLiteral(", ")),
+            QStringLiteral(" LEFT JOIN Kasa ON Kasahar.Kasasira = Kasa.Sirano LEFT JOIN Kasahtip "
+                           "ON Kasahar.Tur = Kasahtip.Kasahtip") +
+                baglantilar};
+}
+
+} // namespace
+
+KasaharRaporSatirlari KasaharRaporOkuma(ormo::db::Connection& c, bool Dovizli) {
+    const Sutunlar s = sutunlar(c, Dovizli, false);
     const QString hareketler = QStringLiteral("FROM ") + c.work(QStringLiteral("Kasaharrap")) +
                                QStringLiteral(" R LEFT JOIN Kasahar ON Kasahar.Sirano = R.Sirano");
-    return {.select = QStringLiteral("SELECT ") + sutunlar.join(QStringLiteral(", ")),
-            .from = hareketler +
-                    QStringLiteral(" LEFT JOIN Kasa ON Kasahar.Kasasira = Kasa.Sirano LEFT JOIN "
-                                   "Kasahtip ON Kasahar.Tur = Kasahtip.Kasahtip") +
-                    baglantilar,
+    return {.select = s.select,
+            .from = hareketler + s.baglantilar,
             // A movement deleted since the report was written is left out.
             .kosul = QStringLiteral("(R.Sirano = 0 OR Kasahar.Sirano IS NOT NULL)"),
             .sayilan = hareketler};
+}
+
+std::optional<KasaharRaporDogrudan> KasaharRaporYazici::dogrudan(ormo::db::Connection& c,
+                                                                 bool Dovizli) const {
+    // The carry-over comes first in the date order (the day before the range), in the key's
+    // (key 0) and in the type order (its group 1), where the groups are no column of the rows;
+    // its document "Devir" stands among the others'.
+    const bool devir = filtre_.Devir && filtre_.Kasa != 0 && filtre_.Bastar.isValid();
+    const Siralama s = siralamasi(secim_, filtre_);
+    if (s.terimler.isEmpty() || (secim_ == 2 && devir))
+        return std::nullopt;
+    KasaharRaporDogrudan d;
+    const Sutunlar sutun = sutunlar(c, Dovizli, true);
+    d.select = sutun.select;
+    d.from =
+        QStringLiteral("FROM Kasahar") + c.dialect().pageOverIndex(s.dizin) + sutun.baglantilar;
+    d.kosullar << QStringLiteral("Kasahar.Tur IS NOT NULL") << kosullar(filtre_, d.degerler);
+    d.siralama = KasaharRaporSiralama(secim_, QStringLiteral("Kasahar"));
+    return d;
 }
 
 QString KasaharRaporSiralama(int Secim, const QString& Tablo) {

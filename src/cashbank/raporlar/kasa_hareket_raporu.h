@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <optional>
 
 // The rows of the cash movement report in the work table Kasaharrap: a carry-over row with the
 // balance before the range (only for one box, when asked), then the movements that pass the
@@ -46,6 +47,18 @@ struct KasaharRaporSatirlari {
 };
 KasaharRaporSatirlari KasaharRaporOkuma(ormo::db::Connection& Baglanti, bool Dovizli);
 
+// The movements of a report read straight from the company as it stands, no work table between:
+// the columns of KasaharRaporOkuma, each the movement's own, under the filter's conditions
+// (values in degerler), in the order named on Kasahar (the key closes it). The carry-over row
+// is not among them.
+struct KasaharRaporDogrudan {
+    QString select;
+    QString from;
+    QStringList kosullar;
+    QVariantMap degerler;
+    QString siralama;
+};
+
 // A long report written in parts, in the order it is listed in, so that its window shows the
 // first page from the first part and answers while the rest is written, a part a turn; once
 // every part is in, the work table holds the whole report. The type order of one box is read a
@@ -70,7 +83,15 @@ public:
     // first part and any ordered before them (the carry-over), with its values added to
     // Degerler, the table named Tablo where given; empty once every row is written.
     QString ilkParca(QVariantMap& Degerler, const QString& Tablo = {}) const;
+    // The movements of the last build read straight (KasaharRaporDogrudan), where its order
+    // puts the carry-over row, if there is one, before every movement: none in the type order,
+    // whose groups are no column of the rows, nor in the document order of one box's report
+    // with a carry-over.
+    std::optional<KasaharRaporDogrudan> dogrudan(ormo::db::Connection& Baglanti,
+                                                 bool Dovizli) const;
 
 private:
     ormo::db::OrderedParts parcalar_;
+    KasaharRaporFiltresi filtre_;
+    int secim_ = 0;
 };

@@ -34,6 +34,11 @@ QString kaynak(const QString& calisma) {
                           "Bankahar.Tur");
 }
 
+// The same columns of each movement read straight, under its own account.
+const QString kSutunlar = QStringLiteral(
+    "SELECT Bankahar.*, Bankalar.Bankakod, Bankalar.Hesapno, Bankalar.Bankaadi, Bankalar.Sube, "
+    "Bankalar.Ozelkod AS Bankaozelkod, Bhartip.Tipprompt, Bhartip.Kisaadi");
+
 // F10 or the field button: the bank account picker fills a code or a name field.
 void bankaSec(QWidget* parent, QLineEdit* alan, bool ad) {
     if (!FBansec) {
@@ -163,9 +168,7 @@ void TRBankahar::toplamlar() {
 
 ormo::reporting::ReportWindow::QueryParts TRBankahar::satirlar(const QString& kosul) const {
     QueryParts q;
-    q.select = QStringLiteral(
-        "SELECT Bankahar.*, Bankalar.Bankakod, Bankalar.Hesapno, Bankalar.Bankaadi, "
-        "Bankalar.Sube, Bankalar.Ozelkod AS Bankaozelkod, Bhartip.Tipprompt, Bhartip.Kisaadi");
+    q.select = kSutunlar;
     q.from = kaynak(Dm->DBK_Ormodb.work(QStringLiteral("Bankaharrap")));
     if (!kosul.isEmpty())
         q.conditions << kosul;
@@ -175,6 +178,24 @@ ormo::reporting::ReportWindow::QueryParts TRBankahar::satirlar(const QString& ko
     // The rows were written in the order chosen.
     q.orderBy = QStringLiteral("ORDER BY R.Satir");
     q.key = QStringLiteral("Satir");
+    return q;
+}
+
+std::optional<ormo::reporting::ReportWindow::QueryParts> TRBankahar::unbuiltRows() {
+    // Print reads every row at once, where the rest, written and read back, took as long again
+    // on the server.
+    const std::optional<BankaharRaporDogrudan> d = yazici_->dogrudan(Dm->DBK_Ormodb);
+    if (!d)
+        return std::nullopt;
+    QueryParts q;
+    q.select = kSutunlar;
+    q.from = QStringLiteral("FROM ") + d->hareketler +
+             QStringLiteral(" LEFT JOIN Bankalar ON Bankalar.Sirano = Bankahar.Hesap LEFT JOIN "
+                            "Bhartip ON Bhartip.Bhartip = Bankahar.Tur");
+    q.conditions = d->kosullar;
+    q.parameters = d->degerler;
+    q.orderBy = d->siralama;
+    q.key = QStringLiteral("Sirano");
     return q;
 }
 
@@ -202,8 +223,13 @@ void TRBankahar::setVariables(ormo::report::Report& Rapor) {
     }
     Rapor.setVariable(QStringLiteral("Bankakod"), kod);
     Rapor.setVariable(QStringLiteral("Bankaadi"), ad);
-    Rapor.setVariable(QStringLiteral("Girtop"), Girtop);
-    Rapor.setVariable(QStringLiteral("Ciktop"), Ciktop);
+    // The totals of the rows printed: those read straight where every row was.
+    std::pair<double, double> toplam{Girtop, Ciktop};
+    if (const std::optional<BankaharRaporDogrudan> d =
+            readUnbuilt() ? yazici_->dogrudan(Dm->DBK_Ormodb) : std::nullopt)
+        toplam = yazici_->toplamlar(Dm->DBK_Ormodb, *d);
+    Rapor.setVariable(QStringLiteral("Girtop"), toplam.first);
+    Rapor.setVariable(QStringLiteral("Ciktop"), toplam.second);
 }
 
 void TRBankahar::BaktarClick() {

@@ -53,6 +53,7 @@ protected:
     void moreRows() override;
     RestStep restStep() override;
     void restOfRows() override;
+    std::optional<QueryParts> unbuiltRows() override;
 
 private:
     BankaharRaporFiltresi filtre() const;

@@ -174,6 +174,43 @@ ormo::reporting::ReportWindow::QueryParts TRKasahar::satirlar(const QString& kos
     return q;
 }
 
+std::optional<ormo::reporting::ReportWindow::QueryParts> TRKasahar::unbuiltRows() {
+    // Print reads every row at once, where the rest, written and read back, took as long again
+    // on the server.
+    return dogrudan(nullptr);
+}
+
+std::optional<ormo::reporting::ReportWindow::QueryParts>
+TRKasahar::dogrudan(const char* para) const {
+    const std::optional<KasaharRaporDogrudan> d = yazici_->dogrudan(Dm->DBK_Ormodb, DovizliCalisma);
+    if (!d)
+        return std::nullopt;
+    QueryParts q;
+    q.select = d->select;
+    q.from = d->from;
+    q.conditions = d->kosullar;
+    q.parameters = d->degerler;
+    q.orderBy = d->siralama;
+    q.key = QStringLiteral("Sirano");
+    const QString para0 =
+        para ? QStringLiteral(" AND R.%1 <> 0").arg(QLatin1String(para)) : QString();
+    if (para)
+        q.conditions << QStringLiteral("Kasahar.%1 <> 0").arg(QLatin1String(para));
+    q.rowsBefore =
+        okuma_.select + u' ' + okuma_.from + QStringLiteral(" WHERE R.Sirano = 0") + para0;
+    return q;
+}
+
+ormo::report::DataSet TRKasahar::girenler() const {
+    const std::optional<QueryParts> d = readUnbuilt() ? dogrudan("Giren") : std::nullopt;
+    return d ? rowsOf(*d) : rowsOf(*DbGiren);
+}
+
+ormo::report::DataSet TRKasahar::cikanlar() const {
+    const std::optional<QueryParts> d = readUnbuilt() ? dogrudan("Cikan") : std::nullopt;
+    return d ? rowsOf(*d) : rowsOf(*DbCikan);
+}
+
 ormo::reporting::ReportWindow::QueryParts TRKasahar::buildQuery() {
     okuma_ = KasaharRaporOkuma(Dm->DBK_Ormodb, DovizliCalisma);
     return satirlar({});

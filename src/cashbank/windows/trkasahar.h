@@ -40,9 +40,10 @@ public:
     QTableView* DbGiren;
     QTableView* DbCikan;
 
-    // The rows of the money in and of the money out, read whole as printing reads them.
-    ormo::report::DataSet girenler() const { return rowsOf(*DbGiren); }
-    ormo::report::DataSet cikanlar() const { return rowsOf(*DbCikan); }
+    // The rows of the money in and of the money out, read whole as printing reads them: as
+    // their grids list them, or straight from the movements where every row was (readUnbuilt).
+    ormo::report::DataSet girenler() const;
+    ormo::report::DataSet cikanlar() const;
     void BaktarClick() override;
 
 protected:
@@ -58,12 +59,17 @@ protected:
     void moreRows() override;
     RestStep restStep() override;
     void restOfRows() override;
+    std::optional<QueryParts> unbuiltRows() override;
     QString captionFor(const QString& field) const override;
 
 private:
     void kasaSecildi();
     // The work table's rows under a condition, by the record key.
     QueryParts satirlar(const QString& kosul) const;
+    // The same rows read straight from the movements, the carry-over from the work table, where
+    // the order allows (KasaharRaporYazici::dogrudan): `giren` or `cikan` names the list's
+    // column of money, none every row.
+    std::optional<QueryParts> dogrudan(const char* para) const;
     // Shared with the build and the rest written off the window's thread, which may outlive
     // this part of the window where it is deleted without being closed.
     std::shared_ptr<KasaharRaporYazici> yazici_ = std::make_shared<KasaharRaporYazici>();

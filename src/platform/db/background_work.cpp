@@ -198,12 +198,14 @@ void BackgroundWork::start(const Connection& like, Step step, QObject* context, 
                         while (!state->stopped && state->runAsked(c, heard)) {
                         }
                     }
-                    // Stopped: what this transaction wrote goes with it.
-                    if (!state->stopped) {
-                        t.commit();
+                    // Stopped, the steps run stay written, unheard: each is whole, and taking
+                    // back a second's rows held the window that stopped them (a new build of
+                    // the same work table, which empties it again) a fifth of a second on the
+                    // server.
+                    t.commit();
+                    if (!state->stopped)
                         for (std::function<void()>& h : heard)
                             State::post(state, guard, std::move(h));
-                    }
                 }
             });
         {

@@ -32,7 +32,7 @@ void onConnectionsOfTheirOwn(
 // Work done in steps on a thread and a connection of its own while the window goes on, such as
 // the rest of a work table written while the window lists the rows already in it. The steps
 // write the work database alone, in transactions of about a second's steps each: the window's
-// connection sees their rows as each commits; stopped, the last one's rows are taken back.
+// connection sees their rows as each commits; stopped, what the steps run wrote stays.
 // A read (startReading) writes nothing: stopped, it is left to end on its own, not waited for.
 class BackgroundWork {
 public:

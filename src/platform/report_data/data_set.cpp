@@ -359,7 +359,8 @@ DataSet DataSet::fromList(std::unique_ptr<db::ListQuery> rows, const QStringList
 int DataSet::rowCount() const {
     if (!slices_)
         return rows_.rowCount();
-    const int count = slices_->counted();
+    // A list's rows after those put first.
+    const int count = rows_.rowCount() + slices_->counted();
     return headRows_ >= 0 ? std::min(headRows_, count) : count;
 }
 
@@ -440,6 +441,19 @@ void DataSet::addRow(const QVariantList& values) {
     rows_.addRow(values);
 }
 
+void DataSet::putFirst(const DataSet& rows) {
+    db::RowBlock all(columnCount());
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        QVariantList values;
+        for (int c = 0; c < columnCount(); ++c)
+            values << rows.rawValue(r, c);
+        all.addRow(values);
+    }
+    for (int r = 0; r < rows_.rowCount(); ++r)
+        all.addRow(rows_.rowValues(r));
+    rows_ = std::move(all);
+}
+
 DataSet DataSet::head(int rows) const {
     DataSet d = *this;
     if (rows >= 0 && rows < rowCount()) {
@@ -464,13 +478,16 @@ DataSet::HeldRow DataSet::heldRow(int row) const {
             return {};
         return {&rows_, row};
     }
+    if (row < 0 || (headRows_ >= 0 && row >= headRows_))
+        return {};
+    // The rows put first, then the list's.
+    if (row < rows_.rowCount())
+        return {&rows_, row};
+    row -= rows_.rowCount();
     // The row asked before, within this set's rows (a head() shares the slices).
     Slices& s = *slices_;
-    if (row != s.lastRow || (headRows_ >= 0 && row >= headRows_)) {
-        if (row < 0 || (headRows_ >= 0 && row >= headRows_) || (s.count >= 0 && row >= s.count) ||
-            !s.find(row))
-            return {};
-    }
+    if (row != s.lastRow && ((s.count >= 0 && row >= s.count) || !s.find(row)))
+        return {};
     return {s.lastBlock, s.lastIndex};
 }
 

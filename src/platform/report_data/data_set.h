@@ -65,7 +65,11 @@ public:
     // columns, as a set read in parts is. The query is left at its end.
     void addRows(db::Query& query);
     void addRow(const QVariantList& values); // missing trailing values stay empty
-    DataSet head(int rows) const;            // the first rows, with names, captions and kinds
+    // The rows of `rows` (of the same columns) before every row the set holds, a list's too:
+    // rows that a list's select does not read and its order puts first (a report's carry-over).
+    // The kinds stay the set's.
+    void putFirst(const DataSet& rows);
+    DataSet head(int rows) const; // the first rows, with names, captions and kinds
     QVariant value(int row, int column) const;
     QVariant rawValue(int row, int column) const; // as stored (dates as serials)
     // A row as the set holds it, for a reader of every value (an export): its values taken as

@@ -916,9 +916,16 @@ ormo::report::DataSet ReportWindow::rowsOf(const QTableView& view) const {
 ormo::report::DataSet ReportWindow::rowsOf(const QueryParts& given) const {
     QueryParts parts = given;
     readValuesOf(parts, Dm->DBK_Ormodb);
-    return orderedRows(Dm->DBK_Ormodb, selectOf(parts),
-                       parts.orderBy.isEmpty() ? chosenOrder() : parts.orderBy, parts.key,
-                       parts.parameters, dateColumns_);
+    ormo::report::DataSet rows = orderedRows(
+        Dm->DBK_Ormodb, selectOf(parts), parts.orderBy.isEmpty() ? chosenOrder() : parts.orderBy,
+        parts.key, parts.parameters, dateColumns_);
+    if (!parts.rowsBefore.isEmpty()) {
+        ormo::db::Query q(Dm->DBK_Ormodb, parts.rowsBefore);
+        bindValues(parts.parameters, q);
+        q.open();
+        rows.putFirst(ormo::report::DataSet::fromQuery(q, dateColumns_));
+    }
+    return rows;
 }
 
 const ormo::report::DataSet& ReportWindow::result() const {
@@ -934,6 +941,7 @@ const ormo::report::DataSet& ReportWindow::result() const {
 void ReportWindow::readEveryRow() {
     finishBuild();
     std::optional<QueryParts> parts = allRowsIn() || live_ ? std::nullopt : unbuiltRows();
+    readUnbuilt_ = parts.has_value();
     if (!parts) {
         finishRows();
         return;

@@ -87,6 +87,10 @@ public:
         // shown. For a condition that the order's index does not hold, which a count must ask
         // of every row of the order while the first page stops at its first rows.
         bool countAfterFirstRows = false;
+        // A select of rows read before every row of the select, where they are read whole
+        // (rowsOf): rows the select's tables do not hold that its order puts first (a report's
+        // carry-over, kept in its work table), of the same columns.
+        QString rowsBefore = {};
     };
     struct Ordering {
         QString caption;
@@ -251,6 +255,9 @@ protected:
     // the rows are many) while the rest goes on being written for the grid. None (the default):
     // they wait for the rest.
     virtual std::optional<QueryParts> unbuiltRows() { return std::nullopt; }
+    // Whether the rows everyRow() read last were those of unbuiltRows(): the further data sets
+    // printed beside them are to be read so too.
+    bool readUnbuilt() const { return readUnbuilt_; }
     // The rest of the rows brought in at once, listed and the report shown on them (nothing
     // when every row is in).
     void finishRows();
@@ -394,6 +401,7 @@ private:
     mutable ormo::db::Query R_Rapor;
     mutable ormo::report::DataSet result_;
     mutable bool resultRead_ = false;
+    bool readUnbuilt_ = false;
     ormo::report::Report FrRapor;
     ormo::report::PreviewPages* pages_ = nullptr; // what Raponizle shows
     QTimer* restOfRows_ = nullptr;                // the next turn of moreRows()
