@@ -115,6 +115,47 @@ TEST_P(TermBoundaries, CutTheRowsEvenlyInTheTermsOrder) {
     }
 }
 
+// A table named as a select names it, bare, quoted or qualified by the database it lies in (a
+// work table's, where a report's rows are read back): its boundaries, on a server from the
+// engine's estimate of its rows, no count of every row first.
+TEST_P(TermBoundaries, ComeFromTheEnginesEstimateOfATableNamedAsASelectNamesIt) {
+    c_->attachWork(db_->workLocation());
+    // A name of its own: the company's own table of that name would give its estimate.
+    TableDef t;
+    t.name = QStringLiteral("KalemRapor");
+    t.integer(QStringLiteral("Sirano"))
+        .text(QStringLiteral("Ad"), 20)
+        .index(QStringLiteral("KalemRaporAd"), {QStringLiteral("Ad"), QStringLiteral("Sirano")});
+    createTable(*c_, t, true);
+    const QString calisma = c_->work(t.name);
+    c_->exec(QStringLiteral("INSERT INTO ") + calisma +
+             QStringLiteral(" (Sirano, Ad) SELECT Sirano, Ad FROM Kalem"));
+    constexpr int kEnCok = 16; // fewer than the rows, which are then not counted first
+    for (const QString& ad :
+         {QStringLiteral("Kalem"), c_->dialect().quote(QStringLiteral("Kalem")), calisma}) {
+        SCOPED_TRACE(ad.toStdString());
+        QVariantMap degerler;
+        if (const QString tahmin = c_->dialect().estimatedRowsSql(ad, degerler);
+            !tahmin.isEmpty()) {
+            const qint64 satir = c_->scalar(tahmin, degerler).toLongLong();
+            EXPECT_GT(satir, kKalemler / 2);
+            EXPECT_LT(satir, kKalemler * 2);
+        }
+        ListQuery::Leading leading = leading_;
+        leading.table = ad;
+        QStringList okunan;
+        c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+        const QVariantList sinirlar = termBoundaries(*c_, leading, kEnCok);
+        c_->setStatementWatch({});
+        EXPECT_LE(sinirlar.size(), kEnCok);
+        EXPECT_GE(sinirlar.size(), kEnCok / 4);
+        if (!c_->dialect().statementsRunInProcess()) {
+            EXPECT_FALSE(okunan.contains(QStringLiteral("SELECT COUNT(*) FROM ") + ad))
+                << okunan.join(u'\n').toStdString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, TermBoundaries, ::testing::ValuesIn(testBackends()),
                          [](const auto& p) { return backendName(p.param); });
 

@@ -178,11 +178,34 @@ QString Dialect::everyNthValue(const QString& term, const QString& table, qint64
            term + QStringLiteral(" LIMIT %1").arg(most);
 }
 
-QString Dialect::estimatedRowsSql() const {
+QString Dialect::estimatedRowsSql(const QString& table, QVariantMap& values) const {
     if (backend_ != Backend::MariaDb)
         return {};
-    return QStringLiteral("SELECT TABLE_ROWS FROM information_schema.TABLES WHERE TABLE_SCHEMA = "
-                          "DATABASE() AND TABLE_NAME = :Tablo");
+    // The parts of the name, unquoted: `schema`.`table`, schema.table or the table alone.
+    QStringList parts{QString()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        const QChar ch = table[i];
+        if (ch == u'`' && quoted && i + 1 < table.size() && table[i + 1] == u'`') {
+            parts.back() += ch;
+            ++i;
+        } else if (ch == u'`') {
+            quoted = !quoted;
+        } else if (ch == u'.' && !quoted) {
+            parts << QString();
+        } else {
+            parts.back() += ch;
+        }
+    }
+    values.insert(QStringLiteral("Tablo"), parts.back());
+    QString schema = QStringLiteral("DATABASE()");
+    if (parts.size() > 1) {
+        values.insert(QStringLiteral("Kume"), parts.front());
+        schema = QStringLiteral(":Kume");
+    }
+    return QStringLiteral(
+               "SELECT TABLE_ROWS FROM information_schema.TABLES WHERE TABLE_SCHEMA = ") +
+           schema + QStringLiteral(" AND TABLE_NAME = :Tablo");
 }
 
 QString Dialect::tablesAsWritten() const {

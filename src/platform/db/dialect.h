@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 class QSqlQuery;
 
@@ -174,10 +175,11 @@ public:
     // counts may at worst spread them unevenly, never give one the term does not hold.
     QString everyNthValue(const QString& term, const QString& table, qint64 step,
                           qint64 most) const;
-    // The rows a table of the connection's own database (named :Tablo) holds by the engine's
-    // statistics, which may be off by some tens of percent; empty where the engine keeps none
-    // at hand (SQLite).
-    QString estimatedRowsSql() const;
+    // The rows a table holds by the engine's statistics, which may be off by some tens of
+    // percent: a select of them, its values into `values`, for the table named as a statement
+    // names it (quoted or not, in the connection's own database or qualified by another, as a
+    // work table is); empty where the engine keeps none at hand (SQLite).
+    QString estimatedRowsSql(const QString& table, QVariantMap& values) const;
     // The word after a SELECT's own that has the engine read the tables of its FROM as they are
     // written, the first one first: a count of the rows a few keys of the first table's joining
     // column hold under the list's condition (the groups of a joined order), read over that

@@ -68,10 +68,10 @@ QVariantList boundariesOfOneWalk(Connection& c, const ListQuery::Leading& leadin
     const auto stepFor = [&](qint64 n) { return std::max<qint64>(1, n / wanted); };
     qint64 estimate = 0;
     if (rows < 0) {
-        // The table as its name stands in the catalogue, without the select's alias.
-        estimate = c.scalar(c.dialect().estimatedRowsSql(),
-                            {{QStringLiteral("Tablo"), leading.table.section(u' ', 0, 0)}})
-                       .toLongLong();
+        // The table as the select names it, without its alias.
+        QVariantMap values;
+        const QString sql = c.dialect().estimatedRowsSql(leading.table.section(u' ', 0, 0), values);
+        estimate = c.scalar(sql, values).toLongLong();
         if (estimate <= 0)
             rows = rowsOf(c, from);
     }
