@@ -1,5 +1,6 @@
 #include "reporting/windows/report_window.h"
 
+#include "platform/db/background_count.h"
 #include "platform/db/db_error.h"
 #include "platform/db/list_query.h"
 #include "platform/db/ordered_parts.h"
@@ -598,6 +599,7 @@ struct ReportWindow::BuildPlan {
     BuildWork work;
     std::function<void(ormo::db::Connection&)> before;
     bool queryAfterWork = false;
+    bool firstPageBeside = false;
     // The result's select in its order, read whole when `whole`.
     QueryParts parts;
     QString sql;
@@ -621,6 +623,21 @@ void ReportWindow::readValuesOf(QueryParts& parts, ormo::db::Connection& connect
 }
 
 void ReportWindow::runBuild(BuildPlan& plan, ormo::db::Connection& connection) {
+    if (plan.firstPageBeside && plan.work && !plan.whole && !plan.queryAfterWork &&
+        ormo::db::reachableFromAnotherConnection(connection.target())) {
+        // The first page on a connection of its own while the work runs on the build's.
+        ormo::db::onConnectionsOfTheirOwn(
+            QStringLiteral("first page"), connection.target(), connection.workTarget(), 0, 1,
+            [&](int, ormo::db::Connection& on) {
+                readValuesOf(plan.parts, on);
+                plan.first = firstPageOf(on, plan.parts, plan.order, plan.dateColumns, plan.schema);
+            },
+            [&] { plan.rowsBuilt = plan.work(connection, plan.rows); },
+            connection.statementWatch());
+        if (plan.rowsBuilt)
+            plan.first.reset();
+        return;
+    }
     if (plan.work && plan.work(connection, plan.rows)) {
         plan.rowsBuilt = true;
         return;
@@ -656,6 +673,7 @@ void ReportWindow::startBuild(OffThreadBuild build, bool slicedOnly) {
     plan->work = std::move(build.work);
     plan->before = std::move(build.before);
     plan->queryAfterWork = build.queryAfterWork;
+    plan->firstPageBeside = build.firstPageBeside;
     plan->parts = buildQuery();
     plan->order = plan->parts.orderBy.isEmpty() ? chosenOrder() : plan->parts.orderBy;
     const QString& order = plan->order;

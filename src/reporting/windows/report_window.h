@@ -205,6 +205,9 @@ protected:
         // The query names what `work` writes (the rows of a first part, found once written):
         // it is stated once the work is done, and its first page read on the window's thread.
         bool queryAfterWork = false;
+        // The query reads nothing `work` writes: its first page is read on a connection of its
+        // own while the work runs, where one reaches the company, rather than after it.
+        bool firstPageBeside = false;
     };
     // The build of a long report whose `work` writes the first part of its rows into the work
     // table `table` (qualified): the report before emptied at once, before the part's
