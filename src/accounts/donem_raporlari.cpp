@@ -11,8 +11,11 @@ using ormo::db::Connection;
 
 namespace {
 
-// The ranges of the accounts' keys a balance at a date is summed in at once.
-constexpr int kAralik = 4;
+// The ranges of the accounts' keys a balance at a date is summed in, and the connections that
+// sum them at once, each taking the next range as it is free: an account of a tenth of the
+// movements keeps one connection on its range while the others share out the rest.
+constexpr int kAralik = 16;
+constexpr int kBaglanti = 4;
 
 void bosalt(Connection& Baglanti, const QString& Tablo) {
     // A whole table empties at once only outside a transaction.
@@ -113,9 +116,10 @@ void TarihliBakiyeDoldur(Connection& Baglanti, const TarihliBakiyeIstegi& Istek)
                  k.isEmpty() ? QString()
                              : QStringLiteral(" WHERE ") + k.join(QStringLiteral(" AND ")));
     };
-    // The cards cut into ranges of their keys, each summed at once on a connection of its own,
+    // The cards cut into ranges of their keys, summed a few at once on connections of their own,
     // all as of one moment: the sums of the cards' movements are nearly all of the wait, and a
-    // card's are read over the index of its own movements.
+    // card's are read over the index of its own movements. The keys' ends are read before the
+    // moment; a card saved since falls in the first or the last range, which are open.
     std::optional<std::vector<QVariantList>> satirlar;
     ormo::db::Query uclar(Baglanti,
                           QStringLiteral("SELECT MIN(Crsirano), MAX(Crsirano) FROM Carikart"));
@@ -126,7 +130,7 @@ void TarihliBakiyeDoldur(Connection& Baglanti, const TarihliBakiyeIstegi& Istek)
             "Carikart.Crsirano > :RangeFrom AND Carikart.Crsirano <= :RangeTo");
         satirlar = ormo::db::readInKeyRangesOfOneMoment(
             Baglanti, secim(aralikli), p, uclar.value(0).toLongLong(), uclar.value(1).toLongLong(),
-            kAralik, {QStringLiteral("Carikart"), QStringLiteral("Carihar")});
+            kAralik, kBaglanti, {QStringLiteral("Carikart"), QStringLiteral("Carihar")});
     }
     const QString tablo = Baglanti.work(QStringLiteral("Dcarikart"));
     ormo::db::Transaction t(Baglanti);

@@ -107,7 +107,8 @@ private:
 };
 
 // The statements of a part, asked before any is read and read together (side by side, in one
-// moment, where there are several: ormo::db::readEach), each answer then taken by its place.
+// moment, where there are several: ormo::db::runEach, in the order asked, the longest first),
+// each answer then taken by its place.
 class Okuyucu {
 public:
     Okuyucu(ormo::db::Connection& c, const GenelDurumFiltresi& f)
@@ -120,8 +121,14 @@ public:
             if (sql.contains(u':' + it.key()))
                 p.insert(it.key(), it.value());
         istenen_.push_back({sql, p});
-        return static_cast<int>(istenen_.size()) - 1;
+        const size_t yer = istenen_.size() - 1;
+        isler_.push_back([this, yer](ormo::db::Connection& on) {
+            okunan_[yer] = ormo::db::rowsOf(on, istenen_[yer]);
+        });
+        return static_cast<int>(yer);
     }
+    // A read of the caller's own, run with the statements in the order asked.
+    void ekle(ormo::db::MomentWork is) { isler_.push_back(std::move(is)); }
     // Several sums of one table in one reading of its rows: each its column where its condition
     // holds, over the rows of the period on a date column (every row without one) that meet
     // `ortak`, which every sum's condition implies: the kinds and states they have in common,
@@ -155,10 +162,8 @@ public:
     // Reads every statement asked since the last reading; `tablolar` every company table they
     // read, which no writer commits to while the readers open their reads.
     void oku(const QStringList& tablolar) {
-        const std::vector<ormo::db::MomentStatement> yeni(
-            istenen_.begin() + static_cast<std::ptrdiff_t>(okunan_.size()), istenen_.end());
-        for (std::vector<QVariantList>& satirlar : ormo::db::readEach(c_, yeni, tablolar))
-            okunan_.push_back(std::move(satirlar));
+        okunan_.resize(istenen_.size());
+        ormo::db::runEach(c_, std::exchange(isler_, {}), tablolar);
     }
     // The value of the answer's first row at `i`; a sum over no rows is 0.
     double deger(int yer, int i = 0) const {
@@ -200,6 +205,7 @@ private:
     const GenelDurumFiltresi& f_;
     QVariantMap donem_;
     std::vector<ormo::db::MomentStatement> istenen_;
+    std::vector<ormo::db::MomentWork> isler_; // not read yet
     std::vector<std::vector<QVariantList>> okunan_;
 };
 
@@ -218,22 +224,53 @@ double stokDegeri(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
 }
 
 // The statements of every line of both sides but the box's and the stock's, each asked once
-// where both sides read it, before any is read.
+// where both sides read it, before any is read, the longest first (a server's figures): a
+// reader that takes a long one late would leave the others waiting for it. `yaninda`, where
+// given, is read with them, after the longest.
 struct SatirToplamlari {
-    explicit SatirToplamlari(Okuyucu& o) {
+    SatirToplamlari(Okuyucu& o, ormo::db::MomentWork yaninda) {
+        // The bank's kinds each over its own range of the index of kind and date: read side by
+        // side, as long together as one of them.
+        const QString banka = QStringLiteral("Bankahar");
+        const QString tarih = QStringLiteral("Tarih");
+        bankayaYatan = o.donemde(banka, QStringLiteral("Miktar"), tarih, QStringLiteral("Tur = 1"));
+        bankadanCekilen =
+            o.donemde(banka, QStringLiteral("Miktar"), tarih, QStringLiteral("Tur = 2"));
+        gider = o.donemde(QStringLiteral("Genelgid") + giderDizini(o.dialect()),
+                          QStringLiteral("Miktar"), QStringLiteral("Tarih"));
         fatura = o.toplamlar(QStringLiteral("Fatura"), QStringLiteral("Ftarih"),
                              QStringLiteral("Ftur IN (1, 2)"),
                              {{"Ftutar", "Ftur = 1 AND COALESCE(Iptal, '') <> 'x'"},
                               {"Ftutar", "Ftur = 2 AND COALESCE(Iptal, '') <> 'x'"}});
-        banka = o.toplamlar(QStringLiteral("Bankahar"), QStringLiteral("Tarih"),
-                            QStringLiteral("Tur IN (1, 2, 4)"),
-                            {{"Miktar", "Tur = 1"},
-                             {"Miktar", "Tur = 4 AND Calismatip = 1"},
-                             {"Miktar", "Tur = 2"}});
         // Each side shows the staff's net where it is in its favour: the other's is its negative.
         personel = o.iste(QStringLiteral("SELECT SUM(Peraldigi - Perverdigi) FROM Personel"));
+        if (yaninda)
+            o.ekle(std::move(yaninda));
+        odenecekCek = o.iste(
+            QStringLiteral("SELECT SUM(Ctutar) FROM Cek WHERE Ctur IN (1, 3) AND Cdurum = 0"));
+        odenecekSenet = o.iste(
+            QStringLiteral("SELECT SUM(Stutar) FROM Senet WHERE Stur IN (1, 3) AND Sdurum = 0"));
+        for (const auto& e : kEvraklar)
+            evrak.push_back(o.iste(QString::fromLatin1(e.sql)));
+        alinanCek = o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"),
+                              QStringLiteral("Calvertar"), QStringLiteral("Ctur IN (2, 4)"));
+        verilenCek = o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"),
+                               QStringLiteral("Calvertar"), QStringLiteral("Ctur IN (1, 3)"));
+        personeleOdenen = o.donemde(QStringLiteral("Perhar"), QStringLiteral("Phmiktar"),
+                                    QStringLiteral("Phtarih"), QStringLiteral("Phtur = 2"));
+        ciroCek =
+            o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"), QStringLiteral("Calvertar"),
+                      QStringLiteral("Ctur IN (2, 4) AND Cdurum = 2"));
+        gelenHavale = o.donemde(banka, QStringLiteral("Miktar"), tarih,
+                                QStringLiteral("Tur = 4 AND Calismatip = 1"));
+        tahsilat = o.donemde(QStringLiteral("Carihar"), QStringLiteral("Miktar"),
+                             QStringLiteral("Tarih"), QStringLiteral("Tur = 1"));
+        odeme = o.donemde(QStringLiteral("Carihar"), QStringLiteral("Miktar"),
+                          QStringLiteral("Tarih"), QStringLiteral("Tur = 2"));
         alacak =
             o.iste(QStringLiteral("SELECT SUM(Borc - Alacak) FROM Carikart WHERE Alacak < Borc"));
+        borc =
+            o.iste(QStringLiteral("SELECT SUM(Alacak - Borc) FROM Carikart WHERE Alacak > Borc"));
         akaryakit =
             o.donemde(QStringLiteral("Akalis"), QStringLiteral("Tutar"), QStringLiteral("Tarih"));
         const QString yerel = QStringLiteral(" FROM Bankalar WHERE COALESCE(Dovcins, 0) = 0");
@@ -244,29 +281,6 @@ struct SatirToplamlari {
             "SUM(Bankalar.Yatan - Bankalar.Cekilen) AS Net FROM Bankalar JOIN Dovizler ON "
             "Bankalar.Dovcins = Dovizler.Sirano WHERE Bankalar.Dovcins <> 0 GROUP BY "
             "Bankalar.Dovcins"));
-        for (const auto& e : kEvraklar)
-            evrak.push_back(o.iste(QString::fromLatin1(e.sql)));
-        tahsilat = o.donemde(QStringLiteral("Carihar"), QStringLiteral("Miktar"),
-                             QStringLiteral("Tarih"), QStringLiteral("Tur = 1"));
-        alinanCek = o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"),
-                              QStringLiteral("Calvertar"), QStringLiteral("Ctur IN (2, 4)"));
-        borc =
-            o.iste(QStringLiteral("SELECT SUM(Alacak - Borc) FROM Carikart WHERE Alacak > Borc"));
-        odenecekCek = o.iste(
-            QStringLiteral("SELECT SUM(Ctutar) FROM Cek WHERE Ctur IN (1, 3) AND Cdurum = 0"));
-        odenecekSenet = o.iste(
-            QStringLiteral("SELECT SUM(Stutar) FROM Senet WHERE Stur IN (1, 3) AND Sdurum = 0"));
-        gider = o.donemde(QStringLiteral("Genelgid") + giderDizini(o.dialect()),
-                          QStringLiteral("Miktar"), QStringLiteral("Tarih"));
-        personeleOdenen = o.donemde(QStringLiteral("Perhar"), QStringLiteral("Phmiktar"),
-                                    QStringLiteral("Phtarih"), QStringLiteral("Phtur = 2"));
-        odeme = o.donemde(QStringLiteral("Carihar"), QStringLiteral("Miktar"),
-                          QStringLiteral("Tarih"), QStringLiteral("Tur = 2"));
-        verilenCek = o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"),
-                               QStringLiteral("Calvertar"), QStringLiteral("Ctur IN (1, 3)"));
-        ciroCek =
-            o.donemde(QStringLiteral("Cek"), QStringLiteral("Ctutar"), QStringLiteral("Calvertar"),
-                      QStringLiteral("Ctur IN (2, 4) AND Cdurum = 2"));
     }
 
     // The cheques and bills the assets show with their balances.
@@ -294,7 +308,7 @@ struct SatirToplamlari {
         QStringLiteral("Perhar"),   QStringLiteral("Personel"), QStringLiteral("Senet")};
     // The places of the answers (Okuyucu::deger).
     int fatura = 0; // purchase, sales
-    int banka = 0;  // deposits, incoming transfers, withdrawals
+    int bankayaYatan = 0, gelenHavale = 0, bankadanCekilen = 0;
     int personel = 0, alacak = 0, akaryakit = 0, yerelBanka = 0, kartBloke = 0, dovizliBanka = 0;
     std::vector<int> evrak;
     int tahsilat = 0, alinanCek = 0, borc = 0, odenecekCek = 0, odenecekSenet = 0, gider = 0,
@@ -310,12 +324,12 @@ void aktifler(ormo::db::Connection& c, const Okuyucu& o, const SatirToplamlari& 
     t.bilgi(3, QStringLiteral("Alış Faturaları ("), o.deger(s.fatura, 0));
     t.bilgi(4, QStringLiteral("Akaryakıt Alış Faturaları ("), o.deger(s.akaryakit));
     t.bakiye(5, QStringLiteral("Bankadaki Para (YTL)"), o.deger(s.yerelBanka));
-    t.bilgi(kBankayaYatanKodu, QStringLiteral("Bankaya Yatan ("), o.deger(s.banka, 0), 1);
+    t.bilgi(kBankayaYatanKodu, QStringLiteral("Bankaya Yatan ("), o.deger(s.bankayaYatan), 1);
     t.bakiye(6, QStringLiteral("Kredi Kartı Bloke"), o.deger(s.kartBloke));
     for (const BakiyeSatiri& b :
          o.dovizli(7, s.dovizliBanka, {}, QStringLiteral("Bankadaki Para (")))
         t.yaz(b.kod, b.aciklama, b.tutar, 1);
-    t.bilgi(21, QStringLiteral("Gelen Havale ("), o.deger(s.banka, 1), 1);
+    t.bilgi(21, QStringLiteral("Gelen Havale ("), o.deger(s.gelenHavale), 1);
     t.artiBakiye(20, QStringLiteral("Personelden Alacak"), o.deger(s.personel));
     for (size_t i = 0; i < s.evrak.size(); ++i)
         t.bakiye(SatirToplamlari::kEvraklar[i].kod,
@@ -340,7 +354,7 @@ void pasifler(ormo::db::Connection& c, const Okuyucu& o, const SatirToplamlari& 
     t.bilgi(8, QStringLiteral("Ödeme Toplamı ("), o.deger(s.odeme));
     t.bilgi(9, QStringLiteral("Verilen Çek Toplamı ("), o.deger(s.verilenCek));
     t.bilgi(10, QStringLiteral("Ciro Edilen Çek Toplamı ("), o.deger(s.ciroCek));
-    t.bilgi(12, QStringLiteral("Bankadan Çekilen ("), o.deger(s.banka, 2), 1);
+    t.bilgi(12, QStringLiteral("Bankadan Çekilen ("), o.deger(s.bankadanCekilen), 1);
     y.pasifSon = t.satir();
 }
 
@@ -403,14 +417,17 @@ void GenelDurumTablolariniBosalt(ormo::db::Connection& c) {
         envanterBosaltici()(c);
 }
 
-GenelDurumYerleri GenelDurumSatirlariHazirla(ormo::db::Connection& c, const GenelDurumFiltresi& f) {
+GenelDurumYerleri GenelDurumSatirlariHazirla(ormo::db::Connection& c, const GenelDurumFiltresi& f,
+                                             ormo::db::MomentWork giderListesi) {
     // Line by line: an engine error leaves the lines written until then.
     for (const char* t : {"DGenduraktif", "DGendurpasif"})
         ormo::db::emptyForFill(c, c.work(QLatin1String(t)));
     // Every sum asked first and read side by side, all as of one moment; then the lines.
     Okuyucu o(c, f);
-    const SatirToplamlari toplamlar(o);
-    o.oku(SatirToplamlari::kTablolar);
+    const bool gider = static_cast<bool>(giderListesi);
+    const SatirToplamlari toplamlar(o, std::move(giderListesi));
+    o.oku(gider ? SatirToplamlari::kTablolar + QStringList{QStringLiteral("Gidertur")}
+                : SatirToplamlari::kTablolar);
     GenelDurumYerleri y;
     aktifler(c, o, toplamlar, y);
     pasifler(c, o, toplamlar, y);

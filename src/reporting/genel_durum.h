@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/one_moment.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
@@ -59,8 +61,11 @@ struct GenelDurumYerleri {
     int kasa = 0;
     int stokDegeri = 0;
 };
+// `GiderListesi`, where given, reads the period's expense list (GenelDurumGiderListesi) over
+// the connection it is handed, beside the sums and as of their moment.
 GenelDurumYerleri GenelDurumSatirlariHazirla(ormo::db::Connection& Baglanti,
-                                             const GenelDurumFiltresi& Filtre);
+                                             const GenelDurumFiltresi& Filtre,
+                                             ormo::db::MomentWork GiderListesi = {});
 // The second writes the box lines in their place, one per currency, and gives the places as
 // the lines after them moved.
 GenelDurumYerleri GenelDurumKasaHazirla(ormo::db::Connection& Baglanti,

@@ -1,6 +1,7 @@
 // One grouped statement read over ranges of a key at once, each range on a connection of its
 // own: every range's rows, the ranges in the keys' order; read in one statement where no other
-// connection reaches the data or the keys are too few; a range's failure raised.
+// connection reaches the data or the keys are too few; the ranges of one moment hold keys saved
+// past the ends read before it; a range's failure raised.
 
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
@@ -82,6 +83,34 @@ TEST_P(KeyRanges, EveryRangesRowsInTheKeysOrderAsOneStatementReadsThem) {
     // Keys too few to cut: the caller reads them in one statement.
     EXPECT_FALSE(readInKeyRanges(*c_, kToplamlar, {{QStringLiteral("En"), 2}}, 1, 3999, 4));
     EXPECT_FALSE(readInKeyRanges(*c_, kToplamlar, {{QStringLiteral("En"), 2}}, 1, 8000, 1));
+}
+
+// The ends were read, then another seat moved a card below the first and one past the last: read
+// in one moment over a few connections, each taking the next range, the ranges hold both, as one
+// statement read after the save does.
+TEST_P(KeyRanges, TheRangesOfOneMomentHoldTheKeysSavedPastTheEndsReadBefore) {
+    {
+        const std::unique_ptr<Connection> seat = db_->connect(QStringLiteral("another seat"));
+        Transaction t(*seat);
+        for (const auto& [kod, kart] : {std::pair{90001, -3}, std::pair{90002, 9000}})
+            seat->exec(QStringLiteral("INSERT INTO Hareket (Kod, Kart, Tutar) VALUES (:H, :K, 5)"),
+                       {{QStringLiteral("H"), kod}, {QStringLiteral("K"), kart}});
+        t.commit();
+    }
+    Query q(*c_, kToplamlar);
+    q.bind(QStringLiteral("En"), 2).bind(QStringLiteral("RangeFrom"), -10);
+    q.bind(QStringLiteral("RangeTo"), 10000);
+    std::vector<QVariantList> butun;
+    for (q.open(); !q.eof(); q.next())
+        butun.push_back(q.rowValues());
+    for (const auto& [aralik, baglanti] : {std::pair{2, 2}, std::pair{5, 3}, std::pair{16, 4}}) {
+        SCOPED_TRACE(testing::Message() << aralik << " ranges over " << baglanti);
+        const std::optional<std::vector<QVariantList>> r =
+            readInKeyRangesOfOneMoment(*c_, kToplamlar, {{QStringLiteral("En"), 2}}, 1, 7995,
+                                       aralik, baglanti, {QStringLiteral("Hareket")});
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(satirlar(*r), satirlar(butun));
+    }
 }
 
 TEST_P(KeyRanges, ARangesFailureIsRaised) {

@@ -443,8 +443,25 @@ TEST_P(SayimPenceresi, TheCountReportPreviewsTheDifferences) {
 }
 
 // Every card, read whole as printing and "Aktar" read it, comes in each order of " Sıralama "
-// over that order's index: no engine sorts the cards, with every column of theirs, first.
+// over that order's index: no engine sorts the cards, with every column of theirs, first. The
+// grid reads the columns it shows; printing every column of every card, as the cards hold them.
 TEST_P(SayimPenceresi, TheStockCardReportReadsEveryCardOverItsOrdersIndex) {
+    db().exec(QStringLiteral("UPDATE Stokkart SET Alinan = 7, Satilan = 2, Fiyat4 = 12.5, Ozkod2 = "
+                             "'MAVİ', Minseviye = 3 WHERE Stsirano = 2"));
+    ormo::report::DataSet kartlar;
+    {
+        ormo::db::Query q(db(), QStringLiteral("SELECT Stokkart.*, Stokkart.Alinan - "
+                                               "Stokkart.Satilan AS Mevcut FROM Stokkart"));
+        q.open();
+        const ormo::db::Schema sema = SirketVeritabaniSemasi();
+        kartlar = ormo::report::DataSet::fromQuery(q, {}, &sema);
+    }
+    const auto kartSatiri = [&](const QVariant& sirano) {
+        for (int i = 0; i < kartlar.rowCount(); ++i)
+            if (kartlar.value(i, QStringLiteral("Stsirano")) == sirano)
+                return i;
+        return -1;
+    };
     ScriptedMessages m;
     auto* w = new TRStokkart;
     ASSERT_TRUE(showActive(w));
@@ -472,6 +489,16 @@ TEST_P(SayimPenceresi, TheStockCardReportReadsEveryCardOverItsOrdersIndex) {
         for (int i = 0; i < hepsi.rowCount(); ++i)
             kodlar << hepsi.value(i, QStringLiteral("Stokkod")).toString();
         EXPECT_EQ(kodlar, d.kodlar) << d.sira.toStdString();
+        EXPECT_EQ(w->resultColumns(), QStringList({"Stsirano", "Stokkod", "Stokadi", "Birim",
+                                                   "Fiyat1", "Fiyat4", "Mevcut"}));
+        ASSERT_EQ(hepsi.columns(), kartlar.columns());
+        for (int i = 0; i < hepsi.rowCount(); ++i) {
+            const int k = kartSatiri(hepsi.value(i, QStringLiteral("Stsirano")));
+            ASSERT_GE(k, 0);
+            for (const QString& sutun : kartlar.columns())
+                EXPECT_EQ(hepsi.value(i, sutun), kartlar.value(k, sutun))
+                    << d.sira.toStdString() << ' ' << sutun.toStdString();
+        }
         const auto* satirlar = qobject_cast<const ormo::ui::GridModel*>(w->RxRapor->model());
         ASSERT_TRUE(satirlar && satirlar->source()) << d.sira.toStdString();
         QString sql;

@@ -3,6 +3,7 @@
 #include "accounts/donem_raporlari.h"
 #include "accounts/windows/cari_hareket_filtreleri.h"
 #include "accounts/windows/secim_kutusu.h"
+#include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/report/report.h"
 #include "platform/ui/fields.h"
@@ -70,10 +71,17 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRCarikarttarih::of
     istek.Bittar = Tarbit->date();
     istek.Durum = std::max(EDurum->currentIndex(), 0);
     istek.Bakkucuk = EBakkucuk->value();
-    return OffThreadBuild{.work = [istek](ormo::db::Connection& c, ormo::report::DataSet&) {
-        TarihliBakiyeDoldur(c, istek);
-        return false;
-    }};
+    return OffThreadBuild{
+        .work =
+            [istek](ormo::db::Connection& c, ormo::report::DataSet&) {
+                TarihliBakiyeDoldur(c, istek);
+                return false;
+            },
+        // The rows of the build before go at once, outside the build's transaction.
+        .before =
+            [](ormo::db::Connection& c) {
+                ormo::db::emptyForFill(c, c.work(QStringLiteral("Dcarikart")));
+            }};
 }
 
 ormo::reporting::ReportWindow::QueryParts TRCarikarttarih::buildQuery() {

@@ -6,6 +6,9 @@
 #include "platform/db/one_moment.h"
 #include "platform/db/query.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace ormo::db {
 
 namespace {
@@ -15,7 +18,9 @@ constexpr qint64 kFewestKeys = 1000;
 
 // The rows of `sql` over the keys from `first` to `last` cut into `ranges` of about equal width,
 // the ranges in the keys' order: onParts is handed the read of range r over a connection, and
-// runs it for every range (each on a connection of its own).
+// runs it for every range (each on a connection of its own, or on one that reads several in
+// turn). The first range is open below and the last above: a key written before `first` or after
+// `last` once they were read is read in it.
 template <class OnParts>
 std::vector<QVariantList> rangesRead(const QString& sql, const QVariantMap& values, qint64 first,
                                      qint64 last, int ranges, OnParts onParts) {
@@ -25,8 +30,10 @@ std::vector<QVariantList> rangesRead(const QString& sql, const QVariantMap& valu
         Query q(c, sql);
         for (auto i = values.cbegin(); i != values.cend(); ++i)
             q.bind(i.key(), i.value());
-        q.bind(QStringLiteral("RangeFrom"), first - 1 + width * r);
-        q.bind(QStringLiteral("RangeTo"), r == ranges - 1 ? last : first - 1 + width * (r + 1));
+        q.bind(QStringLiteral("RangeFrom"),
+               r == 0 ? std::numeric_limits<qint64>::min() : first - 1 + width * r);
+        q.bind(QStringLiteral("RangeTo"),
+               r == ranges - 1 ? std::numeric_limits<qint64>::max() : first - 1 + width * (r + 1));
         q.setReadStraightThrough(true);
         for (q.open(); !q.eof(); q.next())
             rows[static_cast<size_t>(r)].push_back(q.rowValues());
@@ -55,13 +62,20 @@ std::optional<std::vector<QVariantList>> readInKeyRanges(const Connection& like,
 
 std::optional<std::vector<QVariantList>>
 readInKeyRangesOfOneMoment(const Connection& like, const QString& sql, const QVariantMap& values,
-                           qint64 first, qint64 last, int ranges, const QStringList& tables) {
-    if (ranges < 2 || last - first + 1 < ranges)
+                           qint64 first, qint64 last, int ranges, int connections,
+                           const QStringList& tables) {
+    // A range a key at most.
+    ranges = static_cast<int>(std::min<qint64>(ranges, last - first + 1));
+    if (ranges < 2 || connections < 2)
         return std::nullopt;
     bool read = false;
     std::vector<QVariantList> rows =
-        rangesRead(sql, values, first, last, ranges,
-                   [&](const auto& part) { read = inOneMoment(like, tables, ranges, part); });
+        rangesRead(sql, values, first, last, ranges, [&](const auto& range) {
+            std::vector<MomentWork> work;
+            for (int r = 0; r < ranges; ++r)
+                work.push_back([&range, r](Connection& c) { range(r, c); });
+            read = eachInOneMoment(like, tables, connections, work);
+        });
     if (!read)
         return std::nullopt;
     return rows;

@@ -27,17 +27,6 @@ constexpr auto kSetUp = std::chrono::seconds(20);
 // The most connections that read statements side by side.
 constexpr int kReaders = 4;
 
-std::vector<QVariantList> rowsOf(Connection& c, const MomentStatement& statement) {
-    Query q(c, statement.sql);
-    for (auto i = statement.values.cbegin(); i != statement.values.cend(); ++i)
-        q.bind(i.key(), i.value());
-    q.setReadStraightThrough(true);
-    std::vector<QVariantList> rows;
-    for (q.open(); !q.eof(); q.next())
-        rows.push_back(q.rowValues());
-    return rows;
-}
-
 } // namespace
 
 bool whileCommitsHeld(const Connection& like, const QStringList& tables,
@@ -171,25 +160,40 @@ bool inOneMoment(const Connection& like, const QStringList& tables, int parts,
     return true;
 }
 
-std::vector<std::vector<QVariantList>>
-readEach(Connection& c, const std::vector<MomentStatement>& statements, const QStringList& tables) {
-    const int n = static_cast<int>(statements.size());
-    std::vector<std::vector<QVariantList>> rows(statements.size());
+std::vector<QVariantList> rowsOf(Connection& c, const MomentStatement& statement) {
+    Query q(c, statement.sql);
+    for (auto i = statement.values.cbegin(); i != statement.values.cend(); ++i)
+        q.bind(i.key(), i.value());
+    q.setReadStraightThrough(true);
+    std::vector<QVariantList> rows;
+    for (q.open(); !q.eof(); q.next())
+        rows.push_back(q.rowValues());
+    return rows;
+}
+
+bool eachInOneMoment(const Connection& like, const QStringList& tables, int connections,
+                     const std::vector<MomentWork>& work) {
+    const int n = static_cast<int>(work.size());
+    std::atomic<int> next{0};
+    return inOneMoment(like, tables, std::min(connections, n), [&](int, Connection& on) {
+        for (int i = next++; i < n; i = next++)
+            work[static_cast<size_t>(i)](on);
+    });
+}
+
+void runEach(Connection& c, const std::vector<MomentWork>& work, const QStringList& tables) {
+    const int n = static_cast<int>(work.size());
     const int readers =
         std::min({kReaders, n, static_cast<int>(std::thread::hardware_concurrency())});
-    std::atomic<int> next{0};
-    if (readers >= 2 && inOneMoment(c, tables, readers, [&](int, Connection& on) {
-            for (int i = next++; i < n; i = next++)
-                rows[static_cast<size_t>(i)] = rowsOf(on, statements[static_cast<size_t>(i)]);
-        }))
-        return rows;
-    // Outside a transaction, the statements one after another read one moment of their own.
+    if (readers >= 2 && eachInOneMoment(c, tables, readers, work))
+        return;
+    // Outside a transaction, the pieces one after another read one moment of their own.
     const bool ownRead = n >= 2 && c.transactionDepth() == 0 && !c.inEngineTransaction();
     if (ownRead)
         c.beginSharedRead();
     try {
-        for (size_t i = 0; i < statements.size(); ++i)
-            rows[i] = rowsOf(c, statements[i]);
+        for (const MomentWork& w : work)
+            w(c);
     } catch (...) {
         if (ownRead)
             try {
@@ -201,6 +205,16 @@ readEach(Connection& c, const std::vector<MomentStatement>& statements, const QS
     }
     if (ownRead)
         c.endSharedRead();
+}
+
+std::vector<std::vector<QVariantList>>
+readEach(Connection& c, const std::vector<MomentStatement>& statements, const QStringList& tables) {
+    std::vector<std::vector<QVariantList>> rows(statements.size());
+    std::vector<MomentWork> work;
+    work.reserve(statements.size());
+    for (size_t i = 0; i < statements.size(); ++i)
+        work.push_back([&, i](Connection& on) { rows[i] = rowsOf(on, statements[i]); });
+    runEach(c, work, tables);
     return rows;
 }
 

@@ -28,17 +28,34 @@ bool whileCommitsHeld(const Connection& like, const QStringList& tables,
 bool inOneMoment(const Connection& like, const QStringList& tables, int parts,
                  const std::function<void(int, Connection&)>& work);
 
-// The rows of each statement (its values bound by name), in the statements' order: several read
-// at once, a few connections taking the next statement as each is free, in one moment
-// (inOneMoment over `tables`, every table they read); one, or where that cannot be, one after
+// A piece of work over a connection (reads only, as of the moment the connection reads).
+using MomentWork = std::function<void(Connection&)>;
+
+// Runs each piece of work once, several at once: up to `connections` connections of their own to
+// the company `like` reads, every one reading it as of one moment (inOneMoment over `tables`),
+// each taking the next piece as it is free, so that pieces of unequal lengths share them out
+// evenly (the longest named first). Returns once all are done. False, none run, where the moment
+// cannot be had (inOneMoment). The first failure of a piece is raised then.
+bool eachInOneMoment(const Connection& like, const QStringList& tables, int connections,
+                     const std::vector<MomentWork>& work);
+
+// Each piece of work, in the order given: several at once in one moment (eachInOneMoment over a
+// few connections, `tables` every table they read); one, or where that cannot be, one after
 // another over `c`: as its transaction reads where it is in one, else in one moment of its own.
 // Side by side they read the company as committed, never what a transaction of `c` wrote and has
-// not committed (the moment is not had while it holds such a write). Raises a DbError where one
-// failed.
+// not committed (the moment is not had while it holds such a write). Raises what a piece raised.
+void runEach(Connection& c, const std::vector<MomentWork>& work, const QStringList& tables);
+
+// A statement with its values bound by name, and its rows, each its values in the statement's
+// order.
 struct MomentStatement {
     QString sql;
     QVariantMap values;
 };
+std::vector<QVariantList> rowsOf(Connection& c, const MomentStatement& statement);
+
+// The rows of each statement, in the statements' order, read as runEach runs its work. Raises a
+// DbError where one failed.
 std::vector<std::vector<QVariantList>>
 readEach(Connection& c, const std::vector<MomentStatement>& statements, const QStringList& tables);
 

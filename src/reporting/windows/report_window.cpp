@@ -1,5 +1,6 @@
 #include "reporting/windows/report_window.h"
 
+#include "platform/db/background_count.h"
 #include "platform/db/db_error.h"
 #include "platform/db/list_query.h"
 #include "platform/db/ordered_parts.h"
@@ -489,6 +490,7 @@ void ReportWindow::showReportPage() {
 void ReportWindow::forgetResult() {
     keepGridState();
     R_Rapor.close();
+    printed_.reset();
     result_ = {};
     resultRead_ = false;
 }
@@ -500,6 +502,14 @@ QString selectOf(const ReportWindow::QueryParts& parts) {
     if (!parts.conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + parts.conditions.join(QStringLiteral(" AND "));
     return sql;
+}
+
+// The parts as the grid reads them: its own fields where it shows fewer than are printed.
+ReportWindow::QueryParts gridOf(const ReportWindow::QueryParts& parts) {
+    ReportWindow::QueryParts grid = parts;
+    if (!parts.gridSelect.isEmpty())
+        grid.select = parts.gridSelect;
+    return grid;
 }
 
 } // namespace
@@ -529,9 +539,10 @@ QString countOf(const ReportWindow::QueryParts& parts) {
 // The first page of the parts' select in the order, read on any thread's connection, its
 // fields typed from the dates named and the company's schema.
 std::optional<FirstRows> firstPageOf(ormo::db::Connection& on,
-                                     const ReportWindow::QueryParts& parts, const QString& order,
+                                     const ReportWindow::QueryParts& given, const QString& order,
                                      const QStringList& dateColumns,
                                      const ormo::db::Schema& schema) {
+    const ReportWindow::QueryParts parts = gridOf(given);
     return firstRows(
         on, selectOf(parts), order, parts.key, parts.parameters,
         [&](ormo::db::Query& q) {
@@ -569,18 +580,30 @@ void ReportWindow::listRows(ormo::report::DataSet rows) {
 }
 
 void ReportWindow::listQuery(const QueryParts& parts, std::optional<FirstRows> first) {
-    QString sql = selectOf(parts);
+    const QueryParts grid = gridOf(parts);
+    QString sql = selectOf(grid);
     const QString order = parts.orderBy.isEmpty() ? chosenOrder() : parts.orderBy;
+    // Printing reads every field of the rows the grid reads fewer of, in the grid's order.
+    const auto printedToo = [&] {
+        if (parts.gridSelect.isEmpty())
+            return;
+        printed_ = parts;
+        printed_->orderBy = order;
+    };
     if (first) {
         captionFields(first->fields);
-        if (ormo::reporting::openOnDemand(*grid_, Dm->DBK_Ormodb, sql, order, parts.key,
-                                          parts.parameters, std::move(*first), countOf(parts))) {
+        if (ormo::reporting::openOnDemand(*grid_, Dm->DBK_Ormodb, sql, order, grid.key,
+                                          grid.parameters, std::move(*first), countOf(grid))) {
+            printedToo();
             listed();
             return;
         }
     }
-    if (!openOnDemand(*grid_, sql, order, parts)) {
-        // One read gives the grid and the rows printed.
+    if (openOnDemand(*grid_, sql, order, grid)) {
+        printedToo();
+    } else {
+        // One read gives the grid and the rows printed, every field of them.
+        sql = selectOf(parts);
         if (!order.isEmpty())
             sql += u' ' + order;
         R_Rapor.setSql(sql);
@@ -598,6 +621,7 @@ struct ReportWindow::BuildPlan {
     BuildWork work;
     std::function<void(ormo::db::Connection&)> before;
     bool queryAfterWork = false;
+    bool firstPageBeside = false;
     // The result's select in its order, read whole when `whole`.
     QueryParts parts;
     QString sql;
@@ -621,6 +645,21 @@ void ReportWindow::readValuesOf(QueryParts& parts, ormo::db::Connection& connect
 }
 
 void ReportWindow::runBuild(BuildPlan& plan, ormo::db::Connection& connection) {
+    if (plan.firstPageBeside && plan.work && !plan.whole && !plan.queryAfterWork &&
+        ormo::db::reachableFromAnotherConnection(connection.target())) {
+        // The first page on a connection of its own while the work runs on the build's.
+        ormo::db::onConnectionsOfTheirOwn(
+            QStringLiteral("first page"), connection.target(), connection.workTarget(), 0, 1,
+            [&](int, ormo::db::Connection& on) {
+                readValuesOf(plan.parts, on);
+                plan.first = firstPageOf(on, plan.parts, plan.order, plan.dateColumns, plan.schema);
+            },
+            [&] { plan.rowsBuilt = plan.work(connection, plan.rows); },
+            connection.statementWatch());
+        if (plan.rowsBuilt)
+            plan.first.reset();
+        return;
+    }
     if (plan.work && plan.work(connection, plan.rows)) {
         plan.rowsBuilt = true;
         return;
@@ -656,6 +695,7 @@ void ReportWindow::startBuild(OffThreadBuild build, bool slicedOnly) {
     plan->work = std::move(build.work);
     plan->before = std::move(build.before);
     plan->queryAfterWork = build.queryAfterWork;
+    plan->firstPageBeside = build.firstPageBeside;
     plan->parts = buildQuery();
     plan->order = plan->parts.orderBy.isEmpty() ? chosenOrder() : plan->parts.orderBy;
     const QString& order = plan->order;
@@ -933,9 +973,23 @@ const ormo::report::DataSet& ReportWindow::result() const {
     if (resultRead_ || !grid_ || !grid_->source())
         return result_;
     R_Rapor.close();
-    result_ = rowsOf(*RxRapor);
+    result_ = printed_ ? everyFieldOf(*printed_) : rowsOf(*RxRapor);
     resultRead_ = true;
     return result_;
+}
+
+ormo::report::DataSet ReportWindow::everyFieldOf(const QueryParts& parts) const {
+    // Read a slice at a time as printing and the export reach the rows, as the grid's are.
+    const ormo::db::Schema schema = SirketVeritabaniSemasi();
+    std::unique_ptr<ormo::db::ListQuery> list =
+        slicedList(Dm->DBK_Ormodb, selectOf(parts), parts.orderBy, parts.key, parts.parameters,
+                   countOf(parts));
+    ormo::report::DataSet rows =
+        list ? ormo::report::DataSet::fromList(std::move(list), dateColumns_, &schema)
+             : orderedRows(Dm->DBK_Ormodb, selectOf(parts), parts.orderBy, parts.key,
+                           parts.parameters, dateColumns_);
+    captionFields(rows);
+    return rows;
 }
 
 void ReportWindow::readEveryRow() {

@@ -58,7 +58,11 @@ class ReportWindow : public QDialog {
     Q_OBJECT
 public:
     struct QueryParts {
-        QString select;         // "SELECT ... "
+        QString select; // "SELECT ... "
+        // What the grid reads, where it shows fewer fields than printing and "Aktar" carry
+        // (select): a select of those fields, in the select's order, over the same FROM. Empty:
+        // the select. Printing and "Aktar" then read the select on their own, in the grid's order.
+        QString gridSelect = {};
         QString from;           // "FROM ... "
         QStringList conditions; // joined with AND; empty fields add nothing
         QVariantMap parameters; // bound by name
@@ -209,6 +213,9 @@ protected:
         // The query names what `work` writes (the rows of a first part, found once written):
         // it is stated once the work is done, and its first page read on the window's thread.
         bool queryAfterWork = false;
+        // The query reads nothing `work` writes: its first page is read on a connection of its
+        // own while the work runs, where one reaches the company, rather than after it.
+        bool firstPageBeside = false;
     };
     // The build of a long report whose `work` writes the first part of its rows into the work
     // table `table` (qualified): the report before emptied at once, before the part's
@@ -375,6 +382,8 @@ private:
     bool openOnDemand(ResultGridModel& model, const QString& sql, const QString& order,
                       const QueryParts& parts) const;
     ormo::report::DataSet fieldsOf(ormo::db::Query& query) const;
+    // Every field of the rows of the grid's query (its order stated), as printing reads them.
+    ormo::report::DataSet everyFieldOf(const QueryParts& parts) const;
     // The fields' captions as the window names them.
     void captionFields(ormo::report::DataSet& fields) const;
     void fillLayouts();
@@ -399,6 +408,9 @@ private:
     std::vector<Ordering> orderings_;
     std::vector<QRadioButton*> orderButtons_;
     mutable ormo::db::Query R_Rapor;
+    // The query the grid listed (its order stated) where the grid reads fewer fields than
+    // printing and "Aktar" carry: what result() reads.
+    std::optional<QueryParts> printed_;
     mutable ormo::report::DataSet result_;
     mutable bool resultRead_ = false;
     bool readUnbuilt_ = false;

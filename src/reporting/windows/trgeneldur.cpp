@@ -175,17 +175,22 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRGeneldur::offThre
     return OffThreadBuild{
         .work =
             [gider, hazirlanan](ormo::db::Connection& c, ormo::report::DataSet&) {
-                hazirlanan->yerler = GenelDurumSatirlariHazirla(c, hazirlanan->filtre);
-                ormo::db::Query q(c, gider.select + u' ' + gider.from + u' ' + gider.orderBy);
-                q.setForwardOnly(true);
-                for (auto it = gider.parameters.begin(); it != gider.parameters.end(); ++it)
-                    q.bind(it.key(), it.value());
-                q.open();
-                hazirlanan->giderler = ormo::report::DataSet::fromQuery(q);
+                hazirlanan->yerler = GenelDurumSatirlariHazirla(
+                    c, hazirlanan->filtre, [gider, hazirlanan](ormo::db::Connection& on) {
+                        ormo::db::Query q(on,
+                                          gider.select + u' ' + gider.from + u' ' + gider.orderBy);
+                        q.setForwardOnly(true);
+                        for (auto it = gider.parameters.begin(); it != gider.parameters.end(); ++it)
+                            q.bind(it.key(), it.value());
+                        q.open();
+                        hazirlanan->giderler = ormo::report::DataSet::fromQuery(q);
+                    });
                 return false;
             },
         // Every work table of both parts emptied at once, outside the build's transaction.
-        .before = GenelDurumTablolariniBosalt};
+        .before = GenelDurumTablolariniBosalt,
+        // The invoice list reads the company alone: its first page beside the lines.
+        .firstPageBeside = true};
 }
 
 void TRGeneldur::kasaHazirla() {

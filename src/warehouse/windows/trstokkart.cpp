@@ -83,7 +83,12 @@ void TRStokkart::pickFor(QWidget* field) {
 
 ormo::reporting::ReportWindow::QueryParts TRStokkart::buildQuery() {
     QueryParts p;
+    // Printing and "Aktar" carry every card column (a layout may print any of them); the grid
+    // reads the ones it shows.
     p.select = QStringLiteral("SELECT Stokkart.*, Stokkart.Alinan - Stokkart.Satilan AS Mevcut");
+    p.gridSelect = QStringLiteral(
+        "SELECT Stokkart.Stsirano, Stokkart.Stokkod, Stokkart.Stokadi, Stokkart.Birim, "
+        "Stokkart.Fiyat1, Stokkart.Fiyat4, Stokkart.Alinan - Stokkart.Satilan AS Mevcut");
     p.from = QStringLiteral("FROM Stokkart");
     Filtre->Kosullar(p.conditions, p.parameters);
     if (const char* d = kStokDurumlari[std::max(EMiktar->currentIndex(), 0)].second)
