@@ -313,6 +313,12 @@ public:
     // movement): its temporary tables and its sorts may take more of the server's memory before
     // they go to disk, for that statement alone. SQLite takes the statement as it is.
     QString fillingEmptyTable(const QString& statement, bool roomToSort = false) const;
+    // A derived table's select whose columns the statement around it names several times each
+    // (a price that falls back on a look-up, then named in every margin worked out from it):
+    // SQLite would merge it into that statement and work each such column out again, its
+    // look-ups with it, wherever it is named; kept apart, its rows are made one at a time as the
+    // statement reads them and each column is worked out once. MariaDB takes it as it is.
+    QString workedOutOnce(const QString& select) const;
     // A statement with a grouped select over an index that leads with the grouping key and holds
     // every column the select reads (every card's quantity on hand over the movements' quantity
     // index), which another table then meets on that key: MariaDB then walks that index once in
