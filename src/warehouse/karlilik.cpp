@@ -383,14 +383,17 @@ QString satirVerebilir(const ormo::db::Dialect& Dialect, const KarlilikSuzgeci& 
 // The cards the period's sales name (within the conditions on the cards), in the order of what
 // they sold in the period, by amount or by quantity as the report sums it, each closed by the
 // card's key (no sum first, as the engines sort it): one grouped pass over the period's sales
-// alone (on the table in its own order, as the whole report's), their sums held only while they
+// alone (on the table in its own order, as the whole report's; on SQLite over the index of a
+// card's movements by direction and date, which holds what the condition reads, in the card's
+// order: no range of the period's dates looked up and sorted), their sums held only while they
 // are put in order.
 QList<qint64> donemSatanlar(ormo::db::Connection& c, const KarlilikSuzgeci& f, bool miktar) {
     QVariantMap d = f.KartParametreleri;
     const QString grup = c.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
     QString sql = QStringLiteral("SELECT ") + grup + QStringLiteral(", SUM(") +
                   (miktar ? QString() : fiyat(f, QStringLiteral("h")) + QStringLiteral(" * ")) +
-                  QStringLiteral("h.Stadet) FROM Stokhar h");
+                  QStringLiteral("h.Stadet) FROM Stokhar h") +
+                  c.dialect().readOverIndex(kKarlilikHareketDizini);
     if (!f.KartKosullari.isEmpty())
         sql += QStringLiteral(" INNER JOIN Stokkart ON Stokkart.Stsirano = h.Stsirano");
     sql +=
