@@ -185,13 +185,12 @@ private:
                   << QStringLiteral("MAX(CASE WHEN h.Stislem = 1 AND h.Stfiyat <> 0") + giris +
                          QStringLiteral(" THEN h.Stharkod END) AS GirSon");
         const QString grup = c_.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
-        QString sql =
-            QStringLiteral("(SELECT ") + grup + QStringLiteral(" AS Stsirano, ") +
-            toplamlar.join(QStringLiteral(", ")) +
-            QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2)") +
-            (kartlar_.isEmpty() ? satirVerecekler(d) : QStringLiteral(" AND ") + kartlar_) +
-            QStringLiteral(" GROUP BY ") + grup +
-            QStringLiteral(") g ON g.Stsirano = Stokkart.Stsirano");
+        QString sql = QStringLiteral("(SELECT ") + grup + QStringLiteral(" AS Stsirano, ") +
+                      toplamlar.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                      hareketler(d) + QStringLiteral(" WHERE h.Stislem IN (1, 2)") +
+                      (kartlar_.isEmpty() ? QString() : QStringLiteral(" AND ") + kartlar_) +
+                      QStringLiteral(" GROUP BY ") + grup +
+                      QStringLiteral(") g ON g.Stsirano = Stokkart.Stsirano");
         // Each last movement every row shows looked up by its card, its direction and its key,
         // its date and its price read from the index of a card's latest movements alone (the net
         // price from its row). The last entry with a price is the fallback's (girisFiyati).
@@ -208,15 +207,19 @@ private:
         return sql;
     }
 
-    // Where the whole report's rows are of cards with a movement in the period (satirHareketi):
-    // the grouped pass kept to those cards, found in one walk of the index that holds what the
-    // condition reads, so that the sums of the many cards that keep no row are not worked out.
-    QString satirVerecekler(QVariantMap& d) const {
-        if (!donemHareketi(f_.Durum))
-            return {};
-        return QStringLiteral(" AND h.Stsirano IN (SELECT h.Stsirano FROM Stokhar h") +
+    // The movements h the grouped pass reads. Where the whole report's rows are of cards with a
+    // movement in the period (satirHareketi), those cards' alone: the cards found first, in one
+    // walk of the index that holds what the condition reads, each one's movements then looked up
+    // by its key, so that the sums of the many cards that keep no row are not worked out.
+    QString hareketler(QVariantMap& d) const {
+        if (!kartlar_.isEmpty() || !donemHareketi(f_.Durum))
+            return QStringLiteral("Stokhar h");
+        return QStringLiteral("(SELECT DISTINCT h.Stsirano FROM Stokhar h") +
                c_.dialect().lookUpOverIndex(kKarlilikHareketDizini) + QStringLiteral(" WHERE ") +
-               satirHareketi(f_, d) + u')';
+               satirHareketi(f_, d) + QStringLiteral(") k ") +
+               c_.dialect().lookedUpJoin(QStringLiteral("Stokhar h"),
+                                         QStringLiteral("Stokhar_Stsirano")) +
+               QStringLiteral(" ON h.Stsirano = k.Stsirano");
     }
 
     QString sonHareketDizini() const {
