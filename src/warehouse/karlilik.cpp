@@ -60,6 +60,46 @@ Tarihler tarihler(const KarlilikSuzgeci& f, QVariantMap& d) {
     return t;
 }
 
+// Whether the " Durum " choice drops each card that sold nothing in the period (its period's
+// average sale price 0, or its period's quantity 0).
+bool satmayanDusulur(int Durum) {
+    return Durum == 2 || Durum == 3 || Durum == 5;
+}
+
+// What a card's movements of Stokhar h hold at least once for every card the " Durum " choice
+// may keep a row of: a sale in the period, a purchase up to the end, ...; a purchase or a sale up
+// to the end for every choice. Its values into d.
+QString satirHareketi(const KarlilikSuzgeci& f, QVariantMap& d) {
+    const auto [bitis, donem] = tarihler(f, d);
+    const QString alis = QStringLiteral("h.Stislem = 1 AND ") + turler(f, true);
+    switch (f.Durum) {
+    case 1:
+    case 7:
+        return satislar(f, d) + QStringLiteral(" AND ") + bitis;
+    case 2:
+    case 3:
+    case 5:
+        return satislar(f, d) + QStringLiteral(" AND ") + donem;
+    case 4:
+        return alis + QStringLiteral(" AND ") + donem;
+    case 6:
+        return alis + QStringLiteral(" AND ") + bitis;
+    default:
+        return QStringLiteral("((") + alis + QStringLiteral(") OR (") + satislar(f, d) +
+               QStringLiteral(")) AND ") + bitis;
+    }
+}
+
+// Whether those movements are of the period alone, so that the cards that have one are few
+// against every card moved up to the end.
+bool donemHareketi(int Durum) {
+    return satmayanDusulur(Durum) || Durum == 4;
+}
+
+// The index of a card's movements by direction and date that the look-ups for such a movement
+// read alone.
+const QString kKarlilikHareketDizini = QStringLiteral("Stokhar_StsiranoMaliyet");
+
 // The whole report in one statement over the cards and one grouped pass over their movements:
 // each figure and its fallbacks computed as the rows are written, the " Durum " choice, the
 // ratios and their range applied before a row is written at all. Writing the rows once and
@@ -146,8 +186,8 @@ private:
                          QStringLiteral(" THEN h.Stharkod END) AS GirSon");
         const QString grup = c_.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
         QString sql = QStringLiteral("(SELECT ") + grup + QStringLiteral(" AS Stsirano, ") +
-                      toplamlar.join(QStringLiteral(", ")) +
-                      QStringLiteral(" FROM Stokhar h WHERE h.Stislem IN (1, 2)") +
+                      toplamlar.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                      hareketler(d) + QStringLiteral(" WHERE h.Stislem IN (1, 2)") +
                       (kartlar_.isEmpty() ? QString() : QStringLiteral(" AND ") + kartlar_) +
                       QStringLiteral(" GROUP BY ") + grup +
                       QStringLiteral(") g ON g.Stsirano = Stokkart.Stsirano");
@@ -165,6 +205,21 @@ private:
                    a + QStringLiteral(".Stharkod = g.") + QLatin1String(anahtar);
         }
         return sql;
+    }
+
+    // The movements h the grouped pass reads. Where the whole report's rows are of cards with a
+    // movement in the period (satirHareketi), those cards' alone: the cards found first, in one
+    // walk of the index that holds what the condition reads, each one's movements then looked up
+    // by its key, so that the sums of the many cards that keep no row are not worked out.
+    QString hareketler(QVariantMap& d) const {
+        if (!kartlar_.isEmpty() || !donemHareketi(f_.Durum))
+            return QStringLiteral("Stokhar h");
+        return QStringLiteral("(SELECT DISTINCT h.Stsirano FROM Stokhar h") +
+               c_.dialect().lookUpOverIndex(kKarlilikHareketDizini) + QStringLiteral(" WHERE ") +
+               satirHareketi(f_, d) + QStringLiteral(") k ") +
+               c_.dialect().lookedUpJoin(QStringLiteral("Stokhar h"),
+                                         QStringLiteral("Stokhar_Stsirano")) +
+               QStringLiteral(" ON h.Stsirano = k.Stsirano");
     }
 
     QString sonHareketDizini() const {
@@ -215,13 +270,17 @@ private:
     // any type with a price (the last purchase price, 0, without one); the last and average
     // purchase prices fall back on it.
     QString fiyatlar(QVariantMap& d) const {
+        // Every margin names the period's purchase price, and the prices that fall back on it.
+        const QString donemAlisi =
+            QStringLiteral("SELECT b.*, CASE WHEN DalOrt <> 0 THEN DalOrt WHEN Sonal <> 0 THEN "
+                           "Sonal ELSE COALESCE(") +
+            girisFiyati(QStringLiteral("b")) +
+            QStringLiteral(", Sonal) END AS Ortdonalfiy FROM (") + kartlar(d) +
+            QStringLiteral(") b");
         return QStringLiteral("SELECT o.*, CASE WHEN Sonal = 0 THEN Ortdonalfiy ELSE Sonal END AS "
                               "Sonalfiy, CASE WHEN AlOrt = 0 THEN Ortdonalfiy ELSE AlOrt END AS "
-                              "Ortalisfiy FROM (SELECT b.*, CASE WHEN DalOrt <> 0 THEN DalOrt "
-                              "WHEN Sonal <> 0 THEN Sonal ELSE COALESCE(") +
-               girisFiyati(QStringLiteral("b")) +
-               QStringLiteral(", Sonal) END AS Ortdonalfiy FROM (") + kartlar(d) +
-               QStringLiteral(") b) o");
+                              "Ortalisfiy FROM (") +
+               c_.dialect().workedOutOnce(donemAlisi) + QStringLiteral(") o");
     }
 
     // The margins over the period and the whole history, of the purchase or the sale price,
@@ -313,57 +372,31 @@ Eklenen toplamlariEkle(ormo::db::Connection& c, KarlilikToplamlari& t, qint64 so
     return {q.value(6).toLongLong(), sonuncu.isNull() ? son : sonuncu.toLongLong()};
 }
 
-// Whether the " Durum " choice drops each card that sold nothing in the period (its period's
-// average sale price 0, or its period's quantity 0).
-bool satmayanDusulur(int Durum) {
-    return Durum == 2 || Durum == 3 || Durum == 5;
-}
-
 // A condition on Stokkart that every card the " Durum " choice may keep passes: it has a movement
-// of what the choice asks of a row it keeps (a sale in the period, a purchase up to the end, ...;
-// a purchase or a sale up to the end for every choice), looked for over the index of a card's
-// movements by direction and date, so that the cards that keep no row cost a part one look-up
-// each. Its values into d.
+// of what the choice asks of a row it keeps (satirHareketi), looked for over the index of a
+// card's movements by direction and date, so that the cards that keep no row cost a part one
+// look-up each. Its values into d.
 QString satirVerebilir(const ormo::db::Dialect& Dialect, const KarlilikSuzgeci& f, QVariantMap& d) {
-    const auto [bitis, donem] = tarihler(f, d);
-    const QString alis = QStringLiteral("h.Stislem = 1 AND ") + turler(f, true);
-    QString kosul;
-    switch (f.Durum) {
-    case 1:
-    case 7:
-        kosul = satislar(f, d) + QStringLiteral(" AND ") + bitis;
-        break;
-    case 2:
-    case 3:
-    case 5:
-        kosul = satislar(f, d) + QStringLiteral(" AND ") + donem;
-        break;
-    case 4:
-        kosul = alis + QStringLiteral(" AND ") + donem;
-        break;
-    case 6:
-        kosul = alis + QStringLiteral(" AND ") + bitis;
-        break;
-    default:
-        kosul = QStringLiteral("((") + alis + QStringLiteral(") OR (") + satislar(f, d) +
-                QStringLiteral(")) AND ") + bitis;
-    }
     return QStringLiteral("EXISTS (SELECT 1 FROM Stokhar h") +
-           Dialect.lookUpOverIndex(QStringLiteral("Stokhar_StsiranoMaliyet")) +
-           QStringLiteral(" WHERE h.Stsirano = Stokkart.Stsirano AND ") + kosul + u')';
+           Dialect.lookUpOverIndex(kKarlilikHareketDizini) +
+           QStringLiteral(" WHERE h.Stsirano = Stokkart.Stsirano AND ") + satirHareketi(f, d) +
+           u')';
 }
 
 // The cards the period's sales name (within the conditions on the cards), in the order of what
 // they sold in the period, by amount or by quantity as the report sums it, each closed by the
 // card's key (no sum first, as the engines sort it): one grouped pass over the period's sales
-// alone (on the table in its own order, as the whole report's), their sums held only while they
+// alone (on the table in its own order, as the whole report's; on SQLite over the index of a
+// card's movements by direction and date, which holds what the condition reads, in the card's
+// order: no range of the period's dates looked up and sorted), their sums held only while they
 // are put in order.
 QList<qint64> donemSatanlar(ormo::db::Connection& c, const KarlilikSuzgeci& f, bool miktar) {
     QVariantMap d = f.KartParametreleri;
     const QString grup = c.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
     QString sql = QStringLiteral("SELECT ") + grup + QStringLiteral(", SUM(") +
                   (miktar ? QString() : fiyat(f, QStringLiteral("h")) + QStringLiteral(" * ")) +
-                  QStringLiteral("h.Stadet) FROM Stokhar h");
+                  QStringLiteral("h.Stadet) FROM Stokhar h") +
+                  c.dialect().readOverIndex(kKarlilikHareketDizini);
     if (!f.KartKosullari.isEmpty())
         sql += QStringLiteral(" INNER JOIN Stokkart ON Stokkart.Stsirano = h.Stsirano");
     sql +=

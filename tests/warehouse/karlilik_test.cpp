@@ -240,6 +240,69 @@ TEST_P(KarlilikTest, EachDurumChoiceLeavesOutItsCards) {
     }
 }
 
+// A choice of cards moved in the period keeps each with its whole history: the rows are those of
+// "Hepsi" under the same filters that the choice keeps, also where a card's only such movement is
+// a return or a count taken in, and none of a card sold in the period to another account alone.
+TEST_P(KarlilikTest, APeriodChoiceKeepsTheCardsItsMovementsNameWithTheirWholeHistory) {
+    for (const auto& [k, kod] : {std::pair{4, "D"}, {5, "E"}, {6, "F"}, {7, "G"}})
+        db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, "
+                                 "Stokgrup) VALUES (:S, :K, :K, '', 0)"),
+                  {{QStringLiteral("S"), k}, {QStringLiteral("K"), QString::fromLatin1(kod)}});
+    ucKart();
+    // D bought and sold before the period, in it only an exit return; E a count shortage in it;
+    // F an entry return in it and a count surplus; G sold before it to account 1, in it to 2.
+    hareket(4, 1, 13, 6, 20, QDate(2026, 1, 2));
+    hareket(4, 2, 14, 2, 35, QDate(2026, 2, 2), 1);
+    hareket(4, 2, 16, 1, 30, QDate(2026, 3, 8), 1);
+    hareket(5, 1, 13, 3, 40, QDate(2026, 2, 3));
+    hareket(5, 2, 17, 1, 40, QDate(2026, 3, 9));
+    hareket(6, 1, 15, 2, 25, QDate(2026, 3, 10));
+    hareket(6, 1, 18, 1, 25, QDate(2026, 3, 11));
+    hareket(7, 1, 13, 4, 10, QDate(2026, 1, 3));
+    hareket(7, 2, 14, 1, 15, QDate(2026, 2, 4), 1);
+    hareket(7, 2, 14, 2, 12, QDate(2026, 3, 12), 2);
+    // The rows of the choice, as " Durum " keeps them out of every row.
+    const struct {
+        int durum;
+        const char* kalir;
+    } secimler[] = {
+        {2, "NOT (Ortdonsatfiy >= Ortdonalfiy OR Ortdonsatfiy = 0)"},
+        {3, "NOT (Ortdonsatfiy >= Ortalisfiy OR Ortdonsatfiy = 0)"},
+        {4, "Donalmik <> 0"},
+        {5, "Donsatmik <> 0"},
+    };
+    const struct {
+        const char* ad;
+        int iade, sayim, cari;
+    } suzgecler[] = {
+        {"plain", 1, 1, 0},
+        {"returns in", 0, 1, 0},
+        {"counts in", 1, 0, 0},
+        {"returns and counts in, one account", 0, 0, 2},
+    };
+    const auto satirlari = [&](const QString& kosul) {
+        return selectRowsText(
+            db(),
+            QStringLiteral("SELECT * FROM ") + db().work(QStringLiteral("Dstokrap")) +
+                QStringLiteral(" WHERE ") + kosul + QStringLiteral(" ORDER BY Stsirano"),
+            {}, QStringLiteral("Sirano"));
+    };
+    for (const auto& z : suzgecler) {
+        KarlilikSuzgeci f = suzgec();
+        f.IadeDahil = z.iade;
+        f.SayimDahil = z.sayim;
+        f.Crsirano = z.cari;
+        for (const auto& s : secimler) {
+            f.Durum = 0;
+            KarlilikHesapla(db(), f);
+            const QStringList beklenen = satirlari(QLatin1String(s.kalir));
+            f.Durum = s.durum;
+            KarlilikHesapla(db(), f);
+            EXPECT_EQ(satirlari(QStringLiteral("1 = 1")), beklenen) << z.ad << ", " << s.durum;
+        }
+    }
+}
+
 TEST_P(KarlilikTest, TheMoneyDataSetsFollowTheAccount) {
     for (const auto& [k, cari, tur, tutar] :
          {std::tuple{1, 1, 1, 50.0}, {2, 2, 1, 70.0}, {3, 1, 2, 20.0}})

@@ -570,6 +570,13 @@ QString Dialect::fillingEmptyTable(const QString& statement, bool roomToSort) co
     return statement;
 }
 
+QString Dialect::workedOutOnce(const QString& select) const {
+    // SQLite merges no subquery with an OFFSET into the select around it.
+    if (backend_ == Backend::MariaDb)
+        return select;
+    return select + QStringLiteral(" LIMIT -1 OFFSET 0");
+}
+
 QString Dialect::groupingInIndexOrder(const QString& statement) const {
     if (backend_ == Backend::MariaDb)
         return withSettings(QStringLiteral("optimizer_switch = 'split_materialized=off'"),

@@ -143,13 +143,14 @@ public:
     // take a range of another index over a condition and look every row of the range up in the
     // table, many times the index's read where the range holds most of the rows.
     QString lookUpOverIndex(const QString& index) const;
-    // An inner join of a table whose one row the statement looks up by its key, over the named
-    // unique index, for each row of the tables before it ("INNER JOIN Table" as the engine is to
-    // run it; the ON follows), so that the first table drives: read in its order's index, a
-    // report's first page is its first rows. MariaDB would start from such a table where it is
-    // small (the four kinds of a cheque) or the one of few rows (the accounts), or meet it from
-    // a join buffer, and then sort every row of the result for the page; there the join keeps
-    // the tables before it read first and the hint looks the row up by its key. SQLite weighs
+    // An inner join of a table whose one row (or few rows) the statement looks up by its key,
+    // over the named index that leads with it (a unique one for one row), for each row of the
+    // tables before it ("INNER JOIN Table" as the engine is to run it; the ON follows), so that
+    // the first table drives: read in its order's index, a report's first page is its first
+    // rows; a few keys found first, only their rows are read. MariaDB would start from such a table
+    // where it is small (the four kinds of a cheque) or the one of few rows (the accounts), or meet
+    // it from a join buffer, and then sort every row of the result for the page; there the join
+    // keeps the tables before it read first and the hint looks the row up by its key. SQLite weighs
     // the order itself and takes the plain join.
     QString lookedUpJoin(const QString& table, const QString& index) const;
     // What follows a table in a FROM so that the server reads it over the named index of the
@@ -315,6 +316,12 @@ public:
     // movement): its temporary tables and its sorts may take more of the server's memory before
     // they go to disk, for that statement alone. SQLite takes the statement as it is.
     QString fillingEmptyTable(const QString& statement, bool roomToSort = false) const;
+    // A derived table's select whose columns the statement around it names several times each
+    // (a price that falls back on a look-up, then named in every margin worked out from it):
+    // SQLite would merge it into that statement and work each such column out again, its
+    // look-ups with it, wherever it is named; kept apart, its rows are made one at a time as the
+    // statement reads them and each column is worked out once. MariaDB takes it as it is.
+    QString workedOutOnce(const QString& select) const;
     // A statement with a grouped select over an index that leads with the grouping key and holds
     // every column the select reads (every card's quantity on hand over the movements' quantity
     // index), which another table then meets on that key: MariaDB then walks that index once in
