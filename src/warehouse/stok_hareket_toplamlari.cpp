@@ -57,15 +57,11 @@ QString gruplanmis(const StokHareketToplamSecimi& s, const QString& ek) {
 }
 
 // Empties Sthartopgrp and groups the sums of the movements into it, in the save's
-// transaction: an empty table filled, with room to group every card. A card's sums are found
-// by its key, and read by the sum the order names: the other sum's index is not written.
+// transaction: an empty table filled, with room to group every card, into the indexes
+// gruplarinDizinleri kept.
 void gruplariYaz(ormo::db::Connection& c, const StokHareketToplamSecimi& s) {
     const QString gruplar = c.work(QStringLiteral("Sthartopgrp"));
     c.exec(c.dialect().emptyTable(gruplar, true));
-    QStringList dizinler{QStringLiteral("Stsirano")};
-    if (!s.Toplam.isEmpty())
-        dizinler << s.Toplam;
-    ormo::db::keepIndexes(c, GeciciTablo(QStringLiteral("Sthartopgrp")), dizinler);
     c.exec(c.dialect().fillingEmptyTable(QStringLiteral("INSERT INTO ") + gruplar + u' ' +
                                              toplamSutunlari() + u' ' + gruplanmis(s, {}),
                                          true),
@@ -129,6 +125,14 @@ void StokHareketToplamYazici::yazilanlariBosalt(ormo::db::Connection& c) {
                 .isValid())
             ormo::db::emptyForFill(c, yazilanlar);
     }
+}
+
+void StokHareketToplamYazici::gruplarinDizinleri(ormo::db::Connection& c,
+                                                 const StokHareketToplamSecimi& s) {
+    QStringList dizinler{QStringLiteral("Stsirano")};
+    if (!s.Toplam.isEmpty())
+        dizinler << s.Toplam;
+    ormo::db::keepIndexes(c, GeciciTablo(QStringLiteral("Sthartopgrp")), dizinler);
 }
 
 void StokHareketToplamYazici::ilkKartlar(ormo::db::Connection& c, const StokHareketToplamSecimi& s,

@@ -273,6 +273,13 @@ protected:
         auto& toplam = Islem == 1 ? kart.giren : kart.cikan;
         toplam = toplam.value_or(0) + Adet;
     }
+    // The indexes the work table of the grouped sums holds, sorted, the engine's own left out.
+    QStringList toplamDizinleri() {
+        QStringList dizinler = db().indexesOf(QStringLiteral("Sthartopgrp"), true);
+        dizinler.removeIf([](const QString& d) { return d.startsWith(QLatin1String("sqlite_")); });
+        dizinler.sort();
+        return dizinler;
+    }
     // A sum as the grid shows it, "-" where empty.
     static QString toplamMetni(const QVariant& v) {
         return v.isNull() ? QStringLiteral("-") : QString::number(v.toDouble());
@@ -871,6 +878,14 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) 
                           metin(r.value(i, QStringLiteral("Girenmiktar"))) + u' ' +
                           metin(r.value(i, QStringLiteral("Cikanmiktar")));
         EXPECT_EQ(okunan, satirlar);
+        // The sums were grouped into the indexes they are read over alone: a card's by its key,
+        // and by the sum the order names.
+        QStringList dizinler{QStringLiteral("Sthartopgrp_Stsirano")};
+        if (d.sira != 0)
+            dizinler << (d.sira == 2 ? QStringLiteral("Sthartopgrp_Girenmiktar")
+                                     : QStringLiteral("Sthartopgrp_Cikanmiktar"));
+        dizinler.sort();
+        EXPECT_EQ(toplamDizinleri(), dizinler);
     }
     // Every row asked for while the build still runs: its first part, then the rest.
     w->Sayfalar->setCurrentIndex(0);
@@ -951,13 +966,8 @@ TEST_P(StokRaporlari, TheMovementTotalsByCardGroupTheFirstPartsCardsFirstThenEve
     const QueryPlan ilk = explainStatement(db(), okuyanlar[0], degerler[0]);
     EXPECT_FALSE(ilk.scanned.contains(QStringLiteral("Stokhar"))) << ilk.text.toStdString();
     EXPECT_FALSE(ilk.walked.contains(QStringLiteral("Stokhar"))) << ilk.text.toStdString();
-    // Where an index change stays in the transaction, every card's sums go into their key's
-    // index alone: no order reads them by a sum.
-    if (db().dialect().tableCreationIsTransactional()) {
-        QStringList dizinler = db().indexesOf(QStringLiteral("Sthartopgrp"), true);
-        dizinler.removeIf([](const QString& d) { return d.startsWith(QLatin1String("sqlite_")); });
-        EXPECT_EQ(dizinler, QStringList{QStringLiteral("Sthartopgrp_Stsirano")});
-    }
+    // Every card's sums go into their key's index alone: no order reads them by a sum.
+    EXPECT_EQ(toplamDizinleri(), QStringList{QStringLiteral("Sthartopgrp_Stsirano")});
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }
