@@ -56,12 +56,14 @@ QString gruplanmis(const StokHareketToplamSecimi& s, const QString& ek) {
            QStringLiteral(" GROUP BY ") + grup;
 }
 
-// Empties Sthartopgrp and groups the sums of the movements into it, in the save's
-// transaction: an empty table filled, with room to group every card, into the indexes
-// gruplarinDizinleri kept.
+// Groups the sums of the movements into Sthartopgrp, in the save's transaction: an empty table
+// filled, with room to group every card, into the indexes gruplarinDizinleri kept. It is
+// emptied there only where it holds a row: the server loads an empty table in bulk only where
+// its transaction has not deleted from it, even no row, and otherwise places each row in every
+// index as it comes.
 void gruplariYaz(ormo::db::Connection& c, const StokHareketToplamSecimi& s) {
     const QString gruplar = c.work(QStringLiteral("Sthartopgrp"));
-    c.exec(c.dialect().emptyTable(gruplar, true));
+    ormo::db::emptyForFill(c, gruplar);
     c.exec(c.dialect().fillingEmptyTable(QStringLiteral("INSERT INTO ") + gruplar + u' ' +
                                              toplamSutunlari() + u' ' + gruplanmis(s, {}),
                                          true),

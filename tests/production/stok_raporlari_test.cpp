@@ -1147,8 +1147,10 @@ TEST_P(StokRaporlari, ANewMovementTotalsBuildEmptiesTheLastSumsAndRowsBeforeItsT
         EXPECT_TRUE(yapilan[0].startsWith(QLatin1String("SELECT 1 FROM"))) << hepsi.toStdString();
         EXPECT_TRUE(yapilan[1].startsWith(db().dialect().emptyTable(QStringLiteral(""), false)))
             << hepsi.toStdString();
-        // The rows by the sums are written into the emptied table alone.
-        if (db().dialect().isMariaDb() && tablo == QLatin1String("Sthartoprap")) {
+        // The sums and the rows by them are written into the emptied tables alone: the server
+        // loads an empty table in bulk only where its transaction has deleted from it nothing,
+        // not even no row.
+        if (db().dialect().isMariaDb()) {
             EXPECT_FALSE(hepsi.contains(QLatin1String("DELETE FROM"))) << hepsi.toStdString();
         }
         EXPECT_EQ(w->everyRow().rowCount(), 3);
