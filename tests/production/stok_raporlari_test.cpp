@@ -934,8 +934,14 @@ TEST_P(StokRaporlari, TheMovementTotalsByCardGroupTheFirstPartsCardsFirstThenEve
     std::mutex kilit;
     QStringList okuyanlar; // off the window's thread, in their order
     QList<QVariantMap> degerler;
+    QString sayim; // the count of every card with its sums
     db().setStatementWatch(
         [&, ana = QThread::currentThread()](const QString& sql, const QVariantMap& v) {
+            if (sql.startsWith(QLatin1String("SELECT COUNT(")) &&
+                sql.contains(QLatin1String("Sthartopgrp"))) {
+                const std::lock_guard l(kilit);
+                sayim = sql;
+            }
             if (QThread::currentThread() != ana && sql.contains(hareketler)) {
                 const std::lock_guard l(kilit);
                 okuyanlar << sql.mid(sql.indexOf(QStringLiteral("SELECT ")));
@@ -968,6 +974,10 @@ TEST_P(StokRaporlari, TheMovementTotalsByCardGroupTheFirstPartsCardsFirstThenEve
     EXPECT_FALSE(ilk.walked.contains(QStringLiteral("Stokhar"))) << ilk.text.toStdString();
     // Every card's sums go into their key's index alone: no order reads them by a sum.
     EXPECT_EQ(toplamDizinleri(), QStringList{QStringLiteral("Sthartopgrp_Stsirano")});
+    // A card meets one row of sums at most: the cards are counted without them.
+    ASSERT_FALSE(sayim.isEmpty());
+    EXPECT_EQ(tableSteps(db(), sayim, {}, QStringLiteral("Stokhareket")), QStringList{})
+        << sayim.toStdString();
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }
