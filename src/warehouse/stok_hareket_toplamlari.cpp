@@ -56,16 +56,14 @@ QString gruplanmis(const StokHareketToplamSecimi& s, const QString& ek) {
            QStringLiteral(" GROUP BY ") + grup;
 }
 
-// Empties Sthartopgrp and groups the sums of the movements into it, in the save's
-// transaction: an empty table filled, with room to group every card. A card's sums are found
-// by its key, and read by the sum the order names: the other sum's index is not written.
+// Groups the sums of the movements into Sthartopgrp, in the save's transaction: an empty table
+// filled, with room to group every card, into the indexes gruplarinDizinleri kept. It is
+// emptied there only where it holds a row: the server loads an empty table in bulk only where
+// its transaction has not deleted from it, even no row, and otherwise places each row in every
+// index as it comes.
 void gruplariYaz(ormo::db::Connection& c, const StokHareketToplamSecimi& s) {
     const QString gruplar = c.work(QStringLiteral("Sthartopgrp"));
-    c.exec(c.dialect().emptyTable(gruplar, true));
-    QStringList dizinler{QStringLiteral("Stsirano")};
-    if (!s.Toplam.isEmpty())
-        dizinler << s.Toplam;
-    ormo::db::keepIndexes(c, GeciciTablo(QStringLiteral("Sthartopgrp")), dizinler);
+    ormo::db::emptyForFill(c, gruplar);
     c.exec(c.dialect().fillingEmptyTable(QStringLiteral("INSERT INTO ") + gruplar + u' ' +
                                              toplamSutunlari() + u' ' + gruplanmis(s, {}),
                                          true),
@@ -129,6 +127,14 @@ void StokHareketToplamYazici::yazilanlariBosalt(ormo::db::Connection& c) {
                 .isValid())
             ormo::db::emptyForFill(c, yazilanlar);
     }
+}
+
+void StokHareketToplamYazici::gruplarinDizinleri(ormo::db::Connection& c,
+                                                 const StokHareketToplamSecimi& s) {
+    QStringList dizinler{QStringLiteral("Stsirano")};
+    if (!s.Toplam.isEmpty())
+        dizinler << s.Toplam;
+    ormo::db::keepIndexes(c, GeciciTablo(QStringLiteral("Sthartopgrp")), dizinler);
 }
 
 void StokHareketToplamYazici::ilkKartlar(ormo::db::Connection& c, const StokHareketToplamSecimi& s,

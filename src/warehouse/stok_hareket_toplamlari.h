@@ -111,6 +111,12 @@ public:
     // outside any transaction: before a build whose ilkKartlar or basla runs inside one, where the
     // server would delete a long result row by row before it writes the table again.
     static void yazilanlariBosalt(ormo::db::Connection& Baglanti);
+    // Empties Sthartopgrp and keeps the indexes the sums of Secim are read over alone: a card's
+    // by its key, and by the sum the order names, so that grouping them writes no other. Over a
+    // connection outside any transaction, before the build: the server changes no index inside
+    // the transaction that groups them.
+    static void gruplarinDizinleri(ormo::db::Connection& Baglanti,
+                                   const StokHareketToplamSecimi& Secim);
     // While parts are missing: the condition on Sthartoprap's rows that keeps those of the first
     // part, its values added to Degerler; empty once every card is written.
     QString ilkParca(QVariantMap& Degerler) const { return parcalar_.firstPart(Degerler); }

@@ -90,7 +90,7 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
         .text(QStringLiteral("Keyvalue"), 20)
         // The bulk price change lists its rows by name and writes them back by card; the count
         // lists them by code, name or barcode and adds a terminal file's quantities by barcode.
-        .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano")})
+        .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano")}, true)
         .index(QStringLiteral("StokadiSira"),
                {QStringLiteral("Stokadi"), QStringLiteral("Stsirano")})
         .index(QStringLiteral("StokkodSira"),
@@ -160,11 +160,12 @@ void DepoUretimCalismaTablolariTanimla(ormo::db::Schema& schema) {
                           .integer(QStringLiteral("Stsirano")));
     // The sums of the movements the report reads, by card, from which its rows are written: a
     // card's row found by its key, and the cards read in the order of either quantity (an empty
-    // one first) and the key. One row a card as grouped, filled as an empty table is filled,
-    // which checks no unique key.
+    // one first) and the key. One row a card as grouped, filled as an empty table is filled. The
+    // key's index is unique, so that the engine counts the cards listed with their sums from the
+    // cards alone, as each meets one row at most.
     hareketToplamlari(
         schema.table(QStringLiteral("Sthartopgrp")).integer(QStringLiteral("Stsirano")))
-        .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano")})
+        .index(QStringLiteral("Stsirano"), {QStringLiteral("Stsirano")}, true)
         .index(QStringLiteral("Girenmiktar"),
                {QStringLiteral("Girenmiktar"), QStringLiteral("Stsirano")})
         .index(QStringLiteral("Cikanmiktar"),

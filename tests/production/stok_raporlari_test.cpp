@@ -273,6 +273,13 @@ protected:
         auto& toplam = Islem == 1 ? kart.giren : kart.cikan;
         toplam = toplam.value_or(0) + Adet;
     }
+    // The indexes the work table of the grouped sums holds, sorted, the engine's own left out.
+    QStringList toplamDizinleri() {
+        QStringList dizinler = db().indexesOf(QStringLiteral("Sthartopgrp"), true);
+        dizinler.removeIf([](const QString& d) { return d.startsWith(QLatin1String("sqlite_")); });
+        dizinler.sort();
+        return dizinler;
+    }
     // A sum as the grid shows it, "-" where empty.
     static QString toplamMetni(const QVariant& v) {
         return v.isNull() ? QStringLiteral("-") : QString::number(v.toDouble());
@@ -871,6 +878,14 @@ TEST_P(StokRaporlari, TheMovementTotalsBySumsAreListedAPageAtATimeInTheirOrder) 
                           metin(r.value(i, QStringLiteral("Girenmiktar"))) + u' ' +
                           metin(r.value(i, QStringLiteral("Cikanmiktar")));
         EXPECT_EQ(okunan, satirlar);
+        // The sums were grouped into the indexes they are read over alone: a card's by its key,
+        // and by the sum the order names.
+        QStringList dizinler{QStringLiteral("Sthartopgrp_Stsirano")};
+        if (d.sira != 0)
+            dizinler << (d.sira == 2 ? QStringLiteral("Sthartopgrp_Girenmiktar")
+                                     : QStringLiteral("Sthartopgrp_Cikanmiktar"));
+        dizinler.sort();
+        EXPECT_EQ(toplamDizinleri(), dizinler);
     }
     // Every row asked for while the build still runs: its first part, then the rest.
     w->Sayfalar->setCurrentIndex(0);
@@ -919,8 +934,14 @@ TEST_P(StokRaporlari, TheMovementTotalsByCardGroupTheFirstPartsCardsFirstThenEve
     std::mutex kilit;
     QStringList okuyanlar; // off the window's thread, in their order
     QList<QVariantMap> degerler;
+    QString sayim; // the count of every card with its sums
     db().setStatementWatch(
         [&, ana = QThread::currentThread()](const QString& sql, const QVariantMap& v) {
+            if (sql.startsWith(QLatin1String("SELECT COUNT(")) &&
+                sql.contains(QLatin1String("Sthartopgrp"))) {
+                const std::lock_guard l(kilit);
+                sayim = sql;
+            }
             if (QThread::currentThread() != ana && sql.contains(hareketler)) {
                 const std::lock_guard l(kilit);
                 okuyanlar << sql.mid(sql.indexOf(QStringLiteral("SELECT ")));
@@ -951,13 +972,12 @@ TEST_P(StokRaporlari, TheMovementTotalsByCardGroupTheFirstPartsCardsFirstThenEve
     const QueryPlan ilk = explainStatement(db(), okuyanlar[0], degerler[0]);
     EXPECT_FALSE(ilk.scanned.contains(QStringLiteral("Stokhar"))) << ilk.text.toStdString();
     EXPECT_FALSE(ilk.walked.contains(QStringLiteral("Stokhar"))) << ilk.text.toStdString();
-    // Where an index change stays in the transaction, every card's sums go into their key's
-    // index alone: no order reads them by a sum.
-    if (db().dialect().tableCreationIsTransactional()) {
-        QStringList dizinler = db().indexesOf(QStringLiteral("Sthartopgrp"), true);
-        dizinler.removeIf([](const QString& d) { return d.startsWith(QLatin1String("sqlite_")); });
-        EXPECT_EQ(dizinler, QStringList{QStringLiteral("Sthartopgrp_Stsirano")});
-    }
+    // Every card's sums go into their key's index alone: no order reads them by a sum.
+    EXPECT_EQ(toplamDizinleri(), QStringList{QStringLiteral("Sthartopgrp_Stsirano")});
+    // A card meets one row of sums at most: the cards are counted without them.
+    ASSERT_FALSE(sayim.isEmpty());
+    EXPECT_EQ(tableSteps(db(), sayim, {}, QStringLiteral("Stokhareket")), QStringList{})
+        << sayim.toStdString();
     w->close();
     EXPECT_TRUE(m.allAnswered());
 }
@@ -1137,8 +1157,10 @@ TEST_P(StokRaporlari, ANewMovementTotalsBuildEmptiesTheLastSumsAndRowsBeforeItsT
         EXPECT_TRUE(yapilan[0].startsWith(QLatin1String("SELECT 1 FROM"))) << hepsi.toStdString();
         EXPECT_TRUE(yapilan[1].startsWith(db().dialect().emptyTable(QStringLiteral(""), false)))
             << hepsi.toStdString();
-        // The rows by the sums are written into the emptied table alone.
-        if (db().dialect().isMariaDb() && tablo == QLatin1String("Sthartoprap")) {
+        // The sums and the rows by them are written into the emptied tables alone: the server
+        // loads an empty table in bulk only where its transaction has deleted from it nothing,
+        // not even no row.
+        if (db().dialect().isMariaDb()) {
             EXPECT_FALSE(hepsi.contains(QLatin1String("DELETE FROM"))) << hepsi.toStdString();
         }
         EXPECT_EQ(w->everyRow().rowCount(), 3);

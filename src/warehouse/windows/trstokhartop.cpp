@@ -304,8 +304,12 @@ std::optional<ormo::reporting::ReportWindow::OffThreadBuild> TRStokhartop::offTh
     // The query states how the first part is read once it is written.
     b.queryAfterWork = true;
     // The sums and rows of the report before emptied at once, outside the transaction the work
-    // runs in: a DELETE of a period's grouped sums inside it took the server seconds.
-    b.before = [](ormo::db::Connection& c) { StokHareketToplamYazici::yazilanlariBosalt(c); };
+    // runs in: a DELETE of a period's grouped sums inside it took the server seconds. There too
+    // the indexes of the sums this build reads are set.
+    b.before = [s](ormo::db::Connection& c) {
+        StokHareketToplamYazici::yazilanlariBosalt(c);
+        StokHareketToplamYazici::gruplarinDizinleri(c, s);
+    };
     return b;
 }
 
