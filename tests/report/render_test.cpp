@@ -289,3 +289,30 @@ TEST(ReportRender, PagesLaidOutAloneAreThoseOfTheWholeReport) {
                 << c.name << ", page " << p + 1;
     }
 }
+
+// The same text outside the sections (a page footer) reads the column of the section being
+// printed, wherever that section's data set holds it.
+TEST(ReportRender, ANameOutsideTheSectionsReadsTheSectionBeingPrinted) {
+    Report r(parseLayout(QStringLiteral(R"L(ormo-report 1
+page size=A5 orientation=portrait left=10 top=10 right=10 bottom=10
+band kind=detail height=5 dataset=Birinci
+text x=0 y=0 w=40 h=5 text="[Ad]"
+band kind=detail height=5 dataset=Ikinci
+text x=0 y=0 w=40 h=5 text="[Ad]"
+band kind=page-footer height=6
+text x=0 y=0 w=60 h=5 text="son: [Ad]"
+)L")));
+    DataSet birinci({QStringLiteral("Ad"), QStringLiteral("No")});
+    DataSet ikinci({QStringLiteral("No"), QStringLiteral("Ad")});
+    for (int i = 1; i <= 60; ++i) {
+        birinci.addRow({QStringLiteral("B-%1").arg(i), i});
+        ikinci.addRow({1000 + i, QStringLiteral("I-%1").arg(i)});
+    }
+    r.setDataSet(QStringLiteral("Birinci"), birinci);
+    r.setDataSet(QStringLiteral("Ikinci"), ikinci);
+    const PreparedReport whole = r.prepare();
+    ASSERT_GE(whole.pageCount(), 3);
+    const auto footer = [&](int page) { return whole.pageTexts(page).last(); };
+    EXPECT_TRUE(footer(0).startsWith(QStringLiteral("son: B-"))) << footer(0).toStdString();
+    EXPECT_EQ(footer(whole.pageCount() - 1), QStringLiteral("son: I-60"));
+}
