@@ -595,9 +595,12 @@ void Engine::accumulate(int section) {
         ++a.count;
         if (isNumber(v) || v.typeId() == QMetaType::Bool)
             a.sum += toNumber(v);
-        if (emptyValue(a.min) || compareValues(v, a.min) < 0)
+        // The least and the greatest are kept only where they are printed.
+        if (a.node->aggregate == AggregateKind::Min &&
+            (emptyValue(a.min) || compareValues(v, a.min) < 0))
             a.min = v;
-        if (emptyValue(a.max) || compareValues(v, a.max) > 0)
+        if (a.node->aggregate == AggregateKind::Max &&
+            (emptyValue(a.max) || compareValues(v, a.max) > 0))
             a.max = v;
     }
 }
