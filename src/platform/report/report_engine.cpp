@@ -182,7 +182,8 @@ private:
     bool counting_ = false;
     std::vector<Place> places_;
     Place beforeStep_;
-    QDateTime startedAt_; // DATE and TIME: one moment for every page, however laid out
+    QDateTime startedAt_;     // DATE and TIME: one moment for every page, however laid out
+    size_t itemsOnAPage_ = 0; // the most a page laid out so far held
 };
 
 ReportRun::ReportRun(Report& report) {
@@ -534,8 +535,8 @@ void Engine::startPage() {
         places_.push_back(beforeStep_);
     ++pagesBegun_;
     emitting_ = keeps(pagesBegun_);
-    if (emitting_)
-        out_.pages.emplace_back();
+    if (emitting_) // a page holds about as many items as those laid out before it
+        out_.pages.emplace_back().items.reserve(itemsOnAPage_);
     y_ = layout_.page.top;
     for (Accumulator& a : accumulators_)
         if (a.scope == Scope::Page)
@@ -558,6 +559,8 @@ void Engine::endPage() {
         emitBand(*b, y);
         y += b->band->height;
     }
+    if (emitting_)
+        itemsOnAPage_ = std::max(itemsOnAPage_, out_.pages.back().items.size());
 }
 
 void Engine::ensureSpace(double height) {
