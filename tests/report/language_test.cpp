@@ -82,6 +82,10 @@ TEST(ReportLanguage, NumbersAndDatesInTurkishForm) {
         {-3.456, "#,##0.00", "-3,46"},
         {-0.001, "#,##0.00", "0,00"},
         {0.0, "#,##0.00;-#,##0.00;", ""},
+        {-0.004, "#,##0.00;-#,##0.00;", ""}, // a negative shown as zero takes the zero section
+        {-2.5, "#,##0.00;-#,##0.00;", "-2,50"},
+        {-3.0, "#,##0.00;;", "-3,00"}, // no negative section: the positive one with a minus
+        {0.0, "#,##0.00;;'yok'", "yok"},
         {-5.0, "#,##0.00;(#,##0.00)", "(5,00)"},
         {12.5, "0.###", "12,5"},
         {1250.0, "#,##0.", "1.250"},
@@ -93,6 +97,8 @@ TEST(ReportLanguage, NumbersAndDatesInTurkishForm) {
         {45352.5, "dd.mm.yyyy hh:nn", "01.03.2024 12:00"},
         {QDate(2024, 12, 5), "", "05.12.2024"},
         {QDate(2024, 12, 5), "d mmm yy, dddd", "5 Ara 24, Perşembe"},
+        {QDate(2024, 12, 5), "dd.mm.yyyy hh:nn", "05.12.2024 00:00"},
+        {QDate(2024, 12, 5), "mmmm 'hh' yyyy", "Aralık hh 2024"}, // quoted: no hour
         {QStringLiteral("1500.5"), "#,##0.00", "1.500,50"},
         {QStringLiteral("ABC"), "#,##0.00", "ABC"},
         {QVariant(), "#,##0.00", ""},

@@ -109,6 +109,38 @@ TEST(ReportRender, GroupAndReportTotalsAddTheirRows) {
     EXPECT_EQ(countOf(texts, QStringLiteral("01.01.2024")), 1);
 }
 
+// The least, the greatest and the mean of numbers, dates and texts (in Turkish order), over a
+// group and over the report.
+TEST(ReportRender, LeastGreatestAndMeanOfAGroupAndOfTheReport) {
+    Report r(parseLayout(QStringLiteral(R"L(ormo-report 1
+band kind=group-header height=5 group="Carikod"
+text x=0 y=0 w=40 h=5 text="[Carikod]"
+band kind=detail height=5 dataset=frDbRapor
+text x=0 y=0 w=40 h=5 text="[Evrakno]"
+band kind=group-footer height=5 group="Carikod"
+text x=0 y=0 w=40 h=5 text="grup [MAX(Borc)]" format="#,##0.00"
+band kind=summary height=40
+text x=0 y=0 w=40 h=5 text="[MIN(Alacak)]" format="#,##0.00"
+text x=0 y=5 w=40 h=5 text="[MAX(Alacak)]" format="#,##0.00"
+text x=0 y=10 w=40 h=5 text="[AVG(Borc)]" format="#,##0.00"
+text x=0 y=15 w=40 h=5 text="[MIN(Tarih)]" format="dd.mm.yyyy"
+text x=0 y=20 w=40 h=5 text="[MAX(Tarih)]" format="dd.mm.yyyy"
+text x=0 y=25 w=40 h=5 text="[MIN(Aciklama)]"
+text x=0 y=30 w=40 h=5 text="[MAX(Aciklama)]"
+)L")));
+    r.setDataSet(QStringLiteral("frDbRapor"), sampleMovements(4));
+    const QStringList texts = r.prepare().pageTexts(0);
+    ASSERT_GE(texts.size(), 7);
+    const QStringList groups = texts.filter(QStringLiteral("grup "));
+    EXPECT_EQ(groups, (QStringList{QStringLiteral("grup 1.450,50"), QStringLiteral("grup 2.701,00"),
+                                   QStringLiteral("grup 3.951,50")}));
+    EXPECT_EQ(
+        texts.mid(texts.size() - 7),
+        (QStringList{QStringLiteral("0,00"), QStringLiteral("1.201,00"), QStringLiteral("1.300,50"),
+                     QStringLiteral("01.01.2024"), QStringLiteral("24.01.2024"),
+                     QStringLiteral("Çek Girişi"), QStringLiteral("Tahsilat - Nakit")}));
+}
+
 TEST(ReportRender, RowHookKeepsARunningBalance) {
     Layout l = parseLayout(QStringLiteral(R"L(ormo-report 1
 band kind=detail height=5 dataset=frDbRapor
@@ -288,4 +320,31 @@ TEST(ReportRender, PagesLaidOutAloneAreThoseOfTheWholeReport) {
                       itemsOf(whole.pages[static_cast<size_t>(p)]))
                 << c.name << ", page " << p + 1;
     }
+}
+
+// The same text outside the sections (a page footer) reads the column of the section being
+// printed, wherever that section's data set holds it.
+TEST(ReportRender, ANameOutsideTheSectionsReadsTheSectionBeingPrinted) {
+    Report r(parseLayout(QStringLiteral(R"L(ormo-report 1
+page size=A5 orientation=portrait left=10 top=10 right=10 bottom=10
+band kind=detail height=5 dataset=Birinci
+text x=0 y=0 w=40 h=5 text="[Ad]"
+band kind=detail height=5 dataset=Ikinci
+text x=0 y=0 w=40 h=5 text="[Ad]"
+band kind=page-footer height=6
+text x=0 y=0 w=60 h=5 text="son: [Ad]"
+)L")));
+    DataSet birinci({QStringLiteral("Ad"), QStringLiteral("No")});
+    DataSet ikinci({QStringLiteral("No"), QStringLiteral("Ad")});
+    for (int i = 1; i <= 60; ++i) {
+        birinci.addRow({QStringLiteral("B-%1").arg(i), i});
+        ikinci.addRow({1000 + i, QStringLiteral("I-%1").arg(i)});
+    }
+    r.setDataSet(QStringLiteral("Birinci"), birinci);
+    r.setDataSet(QStringLiteral("Ikinci"), ikinci);
+    const PreparedReport whole = r.prepare();
+    ASSERT_GE(whole.pageCount(), 3);
+    const auto footer = [&](int page) { return whole.pageTexts(page).last(); };
+    EXPECT_TRUE(footer(0).startsWith(QStringLiteral("son: B-"))) << footer(0).toStdString();
+    EXPECT_EQ(footer(whole.pageCount() - 1), QStringLiteral("son: I-60"));
 }

@@ -1,7 +1,7 @@
 #include "platform/numeric/decimal_round.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -13,7 +13,8 @@ double roundDecimal(double x, int decimals, HalfRule rule) {
         return x;
     // d.dddddddddddddde±x: digits[0] stands at 10^exponent.
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%.14e", x);
+    // As printf's "%.14e" writes it.
+    *std::to_chars(buf, buf + sizeof buf - 1, x, std::chars_format::scientific, 14).ptr = '\0';
     const bool negative = buf[0] == '-';
     const char* p = buf + (negative ? 1 : 0);
     const char* e = std::strchr(p, 'e');

@@ -30,8 +30,9 @@ void roundedDigits(double value, int decimals, QString* whole, QString* fraction
     const int places = decimals < 0 ? 0 : decimals;
     const double rounded = roundDecimal(std::fabs(value), places, HalfRule::AwayFromZero);
     const QString text = QString::number(rounded, 'f', places);
-    *whole = text.section(u'.', 0, 0);
-    *fraction = places > 0 ? text.section(u'.', 1) : QString();
+    const qsizetype point = text.indexOf(u'.');
+    *whole = point < 0 ? text : text.left(point);
+    *fraction = places > 0 && point >= 0 ? text.mid(point + 1) : QString();
 }
 
 QString groupedNumber(double value, int decimals) {

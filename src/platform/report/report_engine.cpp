@@ -2,6 +2,7 @@
 #include "platform/report/report.h"
 #include "platform/report/report_run.h"
 #include "platform/report_data/expression.h"
+#include "platform/report_data/format.h"
 #include "platform/report_data/report_error.h"
 #include "platform/report_data/report_variables.h"
 
@@ -23,6 +24,7 @@ const QString kPagesMarker = QStringLiteral("\u0001PAGES\u0001");
 struct CompiledElement {
     const Element* element;
     std::optional<TextTemplate> text;
+    ValueFormat format; // of the text's values
 };
 
 struct CompiledBand {
@@ -114,6 +116,10 @@ private:
     void emitElement(const CompiledElement& ce, double top);
     QImage imageFor(const Element& e);
     double bodyBottom() const;
+    // A data set and a column by name, each looked up once a run for each text naming it: a
+    // report prints them on every row.
+    const DataSet* dataSetNamed(const QString& name);
+    int columnOf(const DataSet& data, const QString& name);
 
     // All that the layout changes as it goes: from such a place it goes on as it went from there.
     struct Place {
@@ -145,6 +151,15 @@ private:
     std::vector<Section> sections_;
     std::vector<Accumulator> accumulators_;
     std::map<QString, QImage> images_;
+    // Keyed by where a name's text is stored: the layout's names are the same texts on every
+    // row. The entry holds its text, so no other text is stored there while it is kept.
+    template <typename T> struct Named {
+        QString name;
+        T found;
+    };
+    using TextAt = std::pair<const QChar*, qsizetype>;
+    std::map<TextAt, Named<const DataSet*>> dataSetsNamed_;
+    std::map<std::pair<const DataSet*, TextAt>, Named<int>> columnsNamed_;
 
     int section_ = -1;                    // the section being printed
     int row_ = -1;                        // its current row
@@ -167,7 +182,8 @@ private:
     bool counting_ = false;
     std::vector<Place> places_;
     Place beforeStep_;
-    QDateTime startedAt_; // DATE and TIME: one moment for every page, however laid out
+    QDateTime startedAt_;     // DATE and TIME: one moment for every page, however laid out
+    size_t itemsOnAPage_ = 0; // the most a page laid out so far held
 };
 
 ReportRun::ReportRun(Report& report) {
@@ -230,9 +246,10 @@ CompiledBand* Engine::compileBand(const Band& band) {
     auto cb = std::make_unique<CompiledBand>();
     cb->band = &band;
     for (const Element& e : band.elements) {
-        CompiledElement ce{&e, std::nullopt};
+        CompiledElement ce{&e, std::nullopt, ValueFormat()};
         if (e.kind == ElementKind::Text || e.kind == ElementKind::Barcode) {
             ce.text = TextTemplate::parse(e.text);
+            ce.format = ValueFormat(e.format);
             ce.text->collectAggregates(cb->aggregates);
         }
         cb->elements.push_back(std::move(ce));
@@ -518,8 +535,8 @@ void Engine::startPage() {
         places_.push_back(beforeStep_);
     ++pagesBegun_;
     emitting_ = keeps(pagesBegun_);
-    if (emitting_)
-        out_.pages.emplace_back();
+    if (emitting_) // a page holds about as many items as those laid out before it
+        out_.pages.emplace_back().items.reserve(itemsOnAPage_);
     y_ = layout_.page.top;
     for (Accumulator& a : accumulators_)
         if (a.scope == Scope::Page)
@@ -542,6 +559,8 @@ void Engine::endPage() {
         emitBand(*b, y);
         y += b->band->height;
     }
+    if (emitting_)
+        itemsOnAPage_ = std::max(itemsOnAPage_, out_.pages.back().items.size());
 }
 
 void Engine::ensureSpace(double height) {
@@ -579,9 +598,12 @@ void Engine::accumulate(int section) {
         ++a.count;
         if (isNumber(v) || v.typeId() == QMetaType::Bool)
             a.sum += toNumber(v);
-        if (emptyValue(a.min) || compareValues(v, a.min) < 0)
+        // The least and the greatest are kept only where they are printed.
+        if (a.node->aggregate == AggregateKind::Min &&
+            (emptyValue(a.min) || compareValues(v, a.min) < 0))
             a.min = v;
-        if (emptyValue(a.max) || compareValues(v, a.max) > 0)
+        if (a.node->aggregate == AggregateKind::Max &&
+            (emptyValue(a.max) || compareValues(v, a.max) > 0))
             a.max = v;
     }
 }
@@ -694,7 +716,7 @@ void Engine::emitElement(const CompiledElement& ce, double top) {
     item.keepAspect = e.keepAspect;
     switch (e.kind) {
     case ElementKind::Text:
-        item.text = ce.text->render(*this, e.format);
+        item.text = ce.text->render(*this, ce.format);
         break;
     case ElementKind::Line:
     case ElementKind::Box:
@@ -705,7 +727,7 @@ void Engine::emitElement(const CompiledElement& ce, double top) {
             return;
         break;
     case ElementKind::Barcode: {
-        const QString data = ce.text->render(*this, e.format);
+        const QString data = ce.text->render(*this, ce.format);
         if (data.isEmpty())
             return;
         QString error;
@@ -726,10 +748,10 @@ void Engine::emitElement(const CompiledElement& ce, double top) {
 
 QVariant Engine::resolve(const QString& dataSet, const QString& name) {
     if (!dataSet.isEmpty()) {
-        const DataSet* ds = report_.dataSet(dataSet);
+        const DataSet* ds = dataSetNamed(dataSet);
         if (!ds)
             throw ReportError(QStringLiteral("Tanımsız veri kümesi: %1").arg(dataSet));
-        const int col = ds->columnIndex(name);
+        const int col = columnOf(*ds, name);
         if (col < 0)
             throw ReportError(QStringLiteral("Tanımsız alan: %1.%2").arg(dataSet, name));
         int row = 0;
@@ -751,7 +773,7 @@ QVariant Engine::resolve(const QString& dataSet, const QString& name) {
         return startedAt_.time().toString(QStringLiteral("hh:mm"));
     if (linkedData_) {
         // A linked band's own fields first, then its master's.
-        const int col = linkedData_->columnIndex(name);
+        const int col = columnOf(*linkedData_, name);
         if (col >= 0)
             return linkedData_->value(linkedRow_, col);
     }
@@ -759,7 +781,7 @@ QVariant Engine::resolve(const QString& dataSet, const QString& name) {
                              : sections_.empty() ? nullptr
                                                  : &sections_.front();
     if (current) {
-        const int col = current->data->columnIndex(name);
+        const int col = columnOf(*current->data, name);
         if (col >= 0) {
             if (current->data->rowCount() == 0)
                 return {};
@@ -773,6 +795,25 @@ QVariant Engine::resolve(const QString& dataSet, const QString& name) {
     if (report_.hasParameter(name))
         return report_.parameter(name);
     throw ReportError(QStringLiteral("Tanımsız alan ya da değişken: %1").arg(name));
+}
+
+const DataSet* Engine::dataSetNamed(const QString& name) {
+    const TextAt at{name.constData(), name.size()};
+    if (const auto it = dataSetsNamed_.find(at); it != dataSetsNamed_.end())
+        return it->second.found;
+    const DataSet* data = report_.dataSet(name);
+    if (data)
+        dataSetsNamed_.emplace(at, Named<const DataSet*>{name, data});
+    return data;
+}
+
+int Engine::columnOf(const DataSet& data, const QString& name) {
+    const std::pair<const DataSet*, TextAt> at{&data, {name.constData(), name.size()}};
+    if (const auto it = columnsNamed_.find(at); it != columnsNamed_.end())
+        return it->second.found;
+    const int column = data.columnIndex(name);
+    columnsNamed_.emplace(at, Named<int>{name, column});
+    return column;
 }
 
 QVariant Engine::aggregate(const ExprNode& node) {

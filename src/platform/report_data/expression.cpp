@@ -522,9 +522,13 @@ TextTemplate TextTemplate::parse(const QString& text) {
 }
 
 QString TextTemplate::render(EvalContext& context, const QString& format) const {
+    return render(context, ValueFormat(format));
+}
+
+QString TextTemplate::render(EvalContext& context, const ValueFormat& format) const {
     QString out;
     for (const Part& p : parts_)
-        out += p.expression ? formatValue(p.expression->evaluate(context), format) : p.literal;
+        out += p.expression ? format(p.expression->evaluate(context)) : p.literal;
     return out;
 }
 

@@ -14,6 +14,8 @@ namespace ormo::report {
 // FORMAT(value, 'pattern'), UPPER, LOWER, TRIM, ROUND(value, digits), ABS. It can read values and
 // nothing else.
 
+class ValueFormat;
+
 enum class AggregateKind { Sum, Count, Avg, Min, Max };
 
 struct ExprNode {
@@ -62,6 +64,7 @@ public:
     static TextTemplate parse(const QString& text); // throws ReportError
     // Each expression's value is formatted with `format` (numbers and dates; see format.h).
     QString render(EvalContext& context, const QString& format) const;
+    QString render(EvalContext& context, const ValueFormat& format) const;
     void collectAggregates(std::vector<const ExprNode*>& out) const;
     void collectDataSets(std::vector<QString>& out) const;
     bool hasExpressions() const;

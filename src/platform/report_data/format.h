@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 namespace ormo::report {
 
@@ -21,6 +22,24 @@ namespace ormo::report {
 QString formatValue(const QVariant& value, const QString& pattern);
 
 QString formatNumber(double value, const QString& pattern);
+
+// A pattern read once and applied to many values, as formatValue applies it: a layout's field
+// is printed on every row of a report.
+class ValueFormat {
+public:
+    ValueFormat() : ValueFormat(QString()) {}
+    explicit ValueFormat(const QString& pattern);
+    QString operator()(const QVariant& value) const;
+
+    struct Number; // a number pattern's sections, read
+
+private:
+    QString pattern_;
+    bool date_ = false;                    // a date pattern
+    bool timeOfDay_ = false;               // a date pattern that shows the time of day
+    std::shared_ptr<const Number> number_; // the sections of a number pattern
+};
+
 QString formatDateTime(const QDateTime& value, const QString& pattern);
 bool isDatePattern(const QString& pattern);
 
