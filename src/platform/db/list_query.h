@@ -351,8 +351,9 @@ private:
     // The first table's column the field names and an index that leads with it; none where the
     // field is no plain column of that table or no index leads with it.
     std::optional<std::pair<QString, QString>> indexedColumn(const QString& field) const;
-    // The FROM with `over` after its first table (as it is where that table has a hint).
-    QString fromOver(const QString& from, const QString& over) const;
+    // The FROM with `over` after its first table (as it is where that table has a hint;
+    // `instead`: over in place of that hint, where it is of a form the dialects write).
+    QString fromOver(const QString& from, const QString& over, bool instead = false) const;
     void bindAll(Query& query, const QVariantList& values) const;
     void findJoins();
     // The FROM without the looked-up tables neither the condition nor the list's own WHERE
@@ -362,10 +363,11 @@ private:
     // statement leaves to the rows of that table (a walk of them).
     QString fromFor(const QString& condition, int inner = -1, bool ownApart = false) const;
     // Opens head + FROM + WHERE + tail over that FROM (the whole one when the smaller fails).
-    // `over`: the hint the first table is read with (Dialect::lookUpOverIndex).
+    // `over`: the hint the first table is read with (Dialect::lookUpOverIndex), `overInstead`:
+    // in place of the one the FROM names.
     void openReduced(Query& query, const QString& head, const QString& condition,
                      const QString& tail, const QVariantList& values, int inner = -1,
-                     const QString& over = {}) const;
+                     const QString& over = {}, bool overInstead = false) const;
     // At most `limit` rows are counted (0: all of them).
     int countWhere(const QString& condition, const QVariantList& values, int limit = 0) const;
     // The list the rows are counted over (countOver()).
@@ -509,14 +511,14 @@ private:
     // The rows of the ranges, counting no further than `limit` (0: all of them).
     int countRanges(const std::vector<Range>& ranges, int limit) const;
     // The same, all of them, in parts counted at once where the engine counts faster so
-    // (Dialect::countsFasterInParts): each range over the first term, or over a term of a
-    // grouped order's groups (a joined table's); the one that most rows of a sample
+    // (Dialect::countsFasterInParts): each range over the term it runs over (termRunOver);
+    // the one that most rows of a sample
     // spread over the key fall in is cut at the sampled rows' values of that term into even
     // parts of its own, each counted on a connection of its own (place_in_parts.cpp).
     int countRangesInParts(const std::vector<Range>& ranges) const;
     // The plain column the range runs over (the first term it does not hold equal), which its
-    // rows may be cut at; none where that term is an expression, or neither the first one nor
-    // one of the groups' of a grouped order.
+    // rows may be cut at; none where that term is an expression, or a grouped order's term past
+    // its groups'.
     const Term* termRunOver(const Range& range) const;
     // The rows of a sample of the list (rows spread over the span of the first table's key) that
     // the ranges before and after a found row hold, each weighed by the keys of the span a
@@ -539,9 +541,12 @@ private:
         double weight = 0;
     };
     std::optional<SpreadKeys> spreadKeys(int count) const;
-    // The range's condition and the key among the spread keys, their values named after the
-    // range's own.
-    QString amongKeys(const SpreadKeys& spread, const Range& range) const;
+    // Opens head + FROM + WHERE + tail over the range's rows whose key is among the spread keys
+    // (and that meet `also`), the keys' values named after the range's own, the first table
+    // read over the key's index: a seek each.
+    void openAmongKeys(Query& query, const QString& head, const SpreadKeys& spread,
+                       const Range& range, const QString& also = {},
+                       const QString& tail = {}) const;
     // The whole-numbered column the sample is spread over: the key (of a union's half, the
     // column of its first table that closes its order), where an index leads with it, and that
     // index; else empty.
