@@ -778,6 +778,7 @@ void ListQuery::keepCounts(const ListQuery& earlier) {
         known_ = earlier.knownCount();
         many_ = known_ > countedAtOnce_;
         joinedWhole_ = earlier.joinedWhole_;
+        keyRows_ = earlier.keyRows_;
     }
     if (earlier.haveGroups_ && grouped_ > 0 && earlier.order_ == order_) {
         groups_ = earlier.groups_;
@@ -2036,9 +2037,7 @@ QString ListQuery::directorySql(const QString& from, bool withKey) const {
     // that names the lookup's key. Then each value's joined row, the values without one NULL.
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
     const Join& first = join.via >= 0 ? joins_[static_cast<size_t>(join.via)] : join;
-    QString counted = QStringLiteral("SELECT ") + first.column +
-                      QStringLiteral(" AS Gmanahtar, COUNT(*) AS Gmsayi ") + from + where({}) +
-                      QStringLiteral(" GROUP BY ") + first.column;
+    QString counted = directoryCount(from);
     if (join.via >= 0)
         // An inner join of the joined table lists no row without its joined row.
         counted = QStringLiteral("SELECT ") + join.column +
@@ -2060,6 +2059,14 @@ QString ListQuery::directorySql(const QString& from, bool withKey) const {
            QStringLiteral(" FROM (") + counted + QStringLiteral(") Gmsayim LEFT JOIN ") +
            join.source + QStringLiteral(" ON ") + join.key +
            QStringLiteral(" = Gmsayim.Gmanahtar ORDER BY ") + list;
+}
+
+QString ListQuery::directoryCount(const QString& from) const {
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    const Join& first = join.via >= 0 ? joins_[static_cast<size_t>(join.via)] : join;
+    return QStringLiteral("SELECT ") + first.column +
+           QStringLiteral(" AS Gmanahtar, COUNT(*) AS Gmsayi ") + from + where({}) +
+           QStringLiteral(" GROUP BY ") + first.column;
 }
 
 const std::vector<ListQuery::Group>& ListQuery::groups() const {

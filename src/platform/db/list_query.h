@@ -378,6 +378,8 @@ private:
     // order of the leading terms (those without a joined row, NULL, first), over `from`.
     // `withKey`: each group's value of the joining column as well, last (Gmanahtar).
     QString directorySql(const QString& from, bool withKey = false) const;
+    // Its count: the rows of each value of the first table's joining column (Gmanahtar, Gmsayi).
+    QString directoryCount(const QString& from) const;
     const std::vector<Group>& groups() const;
     // Of an order grouped by an inner join (every row has its joined row), or by a left join
     // to the first table where every row may have one: the directory may be read from the
@@ -789,6 +791,15 @@ private:
     // The values of the joining column the directory found no joined row for (NULL apart).
     mutable QVariantList orphanKeys_;
     mutable bool orphanNull_ = false;
+    // The rows of each value of a union's half's joining column, as its directory counted them
+    // (`counted`: that count's statement): another order grouped by the same join takes them
+    // over with the list's count (keepCounts), and its directory reads only the joined table.
+    struct KeyRows {
+        QString counted;
+        QHash<QString, std::pair<QVariant, int>> rows; // by the value's text: it, its rows
+        int ofNull = 0;                                // the rows of no value
+    };
+    mutable std::shared_ptr<const KeyRows> keyRows_;
     mutable std::unique_ptr<ListQuery> orphanList_;
     mutable bool orphanListMade_ = false;
     QString orphanName_ = QStringLiteral("Gmyok"); // the names of its values, :<name>1...
