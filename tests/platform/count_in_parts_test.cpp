@@ -169,10 +169,8 @@ TEST_P(CountInPartsTest, AFoundRowsPlaceIsCountedInPartsWhereTheEngineCountsFast
         {"Hareket.Aciklama", false, 120},
         {"Hareket.Belgeno", false, 120}, // the rows without a number in the first part
         {"Hareket.Tarih DESC, Hareket.Aciklama", false, 120},
-        // One box's: every row of one value of the first term, cut at the next one; and so
-        // where the FROM names the order's index, which the sample does not walk.
-        {"Hareket.Kasa, Hareket.Belgeno", false, 120},
-        {"Hareket.Kasa, Hareket.Belgeno", false, 120, "Hareket_Hareket_KasaBelge"},
+        // Where the FROM names the order's index, which the sample does not walk.
+        {"Hareket.Belgeno", false, 120, "Hareket_Hareket_KasaBelge"},
         // Grouped by the joined box: the boxes before the row's cut at their names; the rows
         // of the row's own box (the first, K1, of 200) are not cut.
         {"Kasa.Adi", false, 0},

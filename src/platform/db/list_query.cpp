@@ -2965,10 +2965,11 @@ std::vector<ListQuery::Range> ListQuery::rangesBefore(const QVariantList& found,
 }
 
 const ListQuery::Term* ListQuery::termRunOver(const Range& range) const {
-    // The term after those the range holds equal: the rows of one value of a list's first term
-    // (a level every card shares) are cut at the next one, as the sample seeks its keys over
-    // the key's index. A grouped order's rows of one group are not cut.
-    if (range.fixed >= terms_.size() || (grouped_ > 0 && range.fixed >= grouped_))
+    // Past the first term only a grouped order's groups. The rows of one value of a plain
+    // list's first term (a level every card shares) held few values of the next term (the
+    // quantities), and parts that begin only where a value changes counted them no sooner
+    // than one count.
+    if (range.fixed >= terms_.size() || (range.fixed > 0 && range.fixed >= grouped_))
         return nullptr;
     const Term& t = terms_[range.fixed];
     return plainTerm().match(t.expression.trimmed()).hasMatch() ? &t : nullptr;
