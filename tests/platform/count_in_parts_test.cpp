@@ -68,9 +68,16 @@ protected:
                   {QStringLiteral("A"), QStringLiteral("K%1").arg(sirano)}});
     }
 
-    std::unique_ptr<ormo::db::ListQuery> liste(const QString& order) const {
+    // Box 1's movements; `dizin`: read over that index, as the FROM names it.
+    std::unique_ptr<ormo::db::ListQuery> liste(const QString& order,
+                                               const QString& dizin = {}) const {
+        QString secim = kHareketler;
+        if (!dizin.isEmpty())
+            secim.replace(QStringLiteral("FROM Hareket "), QStringLiteral("FROM Hareket") +
+                                                               c_->dialect().pageOverIndex(dizin) +
+                                                               u' ');
         return std::make_unique<ormo::db::ListQuery>(
-            *c_, kHareketler, order, QStringLiteral("Sirano"),
+            *c_, secim, order, QStringLiteral("Sirano"),
             [](ormo::db::Query& q) { q.bind(QStringLiteral("Kasa"), 1); });
     }
     // Every box's movements, the boxes' names in the order where it groups by them.
@@ -155,12 +162,15 @@ TEST_P(CountInPartsTest, AFoundRowsPlaceIsCountedInPartsWhereTheEngineCountsFast
     const bool parcali = c_->dialect().countsFasterInParts();
     const struct {
         const char* sira;
-        bool butun;   // every box's movements (400), else box 1's (200)
-        int kesikten; // the rows from this one on are placed in parts (0: none)
+        bool butun;                  // every box's movements (400), else box 1's (200)
+        int kesikten;                // the rows from this one on are placed in parts (0: none)
+        const char* dizin = nullptr; // the index the list's FROM reads the movements over
     } durumlar[] = {
         {"Hareket.Aciklama", false, 120},
         {"Hareket.Belgeno", false, 120}, // the rows without a number in the first part
         {"Hareket.Tarih DESC, Hareket.Aciklama", false, 120},
+        // Where the FROM names the order's index, which the sample does not walk.
+        {"Hareket.Belgeno", false, 120, "Hareket_Hareket_KasaBelge"},
         // Grouped by the joined box: the boxes before the row's cut at their names; the rows
         // of the row's own box (the first, K1, of 200) are not cut.
         {"Kasa.Adi", false, 0},
@@ -180,10 +190,12 @@ TEST_P(CountInPartsTest, AFoundRowsPlaceIsCountedInPartsWhereTheEngineCountsFast
                       {QStringLiteral("B"), (s * 37) % 311}});
         t.commit();
     }
+    const QString anahtarDizini =
+        c_->dialect().lookUpOverIndex(QStringLiteral("Hareket_Hareket_Sirano"));
     for (const auto& d : durumlar) {
         const std::unique_ptr<ormo::db::ListQuery> l =
             d.butun ? butunKasalar(QString::fromLatin1(d.sira))
-                    : liste(QString::fromLatin1(d.sira));
+                    : liste(QString::fromLatin1(d.sira), QString::fromLatin1(d.dizin));
         const QVariantList sirali = l->values(QStringLiteral("Sirano"));
         const int satir = d.butun ? 400 : 200;
         ASSERT_EQ(sirali.size(), satir);
@@ -199,6 +211,11 @@ TEST_P(CountInPartsTest, AFoundRowsPlaceIsCountedInPartsWhereTheEngineCountsFast
             EXPECT_EQ(l->placeBefore(bulunan), yer);
             EXPECT_EQ(l->placeBefore(bulunan, satir), yer);
             c_->setStatementWatch({});
+            // The sample seeks its keys over the key's index, whatever index the FROM names.
+            for (const QString& sql : okunan.filter(QStringLiteral(" IN (:Gm")))
+                EXPECT_TRUE(sql.contains(anahtarDizini) &&
+                            !sql.contains(QStringLiteral("KasaBelge")))
+                    << sql.toStdString();
             // Past the middle the rows before it are cut (this connection counted the first
             // part); near the start too few sampled rows lie before it.
             const bool kesildi = okunan.filter(QStringLiteral(" IS NULL OR ")).size() > 0;

@@ -568,6 +568,44 @@ TEST_P(ListUnionTest, HalvesOrderedByTheirOwnCounterpartiesShowTheWholeReadsRows
     }
 }
 
+// A grouped order's directory, counted off the window's thread, is kept by the joining column's
+// values with the list's count: another order of the same counterparties (a title's click by
+// their names after one by their keys) counts no row again and reads only their tables, and its
+// rows stand where the whole read has them, those of a counterparty deleted since among the rows
+// without one.
+TEST_P(ListUnionTest, AnotherOrderOfTheSameCounterpartiesCountsNoRowAgain) {
+    const QString secim = karsiHesaplariKur();
+    QStringList sayimlar;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) {
+        if (sql.contains(QStringLiteral("GROUP BY Fis.Grup")))
+            sayimlar << sql;
+    });
+    const auto sayilan =
+        std::make_unique<ormo::db::ListQuery>(*c_, secim, QStringLiteral("Karsino, Sirano"),
+                                              QStringLiteral("Satir"), bagla)
+            ->copier()(*c_);
+    sayilan->countWhole();
+    EXPECT_EQ(sayimlar.size(), 1);
+    sayimlar.clear();
+    c_->exec(QStringLiteral("DELETE FROM Hesap WHERE Sirano = 2"));
+    const QVariantList anahtarlar = karsiAdiyla(secim);
+    const int n = static_cast<int>(anahtarlar.size());
+    for (const int bul : {3, n / 3, n / 2 + 1, n - 5}) {
+        const auto l = karsiAdiylaListe(secim);
+        l->keepCounts(*sayilan);
+        ASSERT_EQ(l->placeOf(QStringLiteral("Satir"), anahtarlar[bul]), bul)
+            << anahtarlar[bul].toInt();
+        for (const int first : {std::max(bul - kDilim / 2, 0), bul}) {
+            const QVariantList d = dilim(*l, first, n);
+            ASSERT_EQ(d.size(), std::min(kDilim, n - first)) << first;
+            for (qsizetype r = 0; r < d.size(); ++r)
+                ASSERT_EQ(d[r].toInt(), anahtarlar[first + r].toInt()) << bul << ' ' << first + r;
+        }
+    }
+    c_->setStatementWatch({});
+    EXPECT_TRUE(sayimlar.isEmpty()) << qPrintable(sayimlar.value(0));
+}
+
 // The union read whole, as print and export read it, gives the window's columns and no column
 // of its own: in a plain order and in one read group by group (each half's counterparty), its
 // rows in the order of the slices.

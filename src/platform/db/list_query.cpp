@@ -164,6 +164,17 @@ bool hintedAt(const QString& from, qsizetype end) {
     return hint.match(from.mid(end)).hasMatch();
 }
 
+// How long the hints are that follow the table ending at `end` of a FROM, as the dialects write
+// them; -1 where what follows is a hint of another form.
+qsizetype hintsLength(const QString& from, qsizetype end) {
+    static const QRegularExpression hints(
+        QStringLiteral("^(?:\\s+(?:INDEXED\\s+BY\\s+(?:\"(?:[^\"]|\"\")*\"|\\w+)|NOT\\s+INDEXED|"
+                       "(?:FORCE|USE|IGNORE)\\s+INDEX\\s*\\((?:`(?:[^`]|``)*`|[^()`])*\\)))+"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = hints.match(from.mid(end));
+    return m.hasMatch() ? m.capturedLength(0) : -1;
+}
+
 // A column, named alone or by its table: the table (or none) and the column captured.
 const QRegularExpression& plainColumn() {
     static const QRegularExpression column(
@@ -613,9 +624,9 @@ QString ListQuery::fromFor(const QString& condition, int inner, bool ownApart) c
 
 void ListQuery::openReduced(Query& query, const QString& head, const QString& condition,
                             const QString& tail, const QVariantList& values, int inner,
-                            const QString& over) const {
+                            const QString& over, bool overInstead) const {
     const auto open = [&](const QString& from) {
-        query.setSql(head + u' ' + fromOver(from, over) + where(condition) + tail);
+        query.setSql(head + u' ' + fromOver(from, over, overInstead) + where(condition) + tail);
         bindAll(query, values);
         query.open();
     };
@@ -767,6 +778,7 @@ void ListQuery::keepCounts(const ListQuery& earlier) {
         known_ = earlier.knownCount();
         many_ = known_ > countedAtOnce_;
         joinedWhole_ = earlier.joinedWhole_;
+        keyRows_ = earlier.keyRows_;
     }
     if (earlier.haveGroups_ && grouped_ > 0 && earlier.order_ == order_) {
         groups_ = earlier.groups_;
@@ -1352,11 +1364,18 @@ std::optional<std::pair<QString, QString>> ListQuery::indexedColumn(const QStrin
     return std::pair{name, index};
 }
 
-QString ListQuery::fromOver(const QString& from, const QString& over) const {
+QString ListQuery::fromOver(const QString& from, const QString& over, bool instead) const {
     const QRegularExpressionMatch m = firstOfFrom().match(from);
-    if (over.isEmpty() || !m.hasMatch() || hintedAt(from, m.capturedEnd(0)))
+    if (over.isEmpty() || !m.hasMatch())
         return from;
-    return from.left(m.capturedEnd(0)) + over + from.mid(m.capturedEnd(0));
+    const qsizetype end = m.capturedEnd(0);
+    qsizetype hinted = 0;
+    if (hintedAt(from, end)) {
+        hinted = instead ? hintsLength(from, end) : -1;
+        if (hinted < 0)
+            return from;
+    }
+    return from.left(end) + over + from.mid(end + hinted);
 }
 
 std::optional<ListQuery::Within> ListQuery::beginningWithin(const QString& field,
@@ -2018,9 +2037,7 @@ QString ListQuery::directorySql(const QString& from, bool withKey) const {
     // that names the lookup's key. Then each value's joined row, the values without one NULL.
     const Join& join = joins_[static_cast<size_t>(groupJoin_)];
     const Join& first = join.via >= 0 ? joins_[static_cast<size_t>(join.via)] : join;
-    QString counted = QStringLiteral("SELECT ") + first.column +
-                      QStringLiteral(" AS Gmanahtar, COUNT(*) AS Gmsayi ") + from + where({}) +
-                      QStringLiteral(" GROUP BY ") + first.column;
+    QString counted = directoryCount(from);
     if (join.via >= 0)
         // An inner join of the joined table lists no row without its joined row.
         counted = QStringLiteral("SELECT ") + join.column +
@@ -2042,6 +2059,14 @@ QString ListQuery::directorySql(const QString& from, bool withKey) const {
            QStringLiteral(" FROM (") + counted + QStringLiteral(") Gmsayim LEFT JOIN ") +
            join.source + QStringLiteral(" ON ") + join.key +
            QStringLiteral(" = Gmsayim.Gmanahtar ORDER BY ") + list;
+}
+
+QString ListQuery::directoryCount(const QString& from) const {
+    const Join& join = joins_[static_cast<size_t>(groupJoin_)];
+    const Join& first = join.via >= 0 ? joins_[static_cast<size_t>(join.via)] : join;
+    return QStringLiteral("SELECT ") + first.column +
+           QStringLiteral(" AS Gmanahtar, COUNT(*) AS Gmsayi ") + from + where({}) +
+           QStringLiteral(" GROUP BY ") + first.column;
 }
 
 const std::vector<ListQuery::Group>& ListQuery::groups() const {
@@ -2940,9 +2965,10 @@ std::vector<ListQuery::Range> ListQuery::rangesBefore(const QVariantList& found,
 }
 
 const ListQuery::Term* ListQuery::termRunOver(const Range& range) const {
-    // Past the first term only a grouped order's groups: the rows of one value of a list's
-    // first term, or of one group, lie together in its index, where a sample of them would
-    // walk as many as a count.
+    // Past the first term only a grouped order's groups. The rows of one value of a plain
+    // list's first term (a level every card shares) held few values of the next term (the
+    // quantities), and parts that begin only where a value changes counted them no sooner
+    // than one count.
     if (range.fixed >= terms_.size() || (range.fixed > 0 && range.fixed >= grouped_))
         return nullptr;
     const Term& t = terms_[range.fixed];
@@ -3138,13 +3164,21 @@ std::optional<ListQuery::SpreadKeys> ListQuery::spreadKeys(int count) const {
     return spread;
 }
 
-QString ListQuery::amongKeys(const SpreadKeys& spread, const Range& range) const {
+void ListQuery::openAmongKeys(Query& query, const QString& head, const SpreadKeys& spread,
+                              const Range& range, const QString& also, const QString& tail) const {
     QStringList names;
     for (qsizetype i = 0; i < spread.keys.size(); ++i)
         names << QStringLiteral(":Gm%1").arg(range.values.size() + i + 1);
-    const QString in =
+    QString condition =
         spread.key + QStringLiteral(" IN (") + names.join(QStringLiteral(", ")) + u')';
-    return range.condition.isEmpty() ? in : u'(' + range.condition + QStringLiteral(") AND ") + in;
+    if (!range.condition.isEmpty())
+        condition = u'(' + range.condition + QStringLiteral(") AND ") + condition;
+    if (!also.isEmpty())
+        condition += QStringLiteral(" AND ") + also;
+    // Over the key's index even where the list's FROM names the order's: over that one the
+    // keys would be met by walking it, as many rows as a count.
+    query.setPreparedEachRun(true);
+    openReduced(query, head, condition, tail, range.values + spread.keys, -1, spread.over, true);
 }
 
 std::optional<ListQuery::Sampled> ListQuery::sampled(const std::vector<Range>& before,
@@ -3162,9 +3196,7 @@ std::optional<ListQuery::Sampled> ListQuery::sampled(const std::vector<Range>& b
         int n = 0;
         for (const Range& r : ranges) {
             Query q(*connection_);
-            q.setPreparedEachRun(true);
-            openReduced(q, QStringLiteral("SELECT COUNT(*)"), amongKeys(*spread, r), {},
-                        r.values + spread->keys, -1, spread->over);
+            openAmongKeys(q, QStringLiteral("SELECT COUNT(*)"), *spread, r);
             n += q.eof() ? 0 : q.value(0).toInt();
             q.close();
         }

@@ -351,8 +351,9 @@ private:
     // The first table's column the field names and an index that leads with it; none where the
     // field is no plain column of that table or no index leads with it.
     std::optional<std::pair<QString, QString>> indexedColumn(const QString& field) const;
-    // The FROM with `over` after its first table (as it is where that table has a hint).
-    QString fromOver(const QString& from, const QString& over) const;
+    // The FROM with `over` after its first table (as it is where that table has a hint;
+    // `instead`: over in place of that hint, where it is of a form the dialects write).
+    QString fromOver(const QString& from, const QString& over, bool instead = false) const;
     void bindAll(Query& query, const QVariantList& values) const;
     void findJoins();
     // The FROM without the looked-up tables neither the condition nor the list's own WHERE
@@ -362,10 +363,11 @@ private:
     // statement leaves to the rows of that table (a walk of them).
     QString fromFor(const QString& condition, int inner = -1, bool ownApart = false) const;
     // Opens head + FROM + WHERE + tail over that FROM (the whole one when the smaller fails).
-    // `over`: the hint the first table is read with (Dialect::lookUpOverIndex).
+    // `over`: the hint the first table is read with (Dialect::lookUpOverIndex), `overInstead`:
+    // in place of the one the FROM names.
     void openReduced(Query& query, const QString& head, const QString& condition,
                      const QString& tail, const QVariantList& values, int inner = -1,
-                     const QString& over = {}) const;
+                     const QString& over = {}, bool overInstead = false) const;
     // At most `limit` rows are counted (0: all of them).
     int countWhere(const QString& condition, const QVariantList& values, int limit = 0) const;
     // The list the rows are counted over (countOver()).
@@ -376,6 +378,8 @@ private:
     // order of the leading terms (those without a joined row, NULL, first), over `from`.
     // `withKey`: each group's value of the joining column as well, last (Gmanahtar).
     QString directorySql(const QString& from, bool withKey = false) const;
+    // Its count: the rows of each value of the first table's joining column (Gmanahtar, Gmsayi).
+    QString directoryCount(const QString& from) const;
     const std::vector<Group>& groups() const;
     // Of an order grouped by an inner join (every row has its joined row), or by a left join
     // to the first table where every row may have one: the directory may be read from the
@@ -539,9 +543,12 @@ private:
         double weight = 0;
     };
     std::optional<SpreadKeys> spreadKeys(int count) const;
-    // The range's condition and the key among the spread keys, their values named after the
-    // range's own.
-    QString amongKeys(const SpreadKeys& spread, const Range& range) const;
+    // Opens head + FROM + WHERE + tail over the range's rows whose key is among the spread keys
+    // (and that meet `also`), the keys' values named after the range's own, the first table
+    // read over the key's index: a seek each.
+    void openAmongKeys(Query& query, const QString& head, const SpreadKeys& spread,
+                       const Range& range, const QString& also = {},
+                       const QString& tail = {}) const;
     // The whole-numbered column the sample is spread over: the key (of a union's half, the
     // column of its first table that closes its order), where an index leads with it, and that
     // index; else empty.
@@ -784,6 +791,15 @@ private:
     // The values of the joining column the directory found no joined row for (NULL apart).
     mutable QVariantList orphanKeys_;
     mutable bool orphanNull_ = false;
+    // The rows of each value of a union's half's joining column, as its directory counted them
+    // (`counted`: that count's statement): another order grouped by the same join takes them
+    // over with the list's count (keepCounts), and its directory reads only the joined table.
+    struct KeyRows {
+        QString counted;
+        QHash<QString, std::pair<QVariant, int>> rows; // by the value's text: it, its rows
+        int ofNull = 0;                                // the rows of no value
+    };
+    mutable std::shared_ptr<const KeyRows> keyRows_;
     mutable std::unique_ptr<ListQuery> orphanList_;
     mutable bool orphanListMade_ = false;
     QString orphanName_ = QStringLiteral("Gmyok"); // the names of its values, :<name>1...

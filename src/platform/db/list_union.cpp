@@ -7,6 +7,7 @@
 #include "platform/db/turkish_text.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -333,28 +334,52 @@ const std::vector<ListQuery::Group>& ListQuery::unionGroups() const {
         const Join& join = half->joins_[static_cast<size_t>(half->groupJoin_)];
         return join.via < 0 && join.from >= 0;
     });
+    // Each half's FROM for its directory's count (`reduced`: without the joins it needs not).
+    const auto countedFrom = [](const ListQuery& half, bool reduced) {
+        const Join& join = half.joins_[static_cast<size_t>(half.groupJoin_)];
+        QString from =
+            reduced ? half.fromFor({}, join.via >= 0 ? join.via : half.groupJoin_) : half.from_;
+        // Its rows counted over the index of its joining column, which the count walks in
+        // its order: over another index's range of the half's condition (its kinds) the
+        // engine would sort them. Of several such indexes one holding the columns of the
+        // condition, met within it: another would have every row looked up for them.
+        Term by;
+        by.expression = (join.via >= 0 ? half.joins_[static_cast<size_t>(join.via)] : join).column;
+        const QString table = QStringLiteral("FROM ") + half.mainTable_;
+        if (from.startsWith(table + u' ') || from == table)
+            from.insert(table.size(),
+                        half.overOrderIndex(half.mainTable_, {by}, half.conditionColumns()));
+        return from;
+    };
+    // The rows of each value of every half's joining column, kept from another order's
+    // directory of the same count: only the joined tables are read, in this order, each row of
+    // them a group where the count holds rows of its key.
+    std::vector<QString> counts;
+    for (const auto& half : halves_)
+        counts.push_back(keyed ? half->directoryCount(countedFrom(*half, true)) : QString());
+    bool kept = keyed;
+    for (size_t h = 0; h < halves_.size() && kept; ++h)
+        kept = halves_[h]->keyRows_ && halves_[h]->keyRows_->counted == counts[h];
     // Each half's directory with its number, ordered by the database as the union's rows are:
     // by the leading values and the key, an earlier half first.
     const auto sql = [&](bool reduced) -> QString {
         QStringList arms;
         for (size_t h = 0; h < halves_.size(); ++h) {
             const ListQuery& half = *halves_[h];
-            const Join& join = half.joins_[static_cast<size_t>(half.groupJoin_)];
-            QString from =
-                reduced ? half.fromFor({}, join.via >= 0 ? join.via : half.groupJoin_) : half.from_;
-            // Its rows counted over the index of its joining column, which the count walks in
-            // its order: over another index's range of the half's condition (its kinds) the
-            // engine would sort them. Of several such indexes one holding the columns of the
-            // condition, met within it: another would have every row looked up for them.
-            Term by;
-            by.expression =
-                (join.via >= 0 ? half.joins_[static_cast<size_t>(join.via)] : join).column;
-            const QString table = QStringLiteral("FROM ") + half.mainTable_;
-            if (from.startsWith(table + u' ') || from == table)
-                from.insert(table.size(),
-                            half.overOrderIndex(half.mainTable_, {by}, half.conditionColumns()));
+            if (kept) {
+                const Join& join = half.joins_[static_cast<size_t>(half.groupJoin_)];
+                QStringList named;
+                for (size_t i = 0; i < n; ++i)
+                    named << half.terms_[i].expression + QStringLiteral(" AS Gmo%1").arg(i);
+                arms << QStringLiteral("SELECT ") + named.join(QStringLiteral(", ")) +
+                            QStringLiteral(", 0 AS Gmsayi, ") + join.key +
+                            QStringLiteral(" AS Gmanahtar, %1 AS Gmyari FROM ").arg(h) +
+                            join.source;
+                continue;
+            }
             arms << QStringLiteral("SELECT Gmdizin.*, %1 AS Gmyari FROM (").arg(h) +
-                        half.directorySql(from, keyed) + QStringLiteral(") Gmdizin");
+                        half.directorySql(countedFrom(half, reduced), keyed) +
+                        QStringLiteral(") Gmdizin");
         }
         QStringList order;
         for (size_t i = 1; i <= n; ++i)
@@ -388,9 +413,27 @@ const std::vector<ListQuery::Group>& ListQuery::unionGroups() const {
         h->orphanNull_ = false;
     }
     const int count = static_cast<int>(n);
+    std::vector<KeyRows> counted(keyed && !kept ? halves : 0);
+    for (size_t h = 0; h < counted.size(); ++h)
+        counted[h].counted = counts[h];
+    std::vector<QSet<QString>> met(kept ? halves : 0);
     for (; !q.eof(); q.next()) {
         const size_t h = q.value(keyed ? count + 2 : count + 1).toUInt();
-        const int size = q.value(count).toInt();
+        int size = q.value(count).toInt();
+        if (kept) {
+            // A joined row that no row of the half names holds none of its rows.
+            const QString key = q.value(count + 1).toString();
+            size = halves_[h]->keyRows_->rows.value(key).second;
+            if (size == 0 || q.value(count + 1).isNull())
+                continue;
+            met[h].insert(key);
+        } else if (keyed) {
+            KeyRows& c = counted[h];
+            if (const QVariant key = q.value(count + 1); key.isNull())
+                c.ofNull += size;
+            else
+                c.rows.insert(key.toString(), {key, size});
+        }
         if (q.value(count - 1).isNull()) {
             without[h] += size;
             if (keyed && q.value(count + 1).isNull())
@@ -419,6 +462,21 @@ const std::vector<ListQuery::Group>& ListQuery::unionGroups() const {
         of.back()[h] = static_cast<int>(half.groups_.size());
     }
     q.close();
+    for (size_t h = 0; h < counted.size(); ++h)
+        halves_[h]->keyRows_ = std::make_shared<const KeyRows>(std::move(counted[h]));
+    // Kept, the values of the column the joined table no longer holds have no joined row.
+    for (size_t h = 0; h < met.size(); ++h) {
+        ListQuery& half = *halves_[h];
+        for (auto it = half.keyRows_->rows.cbegin(); it != half.keyRows_->rows.cend(); ++it)
+            if (!met[h].contains(it.key())) {
+                without[h] += it.value().second;
+                half.orphanKeys_ << it.value().first;
+            }
+        if (half.keyRows_->ofNull > 0) {
+            without[h] += half.keyRows_->ofNull;
+            half.orphanNull_ = true;
+        }
+    }
     // Each half's rows without a joined row come first in it, as its own directory has them;
     // an inner join lists none.
     std::vector<int> orphans(halves, 0);

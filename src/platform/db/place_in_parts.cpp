@@ -54,12 +54,10 @@ int ListQuery::countRangesInParts(const std::vector<Range>& ranges) const {
         if (!over)
             continue;
         Query q(*connection_);
-        q.setPreparedEachRun(true);
-        openReduced(q, QStringLiteral("SELECT ") + over->expression + QStringLiteral(" AS Gmkesit"),
-                    amongKeys(*spread, ranges[r]) + QStringLiteral(" AND ") + over->expression +
-                        QStringLiteral(" IS NOT NULL"),
-                    QStringLiteral(" ORDER BY Gmkesit"), ranges[r].values + spread->keys, -1,
-                    spread->over);
+        openAmongKeys(q,
+                      QStringLiteral("SELECT ") + over->expression + QStringLiteral(" AS Gmkesit"),
+                      *spread, ranges[r], over->expression + QStringLiteral(" IS NOT NULL"),
+                      QStringLiteral(" ORDER BY Gmkesit"));
         QVariantList values;
         for (; !q.eof(); q.next())
             values << q.value(0);
