@@ -1,7 +1,7 @@
 // Work off the program's thread on a connection of its own: its rows reach the first connection
 // as its transactions commit, the company stays open to other writers meanwhile, its end is
-// heard on the program's thread, and a stop waits for it and hears nothing more. A read writes
-// nothing: a stop leaves it to end on its own.
+// heard on the program's thread, and a stop waits for it and hears nothing more, what its steps
+// wrote kept. A read writes nothing: a stop leaves it to end on its own.
 
 #include "platform/db/background_work.h"
 #include "platform/db/connection.h"
@@ -251,11 +251,16 @@ TEST_P(BackgroundWorkTest, AStoppedWorkEndsAndIsNotHeard) {
             return false;
         },
         &context_, [&](const QString&) { duyuldu = true; });
-    ASSERT_TRUE(bekle([&] { return yazilan() > 0; }));
+    // Stopped once a transaction has committed and the next one holds steps of its own.
+    ASSERT_TRUE(bekle([&] {
+        const int yazildi = yazilan();
+        return yazildi > 0 && adimlar.load() > yazildi;
+    }));
     w.stop();
     EXPECT_FALSE(w.running());
+    // Every step run stays written: a report's writer has moved its place past each of them.
     const int kalan = yazilan();
-    EXPECT_LE(kalan, adimlar.load());
+    EXPECT_EQ(kalan, adimlar.load());
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 200)
