@@ -20,15 +20,6 @@ QString tablo(ormo::db::Connection& c, const char* ad) {
     return c.work(QLatin1String(ad));
 }
 
-// A statement that writes rows, run with its values: how many it wrote.
-qint64 yazilan(ormo::db::Connection& c, const QString& sql, const QVariantMap& d) {
-    ormo::db::Query q(c, sql);
-    for (auto i = d.cbegin(); i != d.cend(); ++i)
-        q.bind(i.key(), i.value());
-    q.execSql();
-    return q.rowsAffected();
-}
-
 // The cards a run values: every card, or (parcalar) the cards of a part of a report's order,
 // whose rows go after those the tables hold.
 struct Kartlar {
@@ -151,8 +142,7 @@ qint64 envanterSonuclariniYaz(ormo::db::Connection& c, const Kartlar& k = {}) {
     QVariantMap d;
     qint64 satir = 0;
     k.doldur(c, "Envstoks", [&] {
-        satir = yazilan(
-            c,
+        satir = c.exec(
             k.doldurma(
                 c, QStringLiteral("INSERT INTO ") + tablo(c, "Envstoks") + kEnvstoksSutunlari +
                        QStringLiteral("SELECT q.Stsirano, q.Stokkod, q.Stokadi, "
@@ -177,8 +167,7 @@ qint64 mevcutYaz(ormo::db::Connection& c, int StokGrubu, const QDate& Tarih, con
         ormo::db::emptyForFill(c, q);
     QVariantMap d;
     const QString m = mevcutSecimi(StokGrubu, Tarih, d, {}, k);
-    return yazilan(
-        c,
+    return c.exec(
         k.dizinSirasinda(
             c, k.doldurma(c,
                           QStringLiteral("INSERT INTO ") + q +

@@ -2,7 +2,6 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
-#include "platform/db/query.h"
 #include "platform/db/save_retry.h"
 #include "workdb/work_tables.h"
 
@@ -32,11 +31,7 @@ int raporaYaz(ormo::db::Connection& c, const QString& sql, const QVariantMap& de
     int satirlar = 0;
     ormo::db::runSave(c, [&] {
         ormo::db::emptyForFill(c, c.work(QStringLiteral("Sthartoprap")));
-        ormo::db::Query q(c, sql);
-        for (auto v = degerler.cbegin(); v != degerler.cend(); ++v)
-            q.bind(v.key(), v.value());
-        q.execSql();
-        satirlar = q.rowsAffected();
+        satirlar = c.exec(sql, degerler);
     });
     return satirlar;
 }

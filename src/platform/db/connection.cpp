@@ -206,12 +206,13 @@ void Connection::disconnect() {
     workTarget_.clear();
 }
 
-void Connection::exec(const QString& sql, const QVariantMap& params) {
+int Connection::exec(const QString& sql, const QVariantMap& params) {
     Query q(*this);
     q.setSql(sql);
     for (auto it = params.begin(); it != params.end(); ++it)
         q.bind(it.key(), it.value());
     q.execSql();
+    return q.rowsAffected();
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantMap& params) {

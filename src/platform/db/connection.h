@@ -79,8 +79,9 @@ public:
     Backend backend() const { return dialect_.backend(); }
     QSqlDatabase database() const;
 
-    // Statement without result rows; named parameters ":Name" bound from params.
-    void exec(const QString& sql, const QVariantMap& params = {});
+    // Statement without result rows; named parameters ":Name" bound from params. The rows it
+    // wrote, changed or deleted.
+    int exec(const QString& sql, const QVariantMap& params = {});
     // First column of the first row, or an invalid QVariant without rows.
     QVariant scalar(const QString& sql, const QVariantMap& params = {});
 

@@ -986,8 +986,7 @@ ormo::report::DataSet ReportWindow::everyFieldOf(const QueryParts& parts) const 
                    countOf(parts));
     ormo::report::DataSet rows =
         list ? ormo::report::DataSet::fromList(std::move(list), dateColumns_, &schema)
-             : orderedRows(Dm->DBK_Ormodb, selectOf(parts), parts.orderBy, parts.key,
-                           parts.parameters, dateColumns_);
+             : rowsOf(parts);
     captionFields(rows);
     return rows;
 }
