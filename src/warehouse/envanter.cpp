@@ -2,9 +2,12 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
+#include "platform/db/key_ranges.h"
+#include "platform/db/one_moment.h"
 #include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/db/save_retry.h"
+#include "platform/db/transaction.h"
 #include "workdb/work_tables.h"
 
 #include <QVariantMap>
@@ -26,9 +29,14 @@ struct Kartlar {
     const KartParcalari* parcalar = nullptr;
     // The indexes of Envstoks a whole run writes after its rows, every one where none is named.
     QStringList dizinler;
+    // Or the cards of a range of keys, after :RangeFrom up to :RangeTo (a read in key ranges).
+    bool aralikli = false;
     // " <and> a column holding a card's key within the cards", its values into d; empty for
     // every card.
     QString kosul(const QString& sutun, QVariantMap& d, const char* ve = " AND ") const {
+        if (aralikli)
+            return QLatin1String(ve) + sutun + QStringLiteral(" > :RangeFrom AND ") + sutun +
+                   QStringLiteral(" <= :RangeTo");
         return parcalar ? QLatin1String(ve) + parcalar->sonraki(sutun, d) : QString();
     }
     // The statement that fills a table: a whole run fills it emptied (roomToSort as the
@@ -41,13 +49,19 @@ struct Kartlar {
     QString dizinSirasinda(ormo::db::Connection& c, const QString& sql) const {
         return parcalar ? sql : c.dialect().groupingInIndexOrder(sql);
     }
-    void doldur(ormo::db::Connection& c, const char* ad, const std::function<void()>& yaz) const {
-        if (parcalar)
+    // A whole run writes Envstoks' rows in the cards' order: its index by card stays through the
+    // fill, each row at its end, and the others are written after the rows.
+    void doldur(ormo::db::Connection& c, const std::function<void()>& yaz) const {
+        if (parcalar) {
             yaz();
-        else if (dizinler.isEmpty())
-            ormo::db::fillWithIndexesAfter(c, GeciciTablo(QLatin1String(ad)), yaz);
-        else
-            ormo::db::fillWithIndexesAfter(c, GeciciTablo(QLatin1String(ad)), dizinler, yaz);
+            return;
+        }
+        const ormo::db::TableDef& t = GeciciTablo(QStringLiteral("Envstoks"));
+        QStringList kalan = dizinler;
+        if (kalan.isEmpty())
+            for (const ormo::db::IndexDef& i : t.indexes)
+                kalan << i.name;
+        ormo::db::fillWithIndexesAfter(c, t, kalan, yaz, {QStringLiteral("StsiranoSira")});
     }
 };
 
@@ -141,7 +155,7 @@ qint64 envanterSonuclariniYaz(ormo::db::Connection& c, const Kartlar& k = {}) {
         QStringLiteral("CASE WHEN s.Miktar <> 0 THEN s.Tutar / s.Miktar ELSE 0 END");
     QVariantMap d;
     qint64 satir = 0;
-    k.doldur(c, "Envstoks", [&] {
+    k.doldur(c, [&] {
         satir = c.exec(
             k.doldurma(
                 c, QStringLiteral("INSERT INTO ") + tablo(c, "Envstoks") + kEnvstoksSutunlari +
@@ -256,7 +270,7 @@ void sonFiyatYaz(ormo::db::Connection& c, const EnvanterSuzgeci& Suzgec, const K
     const QString m = mevcutSecimi(
         Suzgec.StokGrubu, Suzgec.Tarih, d,
         QStringLiteral("MAX(CASE WHEN ") + kosul + QStringLiteral(" THEN h.Stharkod END)"), k);
-    k.doldur(c, "Envstoks", [&] {
+    k.doldur(c, [&] {
         c.exec(
             k.dizinSirasinda(
                 c, k.doldurma(
@@ -275,53 +289,130 @@ void sonFiyatYaz(ormo::db::Connection& c, const EnvanterSuzgeci& Suzgec, const K
 // own, so that its value from the same rows may pass the bound by a rounding.
 constexpr double kSinirPayi = 1e-6;
 
+// The bounds are read in ranges of the cards' keys, a few at once on connections of their own,
+// each taking the next range as it is free (the first card holds a tenth of the movements).
+constexpr int kSinirAraligi = 16;
+constexpr int kSinirBaglantisi = 4;
+
+struct SinirliKart {
+    double sinir;
+    qint64 kart;
+};
+
+// The order of the cards by their bounds: the highest first, those of no bound (NaN) last, ties by
+// the key.
+bool oncekiSinir(const SinirliKart& a, const SinirliKart& b) {
+    if (std::isnan(a.sinir) || std::isnan(b.sinir))
+        return std::isnan(a.sinir) == std::isnan(b.sinir) ? a.kart < b.kart : std::isnan(b.sinir);
+    return a.sinir != b.sinir ? a.sinir > b.sinir : a.kart < b.kart;
+}
+
+// A row of the bound pass (key, stock on hand, highest unit price) as its card and bound.
+SinirliKart sinirli(const ormo::db::Query& q) {
+    double sinir = std::numeric_limits<double>::quiet_NaN();
+    if (const QVariant fiyat = q.value(2); !fiyat.isNull()) {
+        sinir = q.value(1).toDouble() * std::max(fiyat.toDouble(), 0.0);
+        sinir += sinir * kSinirPayi;
+    }
+    return {sinir, q.value(0).toLongLong()};
+}
+
+// `q` with the values of `d`, read once straight through.
+void baglanmis(ormo::db::Query& q, const QVariantMap& d) {
+    for (auto i = d.cbegin(); i != d.cend(); ++i)
+        q.bind(i.key(), i.value());
+    q.setReadStraightThrough(true);
+}
+
+// The bound pass `sql` (its cards kept to a range of keys) read range by range side by side, the
+// ranges and `c`'s open transaction as of one moment: the ends of the movements' card keys, read
+// over `c` in the moment, are its first read, so that on SQLite the cards the run values on `c`
+// are of the moment their bounds are (on the server each statement of a build reads as committed
+// by then, as a bound pass over `c` did). Each range is put in oncekiSinir's order on its own
+// thread, and `kartlar` is every range's cards merged in it. False, nothing read, where the
+// moment cannot be had.
+bool sinirlarAralikli(ormo::db::Connection& c, const QStringList& tablolar, const QString& sql,
+                      const QVariantMap& d, std::vector<SinirliKart>& kartlar) {
+    qint64 ilk = 0, son = 0;
+    std::vector<std::vector<SinirliKart>> araliklar(kSinirAraligi);
+    std::vector<ormo::db::MomentWork> isler;
+    for (int r = 0; r < kSinirAraligi; ++r)
+        isler.push_back([&, r](ormo::db::Connection& on) {
+            ormo::db::Query q(on, sql);
+            baglanmis(q, d);
+            ormo::db::bindKeyRange(q, ilk, son, kSinirAraligi, r);
+            std::vector<SinirliKart>& a = araliklar[static_cast<size_t>(r)];
+            for (q.open(); !q.eof(); q.next())
+                a.push_back(sinirli(q));
+            std::sort(a.begin(), a.end(), oncekiSinir);
+        });
+    const bool okundu = ormo::db::eachInOneMoment(c, tablolar, kSinirBaglantisi, isler, [&] {
+        // Each end alone over the index (together, the engine walks every movement for them).
+        ormo::db::Query u(c, QStringLiteral("SELECT (SELECT MIN(Stsirano) FROM Stokhar), (SELECT "
+                                            "MAX(Stsirano) FROM Stokhar)"));
+        u.open();
+        ilk = u.value(0).toLongLong();
+        son = u.value(1).toLongLong();
+    });
+    if (!okundu)
+        return false;
+    std::vector<size_t> sonlar{0}; // where each run of kartlar ends
+    for (const std::vector<SinirliKart>& a : araliklar) {
+        kartlar.insert(kartlar.end(), a.begin(), a.end());
+        sonlar.push_back(kartlar.size());
+    }
+    // The runs merged two by two.
+    const auto yer = [&](size_t i) {
+        return kartlar.begin() +
+               static_cast<std::ptrdiff_t>(sonlar[std::min(i, sonlar.size() - 1)]);
+    };
+    for (size_t adim = 1; adim + 1 < sonlar.size(); adim *= 2)
+        for (size_t i = 0; i + adim + 1 < sonlar.size(); i += 2 * adim)
+            std::inplace_merge(yer(i), yer(i + adim), yer(i + 2 * adim), oncekiSinir);
+    return true;
+}
+
 // The cards a FIFO or LIFO run values (stock on hand above 0 up to the date, of the group where
 // one is chosen) by the highest value first: each card's key, in the order of a bound its value
 // never passes, its stock on hand times the highest unit price of the entries its layers are
 // taken from (0 where that is below 0: the layers' average price is never above it), the bound
 // beside it. A card none of whose entries carries a price is valued at nothing (NULL, after every
-// value), if at all: its bound is NaN, and it goes last. Ties by the key. One grouped pass over
+// value), if at all: its bound is NaN, and it goes last. Ties by the key. A grouped pass over
 // the movements' quantity index, as the run's stock, the cards met only for a group (the key of a
-// movement without its card names no row); about 16 bytes a card held.
+// movement without its card names no row), read in ranges of cards side by side where it can be
+// (sinirlarAralikli: then the first read of `c`'s transaction), else over `c`; about 16 bytes a
+// card held.
 void degerSirasi(ormo::db::Connection& c, const EnvanterSuzgeci& s, QList<qint64>& kartlar,
                  std::vector<double>& sinirlar) {
     QVariantMap d;
-    const QString enYuksek = QStringLiteral("MAX(CASE WHEN ") +
-                             girisKosulu(s.Tarih, s.SayimDahil, d) + QStringLiteral(" THEN ") +
-                             katmanFiyati(s.KdvDurumu, QStringLiteral("h")) +
-                             QStringLiteral(" END)");
-    const QString toplamlar = s.StokGrubu > 0 ? mevcutSecimi(s.StokGrubu, s.Tarih, d, enYuksek)
-                                              : hareketToplamlari(s.Tarih, d, enYuksek, {});
-    ormo::db::Query q(c, c.dialect().groupingInIndexOrder(
-                             QStringLiteral("SELECT m.Stsirano, m.Mevcut, m.Son FROM (") +
-                             toplamlar + QStringLiteral(") m WHERE m.Mevcut > 0")));
-    for (auto i = d.cbegin(); i != d.cend(); ++i)
-        q.bind(i.key(), i.value());
-    q.setReadStraightThrough(true);
-    struct Kart {
-        double sinir;
-        qint64 kart;
+    const auto secim = [&](const Kartlar& k) {
+        const QString enYuksek = QStringLiteral("MAX(CASE WHEN ") +
+                                 girisKosulu(s.Tarih, s.SayimDahil, d) + QStringLiteral(" THEN ") +
+                                 katmanFiyati(s.KdvDurumu, QStringLiteral("h")) +
+                                 QStringLiteral(" END)");
+        const QString toplamlar = s.StokGrubu > 0
+                                      ? mevcutSecimi(s.StokGrubu, s.Tarih, d, enYuksek, k)
+                                      : hareketToplamlari(s.Tarih, d, enYuksek, k);
+        return c.dialect().groupingInIndexOrder(
+            QStringLiteral("SELECT m.Stsirano, m.Mevcut, m.Son FROM (") + toplamlar +
+            QStringLiteral(") m WHERE m.Mevcut > 0"));
     };
-    std::vector<Kart> k;
-    for (q.open(); !q.eof(); q.next()) {
-        double sinir = std::numeric_limits<double>::quiet_NaN();
-        if (const QVariant fiyat = q.value(2); !fiyat.isNull()) {
-            sinir = q.value(1).toDouble() * std::max(fiyat.toDouble(), 0.0);
-            sinir += sinir * kSinirPayi;
-        }
-        k.push_back({sinir, q.value(0).toLongLong()});
+    QStringList tablolar{QStringLiteral("Stokhar")};
+    if (s.StokGrubu > 0)
+        tablolar << QStringLiteral("Stokkart");
+    std::vector<SinirliKart> k;
+    if (!sinirlarAralikli(c, tablolar, secim(Kartlar{.dizinler = {}, .aralikli = true}), d, k)) {
+        ormo::db::Query q(c, secim({}));
+        baglanmis(q, d);
+        for (q.open(); !q.eof(); q.next())
+            k.push_back(sinirli(q));
+        std::sort(k.begin(), k.end(), oncekiSinir);
     }
-    std::sort(k.begin(), k.end(), [](const Kart& a, const Kart& b) {
-        if (std::isnan(a.sinir) || std::isnan(b.sinir))
-            return std::isnan(a.sinir) == std::isnan(b.sinir) ? a.kart < b.kart
-                                                              : std::isnan(b.sinir);
-        return a.sinir != b.sinir ? a.sinir > b.sinir : a.kart < b.kart;
-    });
     kartlar.clear();
     sinirlar.clear();
     kartlar.reserve(static_cast<qsizetype>(k.size()));
     sinirlar.reserve(k.size());
-    for (const Kart& x : k) {
+    for (const SinirliKart& x : k) {
         kartlar << x.kart;
         sinirlar.push_back(x.sinir);
     }
@@ -429,7 +520,10 @@ void EnvanterYazici::basla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci
     suzgec_ = Suzgec;
     sira_ = Sira;
     sinirlar_.clear();
-    EnvanterTablolariniHazirla(Baglanti, Sira);
+    // Inside a transaction the run empties the tables itself (by the highest value after it has
+    // read its cards' bounds, which must be its first read).
+    if (Baglanti.transactionDepth() == 0)
+        EnvanterTablolariniHazirla(Baglanti, Sira);
     const bool degerle = Sira == EnvanterSirasi::Deger;
     if (Kart <= 0 || (degerle && Suzgec.Maliyet > 1) || !Suzgec.Kodbas.isEmpty() ||
         !Suzgec.Kodbit.isEmpty()) {
@@ -438,16 +532,20 @@ void EnvanterYazici::basla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci
         return;
     }
     bool butun = false;
+    // The run writes the seat's work tables alone: its transaction holds no lock on the company,
+    // so that the bounds can be read side by side in its moment.
+    const ormo::db::WorkWritesOnly yalnizGecici(Baglanti);
     ormo::db::inSave(Baglanti, [&] {
         eksik_ = false;
+        QList<qint64> degerSirali;
+        if (degerle)
+            degerSirasi(Baglanti, Suzgec, degerSirali, sinirlar_);
         for (const char* t : {"Envstoks", "Envsthar", "Envfiyats", "Envtemp"})
             ormo::db::emptyForFill(Baglanti, tablo(Baglanti, t));
         ormo::db::keepIndexes(Baglanti, GeciciTablo(QStringLiteral("Envstoks")),
                               siraDizinleri(Sira));
         if (degerle) {
-            QList<qint64> kartlar;
-            degerSirasi(Baglanti, Suzgec, kartlar, sinirlar_);
-            kartlar_.basla(std::move(kartlar));
+            kartlar_.basla(std::move(degerSirali));
             // The first listing holds the rows above every bound still to be valued; where the
             // bounds stay above the values for long (bounds that tie over many cards, as where
             // every card holds much the same stock bought at the same prices), the rest at once.

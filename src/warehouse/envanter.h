@@ -86,9 +86,10 @@ void EnvanterTablolariniHazirla(ormo::db::Connection& Baglanti, EnvanterSirasi S
 // over the cards' index of it (a card that never moved costs a look-up); each part's stock, layers
 // and values are written by the statements of the whole run, kept to those cards' movements. By
 // the highest value (FIFO or LIFO), the parts take the cards in the order of a bound of their
-// value that one grouped pass gives, and the first listing holds the rows above the bound of every
-// card still to come: the order's first rows, whatever the rest. The last prices by the highest
-// value, and a code range (whose warning counts every card), are written whole by the first part.
+// value that a grouped pass gives (ranges of cards read side by side where they can be), and the
+// first listing holds the rows above the bound of every card still to come: the order's first rows,
+// whatever the rest. The last prices by the highest value, and a code range (whose warning counts
+// every card), are written whole by the first part.
 class EnvanterYazici {
 public:
     // Empties the tables and writes, in one transaction, the first parts of `Kart` cards

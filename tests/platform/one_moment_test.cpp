@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <optional>
 #include <thread>
 
 using namespace ormo::db;
@@ -127,6 +128,37 @@ TEST_P(OneMoment, AWriterMidSaveLeavesTheReadsToTheCallersConnection) {
     ASSERT_EQ(okunan.size(), 2u);
     EXPECT_EQ(okunan[0].at(0).at(0).toDouble(), 500);
     EXPECT_EQ(okunan[1].at(0).at(0).toDouble(), 500);
+}
+
+// The caller's own transaction, opened by a read in the moment, reads what the parts read: a
+// transfer committed as soon as the parts read shows in neither the part's sum nor the caller's.
+TEST_P(OneMoment, TheCallersTransactionOpenedInTheMomentReadsItsMoment) {
+    // A read as of its first statement: a transaction on the file, a snapshot read on the server.
+    std::optional<Transaction> t;
+    std::optional<SnapshotRead> r;
+    if (GetParam() == TestBackend::Sqlite)
+        t.emplace(*c_, Transaction::WorkOnly{});
+    else
+        r.emplace(*c_);
+    double kasa = 0, banka = 0;
+    ASSERT_TRUE(eachInOneMoment(*c_, kTablolar, 1, {[&](Connection& on) {
+        aktar();
+        kasa = on.scalar(QStringLiteral("SELECT SUM(Tutar) FROM Kasa")).toDouble();
+    }},
+                                [&] { c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Kasa")); }));
+    banka = c_->scalar(QStringLiteral("SELECT SUM(Tutar) FROM Banka")).toDouble();
+    if (t)
+        t->commit();
+    else
+        r->end();
+    EXPECT_EQ(kasa, 500);
+    EXPECT_EQ(banka, 500);
+    // What the caller's read raises is raised, no work run.
+    bool calisti = false;
+    EXPECT_THROW(eachInOneMoment(*c_, kTablolar, 1, {[&](Connection&) { calisti = true; }},
+                                 [&] { c_->scalar(QStringLiteral("SELECT Yok FROM Kasa")); }),
+                 DbError);
+    EXPECT_FALSE(calisti);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, OneMoment, ::testing::ValuesIn(testBackends()),

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <mutex>
 
 namespace {
 
@@ -566,6 +567,59 @@ TEST_P(EnvanterTest, TheHighestValueOverCardsOfOneBoundIsWrittenWholeAtOnce) {
     EXPECT_TRUE(y.ilkParca(d).isEmpty());
     EXPECT_EQ(sonuc(), butun);
     EXPECT_EQ(katmanlar(), butunKatman);
+}
+
+// By the highest value the cards' bounds are read in ranges side by side, and the first parts are
+// valued in the same moment on the file engine: a sale another seat commits while the ranges are
+// read is in neither (on the server each statement of a build reads as committed by then).
+TEST_P(EnvanterTest, TheHighestValuesFirstPartsAreValuedAsOfTheMomentTheirBoundsAreRead) {
+    hareket(1, 1, 10, 100, 1); // the dearest: 1,000
+    for (int k = 10; k < 50; ++k) {
+        db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, "
+                                 "Stokgrup) VALUES (:S, :K, :K, '', 0)"),
+                  {{QStringLiteral("S"), k}, {QStringLiteral("K"), QStringLiteral("T%1").arg(k)}});
+        hareket(k, 1, 1, k, 1);
+    }
+    EnvanterSuzgeci f;
+    EnvanterHazirla(db(), f);
+    const QStringList once = sonuc();
+    std::mutex m;
+    bool satildi = false;
+    db().setStatementWatch([&](const QString& sql, const QVariantMap&) {
+        const std::lock_guard l(m);
+        if (sql.contains(QLatin1StringView(":RangeFrom")) && !satildi) {
+            satildi = true;
+            EXPECT_EQ(company_->saveFromAnotherSeat(QStringLiteral(
+                          "INSERT INTO Stokhar (Stharkod, Stsirano, Stislem, Sttur, Stadet, "
+                          "Stasilmik, Stfiyat, Stnetfiy, StKdvor, Sttarih) VALUES (900, 1, 2, 1, "
+                          "5, 5, 120, 120, 0, 0)")),
+                      QString());
+        }
+    });
+    EnvanterYazici y;
+    y.basla(db(), f, EnvanterSirasi::Deger, 2, 3);
+    db().setStatementWatch({});
+    ASSERT_TRUE(satildi);
+    ASSERT_FALSE(y.bitti());
+    QVariantMap d;
+    const QString ilk = y.ilkParca(d);
+    QStringList ilkler;
+    ormo::db::Query q(db(), QStringLiteral("SELECT Stokkod, Deger FROM ") +
+                                db().work(QStringLiteral("Envstoks")) + QStringLiteral(" WHERE ") +
+                                ilk + QStringLiteral(" ORDER BY Deger DESC"));
+    for (auto i = d.cbegin(); i != d.cend(); ++i)
+        q.bind(i.key(), i.value());
+    for (q.open(); !q.eof(); q.next())
+        ilkler << q.asText(QStringLiteral("Stokkod")) + u' ' +
+                      QString::number(q.asDouble(QStringLiteral("Deger")), 'g', 6);
+    ASSERT_GE(ilkler.size(), 3);
+    if (db().dialect().isSqlite()) {
+        EXPECT_EQ(ilkler.mid(0, 3), (QStringList{"A 1000", "T49 49", "T48 48"}));
+    }
+    // The whole run, a moment of its own, has the sale.
+    y.bitir(db());
+    EXPECT_NE(sonuc(), once);
+    EXPECT_TRUE(sonuc().contains(QStringLiteral("A 5 5 100 500")));
 }
 
 ORMO_COMPANY_BACKENDS(EnvanterTest);

@@ -24,16 +24,12 @@ constexpr qint64 kFewestKeys = 1000;
 template <class OnParts>
 std::vector<QVariantList> rangesRead(const QString& sql, const QVariantMap& values, qint64 first,
                                      qint64 last, int ranges, OnParts onParts) {
-    const qint64 width = (last - first + 1 + ranges - 1) / ranges;
     std::vector<std::vector<QVariantList>> rows(static_cast<size_t>(ranges));
     onParts([&](int r, Connection& c) {
         Query q(c, sql);
         for (auto i = values.cbegin(); i != values.cend(); ++i)
             q.bind(i.key(), i.value());
-        q.bind(QStringLiteral("RangeFrom"),
-               r == 0 ? std::numeric_limits<qint64>::min() : first - 1 + width * r);
-        q.bind(QStringLiteral("RangeTo"),
-               r == ranges - 1 ? std::numeric_limits<qint64>::max() : first - 1 + width * (r + 1));
+        bindKeyRange(q, first, last, ranges, r);
         q.setReadStraightThrough(true);
         for (q.open(); !q.eof(); q.next())
             rows[static_cast<size_t>(r)].push_back(q.rowValues());
@@ -46,6 +42,14 @@ std::vector<QVariantList> rangesRead(const QString& sql, const QVariantMap& valu
 }
 
 } // namespace
+
+void bindKeyRange(Query& q, qint64 first, qint64 last, int ranges, int r) {
+    const qint64 width = std::max<qint64>((last - first + 1 + ranges - 1) / ranges, 1);
+    q.bind(QStringLiteral("RangeFrom"),
+           r == 0 ? std::numeric_limits<qint64>::min() : first - 1 + width * r);
+    q.bind(QStringLiteral("RangeTo"),
+           r == ranges - 1 ? std::numeric_limits<qint64>::max() : first - 1 + width * (r + 1));
+}
 
 std::optional<std::vector<QVariantList>> readInKeyRanges(const Connection& like, const QString& sql,
                                                          const QVariantMap& values, qint64 first,

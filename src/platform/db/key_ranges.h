@@ -10,6 +10,7 @@
 namespace ormo::db {
 
 class Connection;
+class Query;
 
 // One statement over a table cut into ranges of a whole-number key, each range read at once on a
 // connection of its own to what `like` reads (its company; no work database): a grouped pass over
@@ -37,5 +38,10 @@ std::optional<std::vector<QVariantList>>
 readInKeyRangesOfOneMoment(const Connection& like, const QString& sql, const QVariantMap& values,
                            qint64 first, qint64 last, int ranges, int connections,
                            const QStringList& tables);
+
+// Binds :RangeFrom and :RangeTo of `q` to the keys of range r of `ranges`, as the reads above cut
+// the keys from `first` to `last` (the first range open below, the last above): for a reading in
+// ranges of its own.
+void bindKeyRange(Query& q, qint64 first, qint64 last, int ranges, int r);
 
 } // namespace ormo::db

@@ -71,7 +71,8 @@ bool whileCommitsHeld(const Connection& like, const QStringList& tables,
 }
 
 bool inOneMoment(const Connection& like, const QStringList& tables, int parts,
-                 const std::function<void(int, Connection&)>& work) {
+                 const std::function<void(int, Connection&)>& work,
+                 const std::function<void()>& inTheMoment) {
     if (parts <= 0 || !reachableFromAnotherConnection(like.target()))
         return false;
     struct {
@@ -136,6 +137,7 @@ bool inOneMoment(const Connection& like, const QStringList& tables, int parts,
                !s.refused;
     };
     bool opened = false;
+    std::exception_ptr ownFailure; // of inTheMoment: the parts end without work
     if (ready(s.connected))
         whileCommitsHeld(like, tables, [&] {
             {
@@ -144,6 +146,13 @@ bool inOneMoment(const Connection& like, const QStringList& tables, int parts,
                 s.changed.notify_all();
             }
             opened = ready(s.opened);
+            if (opened && inTheMoment)
+                try {
+                    inTheMoment();
+                } catch (...) {
+                    ownFailure = std::current_exception();
+                    opened = false;
+                }
         });
     {
         std::lock_guard l(s.m);
@@ -152,6 +161,8 @@ bool inOneMoment(const Connection& like, const QStringList& tables, int parts,
     }
     for (std::thread& t : threads)
         t.join();
+    if (ownFailure)
+        std::rethrow_exception(ownFailure);
     if (!opened)
         return false;
     for (const std::exception_ptr& f : failures)
@@ -172,13 +183,17 @@ std::vector<QVariantList> rowsOf(Connection& c, const MomentStatement& statement
 }
 
 bool eachInOneMoment(const Connection& like, const QStringList& tables, int connections,
-                     const std::vector<MomentWork>& work) {
+                     const std::vector<MomentWork>& work,
+                     const std::function<void()>& inTheMoment) {
     const int n = static_cast<int>(work.size());
     std::atomic<int> next{0};
-    return inOneMoment(like, tables, std::min(connections, n), [&](int, Connection& on) {
-        for (int i = next++; i < n; i = next++)
-            work[static_cast<size_t>(i)](on);
-    });
+    return inOneMoment(
+        like, tables, std::min(connections, n),
+        [&](int, Connection& on) {
+            for (int i = next++; i < n; i = next++)
+                work[static_cast<size_t>(i)](on);
+        },
+        inTheMoment);
 }
 
 void runEach(Connection& c, const std::vector<MomentWork>& work, const QStringList& tables) {

@@ -24,9 +24,14 @@ bool whileCommitsHeld(const Connection& like, const QStringList& tables,
 // company as of one moment: a sum of one table agrees with every other's. Returns once all are
 // done. False, no work run, where no other connection reaches the company (a database in memory),
 // a connection is refused or the moment cannot be had at once (whileCommitsHeld): the caller
-// reads otherwise. The first failure of a part is raised then.
+// reads otherwise. The first failure of a part is raised then. `inTheMoment`, where given, runs
+// on the caller's thread once every part has opened its read, before commits are let go: a read
+// there opens the caller's own transaction in the same moment, where that reads as of its first
+// read (a transaction on SQLite, a snapshot read on the server) and has read nothing yet. What
+// it raises is raised, no work run.
 bool inOneMoment(const Connection& like, const QStringList& tables, int parts,
-                 const std::function<void(int, Connection&)>& work);
+                 const std::function<void(int, Connection&)>& work,
+                 const std::function<void()>& inTheMoment = {});
 
 // A piece of work over a connection (reads only, as of the moment the connection reads).
 using MomentWork = std::function<void(Connection&)>;
@@ -35,9 +40,11 @@ using MomentWork = std::function<void(Connection&)>;
 // the company `like` reads, every one reading it as of one moment (inOneMoment over `tables`),
 // each taking the next piece as it is free, so that pieces of unequal lengths share them out
 // evenly (the longest named first). Returns once all are done. False, none run, where the moment
-// cannot be had (inOneMoment). The first failure of a piece is raised then.
+// cannot be had (inOneMoment). The first failure of a piece is raised then. `inTheMoment` as
+// inOneMoment runs it.
 bool eachInOneMoment(const Connection& like, const QStringList& tables, int connections,
-                     const std::vector<MomentWork>& work);
+                     const std::vector<MomentWork>& work,
+                     const std::function<void()>& inTheMoment = {});
 
 // Each piece of work, in the order given: several at once in one moment (eachInOneMoment over a
 // few connections, `tables` every table they read); one, or where that cannot be, one after

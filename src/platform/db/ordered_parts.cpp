@@ -98,10 +98,12 @@ void keepIndexes(Connection& c, const TableDef& table, const QStringList& kept) 
 }
 
 void fillWithIndexesAfter(Connection& c, const TableDef& table, const QStringList& kept,
-                          const std::function<void()>& fill) {
+                          const std::function<void()>& fill, const QStringList& keptThrough) {
     keepIndexes(c, table, kept);
     TableDef own = table;
-    std::erase_if(own.indexes, [&](const IndexDef& i) { return !kept.contains(i.name); });
+    std::erase_if(own.indexes, [&](const IndexDef& i) {
+        return !kept.contains(i.name) || keptThrough.contains(i.name);
+    });
     fillWithIndexesAfter(c, own, fill);
 }
 

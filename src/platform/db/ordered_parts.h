@@ -40,9 +40,11 @@ void keepIndexes(Connection& c, const TableDef& table, const QStringList& kept);
 
 // Fills an emptied work table as fillWithIndexesAfter does, with the indexes named alone (as
 // keepIndexes keeps them): a whole rewrite of a report listed in one order writes that order's
-// index (and those its own look-ups read) once after the rows, and none of the others.
+// index (and those its own look-ups read) once after the rows, and none of the others. Those of
+// `keptThrough` among them stay through the fill: the rows come in their order, so each row goes
+// at an index's end.
 void fillWithIndexesAfter(Connection& c, const TableDef& table, const QStringList& kept,
-                          const std::function<void()>& fill);
+                          const std::function<void()>& fill, const QStringList& keptThrough = {});
 
 // A long report written into its work table a part at a time, in the order its window lists
 // it in, so that the window lists its first page from the first part and answers while the
