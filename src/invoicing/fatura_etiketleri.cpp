@@ -1,6 +1,7 @@
 #include "invoicing/fatura_etiketleri.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
@@ -18,9 +19,11 @@ QList<double> EtiketMiktarlari(double Miktar, double Maks) {
 }
 
 void FaturaEtiketHazirla(ormo::db::Connection& c, ormo::db::Query& Satirlar, double Maks) {
+    // The last labels go before the transaction: one that deletes from the table, even no row,
+    // keeps the server from loading it in bulk.
     const QString tablo = c.work(QStringLiteral("Dfatsatir"));
+    ormo::db::emptyForFill(c, tablo);
     ormo::db::Transaction t(c);
-    c.exec(c.dialect().emptyTable(tablo, true));
     ormo::db::Query ekle(c, QStringLiteral("INSERT INTO %1 (Dfstsirano, Dfstokkod, Dfstokadi, "
                                            "Dfaciklama, Dfmiktar) VALUES (:Stsirano, :Stokkod, "
                                            ":Stokadi, :Unvan, :Miktar)")

@@ -1,6 +1,7 @@
 #include "warehouse/sayim.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/db/row_writer.h"
 #include "platform/db/save_retry.h"
@@ -524,7 +525,7 @@ std::vector<bool> tablodanEkle(ormo::db::Connection& Baglanti, const Toplamlar& 
     satirlar.reserve(t.Barkodlar.size());
     for (const auto& [barkod, miktar] : t.Barkodlar)
         satirlar.push_back({barkod, static_cast<double>(miktar), barkod});
-    Baglanti.exec(Baglanti.dialect().emptyTable(toplamlar, true));
+    ormo::db::emptyForFill(Baglanti, toplamlar);
     ormo::db::insertRows(
         Baglanti, toplamlar,
         {QStringLiteral("Barkod"), QStringLiteral("Miktar"), QStringLiteral("Hedef")}, satirlar,
@@ -572,12 +573,12 @@ std::vector<bool> tablodanEkle(ormo::db::Connection& Baglanti, const Toplamlar& 
 SayimAktarimi SayimDosyasiAktar(ormo::db::Connection& Baglanti,
                                 const std::vector<SayimOkunan>& Satirlar) {
     // In the file engine the sums reach the sheet from memory a part at a time; on a server they
-    // go through a work table. There the last import's sums go at once where no transaction is
-    // open (the save empties them again within its own).
+    // go through a work table. There the last import's sums go before the save's transaction,
+    // which then loads the emptied table in bulk (it empties it again only where it holds a row).
     const bool bellekten = Baglanti.dialect().statementsRunInProcess();
     const Toplamlar toplamlar = toplamlariAl(Satirlar, bellekten);
-    if (!bellekten && Baglanti.transactionDepth() == 0)
-        Baglanti.exec(Baglanti.dialect().emptyTable(Baglanti.work(kToplamlar), false));
+    if (!bellekten)
+        ormo::db::emptyForFill(Baglanti, Baglanti.work(kToplamlar));
     return ormo::db::inSave(Baglanti, [&] {
         const std::vector<bool> bulunan =
             bellekten ? kisimKisimEkle(Baglanti, toplamlar) : tablodanEkle(Baglanti, toplamlar);

@@ -114,14 +114,9 @@ int bosToplamlilariYaz(ormo::db::Connection& c, const StokHareketToplamSecimi& s
 } // namespace
 
 void StokHareketToplamYazici::yazilanlariBosalt(ormo::db::Connection& c) {
-    // An empty table is left alone: the server's TRUNCATE recreates the table, no small cost. A
-    // full one costs it far less than a DELETE that logs each of its rows.
-    for (const char* tablo : {"Sthartopgrp", "Sthartoprap"}) {
-        const QString yazilanlar = c.work(QLatin1String(tablo));
-        if (c.scalar(QStringLiteral("SELECT 1 FROM ") + yazilanlar + QStringLiteral(" LIMIT 1"))
-                .isValid())
-            ormo::db::emptyForFill(c, yazilanlar);
-    }
+    // A full table costs the server's TRUNCATE far less than a DELETE that logs each of its rows.
+    for (const char* tablo : {"Sthartopgrp", "Sthartoprap"})
+        ormo::db::emptyForFill(c, c.work(QLatin1String(tablo)));
 }
 
 void StokHareketToplamYazici::gruplarinDizinleri(ormo::db::Connection& c,

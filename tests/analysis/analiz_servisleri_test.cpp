@@ -3,7 +3,9 @@
 #include "cashbank/banka_bakiye.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "support/db/fill_watch.h"
 #include "support/db/query_plan.h"
+#include "support/db/table_rows.h"
 
 #include "reporting/analiz/aylik_durum.h"
 #include "reporting/analiz/en_analizleri.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 
 namespace {
 
@@ -381,6 +384,43 @@ TEST_P(AnalizServisleri, BestSellersOrderByTheirOwnColumnsAndLeavePassiveCardsOu
     EXPECT_EQ(unvanlar("Satyapmygun"), (QStringList{S("C2"), S("C1")}));
     EXPECT_EQ(unvanlar("Bakiye"), (QStringList{S("C1"), S("C2")}));
     EXPECT_EQ(unvanlar("Kod"), (QStringList{S("C1"), S("C2")}));
+}
+
+// Each list written again goes into its table emptied before the transaction that fills it:
+// one that deletes from the table, even no row, keeps the server from loading it in bulk.
+TEST_P(AnalizServisleri, EachListWrittenAgainFillsItsTableEmptiedBeforeItsTransaction) {
+    stok(1, "S1", "Vida");
+    stok(2, "S2", "Somun");
+    stokHareketi(1, gun(1, 5), 2, 2, 50, 0, 2);
+    stokHareketi(2, gun(1, 7), 2, 30, 1, 0, 3);
+    cari(1, "C1", "Işık Ltd.");
+    cariHareketi(1, gun(6, 20), 2, 300, 14);
+    const QDate bugun = gun(6, 30);
+    const struct {
+        const char* ad;
+        QString tablo;
+        std::function<void()> yaz;
+        int satir;
+    } durumlar[] = {
+        {"stock list whole", EnCokSatanTablosu(),
+         [&] { EnCokSatanlariYaz(db(), EnCokSatanTutarSiralamasi()); }, 2},
+        {"stock list's first part", EnCokSatanTablosu(),
+         [&] { EnCokSatanlariYaz(db(), EnCokSatanMiktarSiralamasi(), 1); }, 1},
+        {"best customers", EnIyiMusteriTablosu(),
+         [&] { EnIyiMusterileriYaz(db(), EnIyiMusteriBaslangicSiralamasi(), bugun); }, 1},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString tablo = db().work(d.tablo);
+        d.yaz();
+        const QString satirlar = S("SELECT * FROM ") + tablo + S(" ORDER BY Sirano");
+        const QStringList once = selectRowsText(db(), satirlar, {}, S("Sirano"));
+        ASSERT_EQ(once.size(), d.satir);
+        const FillWatch w = watchFill(db(), tablo, d.yaz);
+        EXPECT_GE(w.inserts, 1);
+        EXPECT_TRUE(w.emptiedInside.isEmpty()) << w.emptiedInside.join(u'\n').toStdString();
+        EXPECT_EQ(selectRowsText(db(), satirlar, {}, S("Sirano")), once);
+    }
 }
 
 ORMO_COMPANY_BACKENDS(AnalizServisleri);

@@ -12,6 +12,7 @@
 #include "reporting/windows/tfdosyaaktar.h"
 #include "shell/data/tdm.h"
 #include "shell/mainform/window_registry.h"
+#include "support/db/fill_watch.h"
 #include "support/gui/gui_driver.h"
 #include "support/gui/report_window_checks.h"
 #include "support/scripted_messages.h"
@@ -258,11 +259,17 @@ TEST_P(InvoiceReports, TheLineReportListsLinesAndSplitsThemIntoLabels) {
     w->Emakskg->setValue(10);
     // Stock code order: ST-1's 25 and 0.4, then ST-2's 20.5 and 0.
     w->RSiralama->findChildren<QRadioButton*>()[6]->setChecked(true);
+    const QList<QString> etiketler{
+        QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("0.4"),
+        QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("0")};
     rapor(*w);
-    EXPECT_EQ(sutun(w->etiketler(), QStringLiteral("Miktar")),
-              (QList<QString>{QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("5"),
-                              QStringLiteral("0.4"), QStringLiteral("10"), QStringLiteral("10"),
-                              QStringLiteral("0")}));
+    EXPECT_EQ(sutun(w->etiketler(), QStringLiteral("Miktar")), etiketler);
+    // Built again, the labels go into their table emptied before the transaction that writes
+    // them (a DELETE inside it keeps the server from loading the table in bulk).
+    const FillWatch f = watchFill(db(), db().work(QStringLiteral("Dfatsatir")), [&] { rapor(*w); });
+    EXPECT_EQ(f.inserts, 7);
+    EXPECT_TRUE(f.emptiedInside.isEmpty()) << f.emptiedInside.join(u'\n').toStdString();
+    EXPECT_EQ(sutun(w->etiketler(), QStringLiteral("Miktar")), etiketler);
     const QString pdf = previewedReportText(*w);
     EXPECT_TRUE(pdf.contains(QStringLiteral("Zeytinyağı"))) << pdf.toStdString();
     QTemporaryDir dir;

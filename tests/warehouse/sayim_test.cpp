@@ -10,6 +10,7 @@
 #include "shell/schema/database_catalogue.h"
 #include "support/company_fixture.h"
 #include "support/db/failing_write.h"
+#include "support/db/fill_watch.h"
 #include "support/db/query_plan.h"
 #include "workdb/work_tables.h"
 
@@ -355,8 +356,13 @@ TEST_P(SayimTest, TerminalSumsMeetTheSheetAsTheEngineComparesBarcodes) {
     // take its sum; trailing blanks do not part a barcode from the sheet's.
     EXPECT_EQ(sayimSatirlari(), (QStringList{"A 57 2 -55 -275", "B 10 14 4 28", "C 4 4 0 0",
                                              "D 0 4 4 12", "G 0 0 0 0"}));
-    // A second file adds to what the first added.
-    EXPECT_TRUE(aktar("EK-B,1\n8690000000035,1\n", 2).Bulunamayanlar.isEmpty());
+    // A second file adds to what the first added. A server loads its sums into their table
+    // emptied before the save's transaction (a DELETE inside it keeps the load from going in bulk).
+    const FillWatch w = watchFill(db(), db().work(QStringLiteral("Dsayimtoplam")), [&] {
+        EXPECT_TRUE(aktar("EK-B,1\n8690000000035,1\n", 2).Bulunamayanlar.isEmpty());
+    });
+    EXPECT_EQ(w.inserts > 0, !db().dialect().statementsRunInProcess());
+    EXPECT_TRUE(w.emptiedInside.isEmpty()) << w.emptiedInside.join(u'\n').toStdString();
     EXPECT_EQ(sayimSatirlari().mid(1, 3), (QStringList{"B 10 15 5 35", "C 4 5 1 9", "D 0 5 5 15"}));
 }
 

@@ -60,11 +60,8 @@ void bindAll(Query& q, const QVariantMap& values) {
 } // namespace
 
 void emptyForFill(Connection& c, const QString& table) {
-    if (c.transactionDepth() == 0)
-        c.exec(c.dialect().emptyTable(table, false));
-    else if (c.scalar(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" LIMIT 1"))
-                 .isValid())
-        c.exec(c.dialect().emptyTable(table, true));
+    if (c.scalar(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" LIMIT 1")).isValid())
+        c.exec(c.dialect().emptyTable(table, c.transactionDepth() > 0));
 }
 
 void fillWithIndexesAfter(Connection& c, const TableDef& table, const std::function<void()>& fill) {

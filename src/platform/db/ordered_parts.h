@@ -12,11 +12,13 @@ namespace ormo::db {
 
 class Connection;
 
-// Empties a table that a fillingEmptyTable statement fills next: outside a transaction at once
-// (the dialect's emptyTable); inside one with a DELETE only when the table holds a row. A DELETE
-// in the transaction, even one that finds no row, makes MariaDB place each row of a later fill
-// of that table in every index as it goes, where a table the transaction has not touched is
-// loaded in bulk.
+// Empties a table that a fillingEmptyTable statement fills next, where it holds a row: outside a
+// transaction at once (the dialect's emptyTable; the server's TRUNCATE recreates the table, no
+// small cost for one already empty), inside one with a DELETE. A DELETE in the transaction, even
+// one that finds no row, makes MariaDB place each row of a later fill of that table in every
+// index as it goes, where a table the transaction has not touched is loaded in bulk: a writer
+// empties its table before its transaction, and again inside it (a row there only where the
+// caller's transaction was open already).
 void emptyForFill(Connection& c, const QString& table);
 
 struct TableDef;

@@ -51,7 +51,7 @@ void RowBlock::add(const QVariant& v) {
         addWhole(v.toLongLong());
         return;
     case QMetaType::Int:
-        cells_.push_back(Cell{Int, 0, {v.toInt()}});
+        addInt(v.toInt());
         return;
     case QMetaType::Double:
         addReal(v.toDouble());

@@ -37,6 +37,7 @@ public:
     // A row's values, one after another in the order of the columns; a row is whole once it
     // has a value for every column.
     void addWhole(qint64 v) { cells_.push_back(Cell{Whole, 0, {v}}); }
+    void addInt(int v) { cells_.push_back(Cell{Int, 0, {v}}); }
     void addReal(double v) {
         Cell c{Real, 0, {0}};
         c.real = v;

@@ -13,7 +13,9 @@
 #include <QString>
 #include <QUtf8StringView>
 #include <charconv>
+#include <cstring>
 #include <mysql.h>
+#include <optional>
 #include <vector>
 
 namespace ormo::db {
@@ -216,6 +218,48 @@ struct ServerRows::Statement {
                QAnyStringView::equal(QUtf8StringView(c.buffer.data(), bytes), *was);
     }
 
+    // The engine's text of a number (a real column's value) read straight from its bytes, as
+    // the driver's reading of the same text gives it (both round to the nearest double); none
+    // for any other text, which goes the driver's way.
+    static std::optional<double> numberText(const Column& c) {
+        double number = 0;
+        const char* end = c.buffer.data() + c.length;
+        const auto [past, failure] = std::from_chars(c.buffer.data(), end, number);
+        if (failure == std::errc() && past == end && c.length > 0)
+            return number;
+        return std::nullopt;
+    }
+
+    // Adds a value (not NULL) to `block` as add(value(c)) holds it, where it is a number held as
+    // one: a signed whole number of four or eight bytes, or a real under the default precision
+    // read from its text. No QVariant is made for it (a print of every card made 156 million).
+    // False for any other value.
+    bool addNumber(RowBlock* block, const Column& c) const {
+        switch (c.type.id()) {
+        case QMetaType::Int: {
+            qint32 v = 0;
+            std::memcpy(&v, c.buffer.data(), sizeof v);
+            block->addInt(v);
+            return true;
+        }
+        case QMetaType::LongLong: {
+            qint64 v = 0;
+            std::memcpy(&v, c.buffer.data(), sizeof v);
+            block->addWhole(v);
+            return true;
+        }
+        case QMetaType::Double:
+            if (precision == QSql::LowPrecisionDouble)
+                if (const std::optional<double> number = numberText(c)) {
+                    block->addReal(*number);
+                    return true;
+                }
+            return false;
+        default:
+            return false;
+        }
+    }
+
     QVariant value(const Column& c) const {
         if (c.null)
             return QVariant(c.type);
@@ -231,18 +275,12 @@ struct ServerRows::Statement {
         if (c.type.id() == QMetaType::QByteArray)
             return QByteArray(c.buffer.data(), static_cast<qsizetype>(c.length));
         if (c.type.id() == QMetaType::Double && precision != QSql::HighPrecision) {
-            // The engine's text of a number read straight from its bytes, as the driver's
-            // reading of the same text gives it (both round to the nearest double); any other
-            // text goes the driver's way.
-            double number = 0;
-            const char* end = c.buffer.data() + c.length;
-            const auto [past, failure] = std::from_chars(c.buffer.data(), end, number);
-            if (failure == std::errc() && past == end && c.length > 0) {
+            if (const std::optional<double> number = numberText(c)) {
                 if (precision == QSql::LowPrecisionInt32)
-                    return QVariant(number).toInt();
+                    return QVariant(*number).toInt();
                 if (precision == QSql::LowPrecisionInt64)
-                    return QVariant(number).toLongLong();
-                return number;
+                    return QVariant(*number).toLongLong();
+                return *number;
             }
         }
         const QString text = QString::fromUtf8(c.buffer.data(), static_cast<qsizetype>(c.length));
@@ -392,7 +430,7 @@ bool ServerRows::next(RowBlock* block, QSqlError* error) {
             block->addNull(c.type.id());
         else if (Statement::isText(c))
             block->addText(c.buffer.data(), static_cast<qsizetype>(c.length));
-        else
+        else if (!s.addNumber(block, c))
             block->add(s.value(c));
     }
     return true;

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
 #include "platform/db/key_ranges.h"
+#include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
 #include "platform/db/serial_date.h"
 #include "platform/db/transaction.h"
@@ -61,15 +62,16 @@ QString gecerli(const std::map<QString, QString>& m, const QString& Siralama, co
 }
 
 // Writes the rows of `secim` into the work table in their order, in one transaction of the work
-// database: after the rows it holds, or into it emptied first. `sarmal` gives the statement the
-// engine's settings for it.
+// database: after the rows it holds, or into it emptied first, before the transaction (one that
+// deletes from the table, even no row, keeps the server from loading it in bulk). `sarmal` gives
+// the statement the engine's settings for it.
 void yaz(ormo::db::Connection& c, const QString& tablo, const QString& alanlar,
          const QString& secim, const QVariantMap& degerler, bool arkasina = false,
          const std::function<QString(const QString&)>& sarmal = {}) {
     const QString hedef = c.work(tablo);
-    ormo::db::Transaction t(c, ormo::db::Transaction::WorkOnly{});
     if (!arkasina)
-        c.exec(c.dialect().emptyTable(hedef, true));
+        ormo::db::emptyForFill(c, hedef);
+    ormo::db::Transaction t(c, ormo::db::Transaction::WorkOnly{});
     const QString sql = QStringLiteral("INSERT INTO ") + hedef + QStringLiteral(" (") + alanlar +
                         QStringLiteral(") ") + secim;
     c.exec(sarmal ? sarmal(sql) : sql, degerler);
