@@ -498,7 +498,10 @@ Olcum ekstre() {
     // Every page laid out again, as printing takes them; then written as PDF, as a print to
     // a file or a printer draws them. The memory they hold counts.
     t.restart();
-    const int sayfalar = w->hazirRapor().pageCount();
+    const ormo::report::PageSource& basilan = w->hazirRapor();
+    const int sayfalar = basilan.pageCount();
+    for (int s = 0; s < sayfalar; ++s)
+        basilan.page(s);
     const double baski = saniye(t);
     QTemporaryDir klasor;
     t.restart();
