@@ -30,7 +30,9 @@
 // every place was counted at once; off the window's thread, so it shows in turn only where it is
 // counted there); turn: the longest turn of the event loop over all of it (each step run from a key
 // or a click is one turn); rss_mb: resident memory the window added at its largest. Each column on
-// stderr. The statement: open to its first page shown, end to every page laid out. SQLite always;
+// stderr. The statement: open to its first page shown, end to every page laid out, rss_mb after it
+// is printed (stderr: print_s every page laid out again as printing takes them, pdf_s written
+// as PDF). SQLite always;
 // MariaDB when ORMO_TEST_MARIADB_* name the test server. Run by hand, offscreen, naming windows to
 // measure only those: QT_QPA_PLATFORM=offscreen bench/window_bench [window...]; the size of the
 // company is set by ORMO_BENCH_ROWS (see big_company.h); ORMO_BENCH_TRACE=1 prints every statement
@@ -44,6 +46,7 @@
 #include "platform/messages/message_sink.h"
 #include "platform/numeric/c_numeric_locale.h"
 #include "platform/report/page_view.h"
+#include "platform/report/render.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_view.h"
@@ -76,6 +79,7 @@
 #include <QRadioButton>
 #include <QSqlDriver>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
@@ -491,11 +495,22 @@ Olcum ekstre() {
     }
     o.end = saniye(t);
     o.rss = std::max(o.rss, bench::residentMb() - once);
-    // Every page laid out again, as printing takes them.
+    // Every page laid out again, as printing takes them; then written as PDF, as a print to
+    // a file or a printer draws them. The memory they hold counts.
     t.restart();
-    const int sayfalar = w->hazirRapor().pageCount();
-    std::fprintf(stderr, "  statement: %d pages, every page as printing takes them print_s=%.3f\n",
-                 sayfalar, saniye(t));
+    const ormo::report::PageSource& basilan = w->hazirRapor();
+    const int sayfalar = basilan.pageCount();
+    for (int s = 0; s < sayfalar; ++s)
+        basilan.page(s);
+    const double baski = saniye(t);
+    QTemporaryDir klasor;
+    t.restart();
+    ormo::report::writePdf(w->hazirRapor(), klasor.filePath(QStringLiteral("ekstre.pdf")));
+    std::fprintf(stderr,
+                 "  statement: %d pages, every page as printing takes them print_s=%.3f, written "
+                 "as PDF pdf_s=%.3f\n",
+                 sayfalar, baski, saniye(t));
+    o.rss = std::max(o.rss, bench::residentMb() - once);
     o.turn = enUzun / 1000.0;
     return o;
 }

@@ -446,7 +446,7 @@ TEST_P(StatementTest, ShippedLayoutPrintsTheFiguresAndExportsWriteTheirFiles) {
     } aktarimlar[] = {{1, "PK"}, {2, "%PDF"}, {3, "<"}, {4, "{\\rtf"}};
     for (const auto& a : aktarimlar) {
         const QString yol = dir.filePath(EkstreAktarimDosyaAdi(cari.Unvan, a.tur));
-        EkstreDisaAktar(a.tur, yol, hazir, rows, cari, kBas, kBit);
+        EkstreDisaAktar(a.tur, yol, ormo::report::WholePages(hazir), rows, cari, kBas, kBit);
         QFile f(yol);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << a.tur;
         const QByteArray icerik = f.readAll();
@@ -513,7 +513,8 @@ TEST_P(StatementTest, AnInvoicesNumberPrintsAsItsEvrakNo) {
                                                                  << metin.toStdString();
     // The export names both numbers in their columns.
     const QString html = dir.filePath(EkstreAktarimDosyaAdi(cari.Unvan, 3));
-    EkstreDisaAktar(3, html, hazir, EkstreSatirlari(c()), cari, kBas, kBit);
+    EkstreDisaAktar(3, html, ormo::report::WholePages(hazir), EkstreSatirlari(c()), cari, kBas,
+                    kBit);
     QFile f(html);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString icerik = QString::fromUtf8(f.readAll());

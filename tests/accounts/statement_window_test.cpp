@@ -4,6 +4,7 @@
 #include "platform/db/serial_date.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
+#include "platform/report/laid_out_pages.h"
 #include "platform/report/page_view.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/grid_view.h"
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -226,10 +228,12 @@ TEST_P(StatementWindowTest, ALongStatementLaidOutWhileShownEndsAsTheOneLaidOutAt
     w_ = std::make_unique<TFCariekstre>();
     w_->CariEkstreYukle(1);
     w_->show();
-    const ormo::report::PreparedReport birden = w_->hazirRapor();
-    ASSERT_GT(birden.pageCount(), 50);
-    const QString toplam = QStringLiteral("Sayfa 1 / %1").arg(birden.pageCount());
-    EXPECT_TRUE(metinler(birden, 0).contains(toplam));
+    const int sayfalar = w_->hazirRapor().pageCount();
+    ASSERT_GT(sayfalar, 50);
+    const QStringList ilkSayfa = metinler(w_->hazirRapor(), 0),
+                      sonSayfa = metinler(w_->hazirRapor(), sayfalar - 1);
+    const QString toplam = QStringLiteral("Sayfa 1 / %1").arg(sayfalar);
+    EXPECT_TRUE(ilkSayfa.contains(toplam));
 
     w_ = std::make_unique<TFCariekstre>();
     w_->CariEkstreYukle(1);
@@ -254,12 +258,34 @@ TEST_P(StatementWindowTest, ALongStatementLaidOutWhileShownEndsAsTheOneLaidOutAt
     EXPECT_GT(arada, 0) << "brought in over turns of the window";
 
     const ormo::report::PageSource& sonunda = w_->shownPages();
-    ASSERT_EQ(sonunda.pageCount(), birden.pageCount());
+    ASSERT_EQ(sonunda.pageCount(), sayfalar);
     EXPECT_TRUE(metinler(sonunda, 0).contains(toplam));
-    EXPECT_EQ(metinler(sonunda, 0), metinler(birden, 0));
-    const int son = birden.pageCount() - 1;
-    EXPECT_EQ(metinler(sonunda, son), metinler(birden, son));
+    EXPECT_EQ(metinler(sonunda, 0), ilkSayfa);
+    EXPECT_EQ(metinler(sonunda, sayfalar - 1), sonSayfa);
     EXPECT_EQ(satirlar(), 4605);
+
+    // Saved as PDF, it is the statement laid out at once, page for page, from pages laid out
+    // only as they are taken.
+    ASSERT_NE(dynamic_cast<const ormo::report::LaidOutPages*>(&w_->hazirRapor()), nullptr);
+    FileCatcher dosyalar;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &dosyalar, "open");
+    w_->BEkstreAktar->setFocus();
+    QTest::keyClick(w_->BEkstreAktar, Qt::Key_Space);
+    ASSERT_TRUE(w_->Aktarpopup->isVisible());
+    QTest::keyClick(w_->Aktarpopup, Qt::Key_Down);
+    QTest::keyClick(w_->Aktarpopup, Qt::Key_Down);
+    QTest::keyClick(w_->Aktarpopup, Qt::Key_Return);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_TRUE(w_->SonAktarilanDosya.endsWith(QStringLiteral(".pdf")));
+    const auto saatsiz = [](QString metin) { // the time of the report
+        return metin.remove(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d(:\\d\\d)?")));
+    };
+    const QString kaydedilen = saatsiz(pdfFileText(w_->SonAktarilanDosya));
+    EXPECT_EQ(kaydedilen.count(u'\f'), sayfalar);
+    EXPECT_TRUE(kaydedilen.contains(QStringLiteral("Sayfa %1 / %1").arg(sayfalar)));
+    EXPECT_EQ(kaydedilen,
+              saatsiz(pdfText(w_->report().prepare(),
+                              folder_->programFolder() + QStringLiteral("birden.pdf"))));
 }
 
 TEST_P(StatementWindowTest, InspectsTheRowOfTheMovementGrid) {

@@ -418,9 +418,10 @@ TEST_P(BankStatementWindow, ALongStatementReadInPartsEndsAsTheOneLaidOutAtOnce) 
         w_->show();
     };
     ac();
-    const ormo::report::PreparedReport birden = w_->hazirRapor();
+    const int sayfalar = w_->hazirRapor().pageCount();
+    const QStringList sonSayfa = w_->hazirRapor().pageTexts(sayfalar - 1);
     ASSERT_EQ(w_->satirlar().rowCount(), 4605) << "with the four and the transfer received";
-    ASSERT_GT(birden.pageCount(), 50);
+    ASSERT_GT(sayfalar, 50);
 
     ac();
     ASSERT_FALSE(w_->laidOut());
@@ -437,11 +438,9 @@ TEST_P(BankStatementWindow, ALongStatementReadInPartsEndsAsTheOneLaidOutAtOnce) 
     EXPECT_EQ(w_->DbEkstre->gridModel().rowCount(), 4605);
     EXPECT_EQ(w_->DbEkstre->currentRow(), 4604);
     const ormo::report::PageSource& sonunda = w_->shownPages();
-    ASSERT_EQ(sonunda.pageCount(), birden.pageCount());
-    const int son = birden.pageCount() - 1;
-    EXPECT_EQ(sonunda.pageTexts(son), birden.pageTexts(son));
-    EXPECT_TRUE(
-        sonunda.pageTexts(0).contains(QStringLiteral("Sayfa 1 / %1").arg(birden.pageCount())));
+    ASSERT_EQ(sonunda.pageCount(), sayfalar);
+    EXPECT_EQ(sonunda.pageTexts(sayfalar - 1), sonSayfa);
+    EXPECT_TRUE(sonunda.pageTexts(0).contains(QStringLiteral("Sayfa 1 / %1").arg(sayfalar)));
     EXPECT_TRUE(m.shown().empty());
 }
 

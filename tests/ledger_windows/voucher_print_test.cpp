@@ -71,7 +71,7 @@ protected:
     // The texts of the printed lines between < and >.
     QStringList satirlar() {
         QStringList out;
-        const ormo::report::PreparedReport& r = w_->hazirRapor();
+        const ormo::report::PageSource& r = w_->hazirRapor();
         for (int p = 0; p < r.pageCount(); ++p)
             for (const QString& t : r.pageTexts(p))
                 if (t.startsWith(u'<'))

@@ -8,6 +8,8 @@
 #include "report_test_data.h"
 
 #include <QDir>
+#include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -313,13 +315,87 @@ TEST(ReportRender, PagesLaidOutAloneAreThoseOfTheWholeReport) {
                 t.replace(QStringLiteral("Sayfa 1 / %1").arg(whole.pageCount()),
                           QStringLiteral("Sayfa 1 / "));
         EXPECT_EQ(first, known) << c.name;
-        const PreparedReport again = pages.whole();
-        ASSERT_EQ(again.pageCount(), whole.pageCount()) << c.name;
-        for (int p = 0; p <= last; ++p)
-            EXPECT_EQ(itemsOf(again.pages[static_cast<size_t>(p)]),
-                      itemsOf(whole.pages[static_cast<size_t>(p)]))
-                << c.name << ", page " << p + 1;
     }
+}
+
+namespace {
+
+// The pages of a report laid out at once, one of which cannot be laid out.
+class FailingPage final : public PageSource {
+public:
+    FailingPage(const PreparedReport& report, int failing) : whole_(report), failing_(failing) {}
+    const QString& title() const override { return whole_.title(); }
+    const PageSetup& setup() const override { return whole_.setup(); }
+    int pageCount() const override { return whole_.pageCount(); }
+    const PreparedPage& page(int index) const override {
+        if (index == failing_)
+            throw ReportError(QStringLiteral("Sayfa dizilemedi."));
+        return whole_.page(index);
+    }
+
+private:
+    WholePages whole_;
+    int failing_;
+};
+
+// Printed on a printer to a PDF file, pages from..to (1-based, 0: the ends).
+void printToFile(const PageSource& pages, const QString& pdf, int from, int to) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    configurePrinter(pages.title(), pages.setup(), printer);
+    printPages(pages, printer, from, to);
+}
+
+} // namespace
+
+// Printed or saved from pages laid out only as they are taken, a long report is the one laid
+// out at once, page for page (its page count, running balances and totals alike), while only
+// a few of its pages are held at any time. A page that cannot be laid out leaves no file.
+TEST(ReportRender, PagesPrintedAndSavedOneAtATimeAreThoseOfTheWholeReport) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sayfalar.pdf"));
+    const QString once = dir.filePath(QStringLiteral("birden.pdf"));
+    const struct {
+        const char* name;
+        Report (*make)(int);
+        int rows;
+        bool printed; // else saved as PDF
+        int from, to;
+    } cases[] = {{"grouped, saved", groupedReport, 500, false, 0, 0},
+                 {"running balance and page sums, saved", balancedReport, 300, false, 0, 0},
+                 {"running balance and page sums, printed", balancedReport, 300, true, 0, 0},
+                 {"a range printed", groupedReport, 500, true, 3, 5},
+                 {"a range past the end printed", balancedReport, 300, true, 20, 900}};
+    for (const auto& c : cases) {
+        Report r = c.make(c.rows);
+        const PreparedReport whole = r.prepare();
+        ASSERT_GT(whole.pageCount(), 3 * LaidOutPages::kKeptPages) << c.name;
+        LaidOutPages pages(r);
+        pages.countFor(0);
+        if (c.printed) {
+            printToFile(pages, pdf, c.from, c.to);
+            printToFile(WholePages(whole), once, c.from, c.to);
+        } else {
+            writePdf(pages, pdf);
+            writePdf(whole, once);
+        }
+        const QStringList expected = pdfFilePages(once);
+        const int from = std::max(1, c.from);
+        const int last = c.to > 0 ? std::min(c.to, whole.pageCount()) : whole.pageCount();
+        ASSERT_EQ(expected.size(), last - from + 1) << c.name;
+        EXPECT_TRUE(expected.join(u'\f').contains(
+            QStringLiteral("Sayfa %1 / %2").arg(from).arg(whole.pageCount())))
+            << c.name;
+        EXPECT_EQ(pdfFilePages(pdf), expected) << c.name;
+        EXPECT_LE(pages.keptPages(), LaidOutPages::kKeptPages) << c.name;
+    }
+
+    const PreparedReport whole = balancedReport(300).prepare();
+    QFile::remove(pdf);
+    EXPECT_THROW(writePdf(FailingPage(whole, 7), pdf), ReportError);
+    EXPECT_FALSE(QFile::exists(pdf)) << "no file in part";
+    EXPECT_THROW(printToFile(FailingPage(whole, 7), pdf, 0, 0), ReportError);
 }
 
 // The same text outside the sections (a page footer) reads the column of the section being

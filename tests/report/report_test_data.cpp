@@ -84,6 +84,10 @@ text x=93 y=1 w=93 h=5 text="Sayfa [PAGE] / [PAGES]" size=7 align=right
 QStringList pdfPages(const PreparedReport& report, const QString& folder) {
     const QString pdf = QDir(folder).filePath(QStringLiteral("rapor.pdf"));
     writePdf(report, pdf);
+    return pdfFilePages(pdf);
+}
+
+QStringList pdfFilePages(const QString& pdf) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(60000));

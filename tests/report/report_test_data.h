@@ -15,6 +15,8 @@ QString groupedLayoutText();
 // Prints `report` to a PDF in a temporary folder and returns the text of its pages (one string
 // per page, read back by pdftotext).
 QStringList pdfPages(const ormo::report::PreparedReport& report, const QString& folder);
+// The text of each page of a PDF file, read back the same way.
+QStringList pdfFilePages(const QString& pdf);
 
 // Where the tests leave pictures for a person to look at.
 QString artifactFolder();

@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
+#include "platform/db/ranged_read.h"
 #include "platform/db/table_def.h"
 #include "platform/db/transaction.h"
 #include "platform/db/turkish_text.h"
@@ -896,6 +897,39 @@ TEST_P(PagedListTest, ReadsALongReportInRangesAsTheOneWalkReadsIt) {
         EXPECT_FALSE(d.value(n, QStringLiteral("Sirano")).isValid());
     }
     c_->setStatementWatch({});
+}
+
+// Rows of a read in ranges let go after every range is read are not held on: a report laid out
+// again and again once its rows were all read (printed, saved) holds no more of them each time.
+TEST_P(PagedListTest, RowsLetGoOnceTheRangesAreReadAreNotHeld) {
+    ormo::db::TableDef kalem;
+    kalem.name = QStringLiteral("Kalem");
+    ormo::db::createIndex(*c_, kalem,
+                          {QStringLiteral("Ad"), {QStringLiteral("Ad"), QStringLiteral("Sirano")}});
+    auto k = kaynak(QStringLiteral("Ad"));
+    k->setRangesFrom(100);
+    const std::unique_ptr<ormo::db::RangedRead> read = ormo::db::RangedRead::start(*k);
+    ASSERT_TRUE(read);
+    std::vector<ormo::db::RowSpan> rows;
+    for (bool more = true; more;) {
+        const std::vector<ormo::db::RowSpan> next = read->next(500);
+        int got = 0;
+        for (const ormo::db::RowSpan& s : next)
+            got += s.count;
+        more = got == 500;
+        rows.insert(rows.end(), next.begin(), next.end());
+    }
+    std::vector<std::weak_ptr<const ormo::db::RowBlock>> blocks;
+    int n = 0;
+    for (const ormo::db::RowSpan& s : rows) {
+        blocks.push_back(s.block);
+        n += s.count;
+    }
+    ASSERT_EQ(n, butun(QStringLiteral("Ad"), QStringLiteral("Sirano")).size());
+    read->release(std::move(rows));
+    EXPECT_TRUE(
+        std::all_of(blocks.begin(), blocks.end(),
+                    [](const std::weak_ptr<const ormo::db::RowBlock>& b) { return b.expired(); }));
 }
 
 // A report of more values than the readers hold ahead between them (4,000 rows of over 750

@@ -89,7 +89,7 @@ QString EkstreAktarimDosyaAdi(const QString& Unvan, int Tur) {
 }
 
 ormo::report::ExportNotes EkstreDisaAktar(int Tur, const QString& Yol,
-                                          const ormo::report::PreparedReport& Rapor,
+                                          const ormo::report::PageSource& Rapor,
                                           const ormo::report::DataSet& Satirlar,
                                           const EkstreCarisi& Cari, const QDate& Bastar,
                                           const QDate& Bittar) {

@@ -13,7 +13,7 @@ class Connection;
 }
 namespace ormo::report {
 class Report;
-struct PreparedReport;
+class PageSource;
 } // namespace ormo::report
 
 // The printed statement: its layouts (catalogue Rapor2 of the general database, files in
@@ -49,7 +49,7 @@ QString EkstreAktarimDosyaAdi(const QString& Unvan, int Tur);
 // running balance under a heading of the account and the period; what the file could not hold
 // as it is comes back in the notes. Throws ReportError.
 ormo::report::ExportNotes EkstreDisaAktar(int Tur, const QString& Yol,
-                                          const ormo::report::PreparedReport& Rapor,
+                                          const ormo::report::PageSource& Rapor,
                                           const ormo::report::DataSet& Satirlar,
                                           const EkstreCarisi& Cari, const QDate& Bastar,
                                           const QDate& Bittar);

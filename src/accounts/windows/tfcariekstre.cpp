@@ -570,7 +570,7 @@ void TFCariekstre::BaktarClick() {
 void TFCariekstre::EkstreDisaAktar(int Tur) {
     const QString yol = QDir(AktarimKlasoru).filePath(EkstreAktarimDosyaAdi(cari_.Unvan, Tur));
     try {
-        const ormo::report::PreparedReport& rapor = prepared(); // every row first
+        const ormo::report::PageSource& rapor = prepared(); // every row first
         const ormo::report::ExportNotes notes =
             ::EkstreDisaAktar(Tur, yol, rapor, EkstreSatirlari(Dm->DBK_Ormodb), cari_,
                               EBastar->date(), EBittar->date());

@@ -42,7 +42,7 @@ public:
 
     int Crsirano() const { return filtre().Crsirano; }
     EkstreFiltresi filtre() const;
-    const ormo::report::PreparedReport& hazirRapor() { return prepared(); }
+    const ormo::report::PageSource& hazirRapor() { return prepared(); }
     // Where the statement exports go: the program folder unless set.
     QString AktarimKlasoru;
     QString SonAktarilanDosya; // the file the last export wrote

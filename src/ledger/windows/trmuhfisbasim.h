@@ -22,7 +22,7 @@ public:
     QPushButton* BYeni;
 
     void BYeniClick();
-    const ormo::report::PreparedReport& hazirRapor() { return prepared(); }
+    const ormo::report::PageSource& hazirRapor() { return prepared(); }
 
 protected:
     void firstShown() override;

@@ -524,10 +524,19 @@ std::vector<RowSpan> RangedRead::next(int limit) {
 }
 
 void RangedRead::release(std::vector<RowSpan>&& rows) {
-    std::lock_guard l(state_->m);
+    State& s = *state_;
+    std::unique_lock l(s.m);
+    // Once the readers are stopped or every range is read to its end, no reader lets a block go
+    // any more: the rows go here and now rather than pile up until the read is let go.
+    if (s.stop ||
+        std::all_of(s.out.begin(), s.out.end(), [](const State::Out& o) { return o.done; })) {
+        l.unlock();
+        rows.clear();
+        return;
+    }
     for (RowSpan& span : rows)
         if (span.block)
-            state_->spent.push_back(std::move(span.block));
+            s.spent.push_back(std::move(span.block));
 }
 
 int RangedRead::count() {

@@ -50,7 +50,7 @@ public:
     std::vector<RowSpan> next(int limit);
     bool abandoned() const;
     // Rows next() gave that the caller is done with: a reader lets them go, off the caller's
-    // thread.
+    // thread, while there are ranges still to read; after, they go at once.
     void release(std::vector<RowSpan>&& rows);
 
 private:

@@ -12,12 +12,14 @@ void DocumentReport::load(const QString& path) {
 bool DocumentReport::run(QWidget* parent) {
     if (preview_)
         return showPreview(report_, parent);
-    return printWithDialog(report_.prepare(), parent);
+    const PreparedReport pages = report_.prepare();
+    return printWithDialog(WholePages(pages), parent);
 }
 
 void DocumentReport::print(const QString& printerName, int fromPage, int toPage, int copies,
                            bool collate) {
-    printDirect(report_.prepare(), printerName, copies, collate, fromPage, toPage);
+    const PreparedReport pages = report_.prepare();
+    printDirect(WholePages(pages), printerName, copies, collate, fromPage, toPage);
 }
 
 void DocumentReport::design(QWidget* parent) {

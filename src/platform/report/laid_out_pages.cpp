@@ -59,15 +59,4 @@ const PreparedPage& LaidOutPages::page(int index) const {
     return it->second;
 }
 
-PreparedReport LaidOutPages::whole() {
-    countFor(0);
-    PreparedReport all;
-    all.title = title_;
-    all.page = setup_;
-    all.pages.reserve(static_cast<size_t>(pageCount()));
-    for (int i = 0; i < pageCount(); ++i)
-        all.pages.push_back(run_->layOutAlone(i));
-    return all;
-}
-
 } // namespace ormo::report

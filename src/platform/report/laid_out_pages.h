@@ -30,8 +30,6 @@ public:
     // Counts on for about `ms` milliseconds (0: to the end); false once every page is counted.
     bool countFor(qint64 ms);
     bool counted() const;
-    // Every page laid out, one after another (counted to the end first).
-    PreparedReport whole();
 
     // How many laid-out pages are kept at most.
     static constexpr int kKeptPages = 8;

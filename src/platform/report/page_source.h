@@ -27,6 +27,9 @@ class WholePages final : public PageSource {
 public:
     explicit WholePages(std::shared_ptr<const PreparedReport> report)
         : report_(std::move(report)) {}
+    // Over a report its caller keeps while the pages are read.
+    explicit WholePages(const PreparedReport& report)
+        : report_(std::shared_ptr<const PreparedReport>(), &report) {}
     const QString& title() const override { return report_->title; }
     const PageSetup& setup() const override { return report_->page; }
     int pageCount() const override { return report_->pageCount(); }

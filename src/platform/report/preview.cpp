@@ -100,9 +100,13 @@ void ReportPreview::showPlace() {
 }
 
 void ReportPreview::printAsked() {
-    const PreparedReport& all = pages_->everyPage();
-    if (all.pageCount() > 0 && printWithDialog(all, this))
-        printed_ = true;
+    const PageSource& all = pages_->everyPage();
+    try {
+        if (all.pageCount() > 0 && printWithDialog(all, this))
+            printed_ = true;
+    } catch (const ReportError& e) {
+        HataMesaj(e.message(), 10001);
+    }
 }
 
 void ReportPreview::setTitle() {
@@ -130,27 +134,22 @@ bool showPreview(Report& report, QWidget* parent) {
     return preview.printed();
 }
 
-bool printWithDialog(const PreparedReport& report, QWidget* parent) {
+bool printWithDialog(const PageSource& pages, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
-    configurePrinter(report, printer);
+    configurePrinter(pages.title(), pages.setup(), printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Yazdır"));
-    dialog.setMinMax(1, std::max(1, report.pageCount()));
+    dialog.setMinMax(1, std::max(1, pages.pageCount()));
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const int from = printer.fromPage(), to = printer.toPage();
-    if (printer.printRange() != QPrinter::PageRange || from <= 0) {
-        printReport(report, printer);
-        return true;
-    }
-    PreparedReport part = report;
-    part.pages.assign(report.pages.begin() + std::max(0, from - 1),
-                      report.pages.begin() + std::min(report.pageCount(), to));
-    printReport(part, printer);
+    if (printer.printRange() != QPrinter::PageRange || printer.fromPage() <= 0)
+        printPages(pages, printer);
+    else
+        printPages(pages, printer, printer.fromPage(), printer.toPage());
     return true;
 }
 
-void printDirect(const PreparedReport& report, const QString& printerName, int copies, bool collate,
+void printDirect(const PageSource& pages, const QString& printerName, int copies, bool collate,
                  int fromPage, int toPage) {
     QPrinter printer(QPrinter::HighResolution);
     if (!printerName.isEmpty()) {
@@ -158,19 +157,11 @@ void printDirect(const PreparedReport& report, const QString& printerName, int c
             throw ReportError(QStringLiteral("Yazıcı bulunamadı: %1").arg(printerName));
         printer.setPrinterName(printerName);
     }
-    configurePrinter(report, printer);
+    configurePrinter(pages.title(), pages.setup(), printer);
     printer.setCopyCount(std::max(1, copies));
     printer.setCollateCopies(collate);
     applyDirectPrinterSetup(printer);
-    PreparedReport part = report;
-    if (fromPage > 0 || toPage > 0) {
-        const int from = std::max(1, fromPage);
-        const int to = toPage > 0 ? std::min(toPage, report.pageCount()) : report.pageCount();
-        part.pages.clear();
-        for (int i = from; i <= to; ++i)
-            part.pages.push_back(report.pages[static_cast<size_t>(i - 1)]);
-    }
-    printReport(part, printer);
+    printPages(pages, printer, fromPage, toPage);
 }
 
 } // namespace ormo::report

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/prepared_report.h"
+#include "platform/report/page_source.h"
 
 #include <QDialog>
 #include <memory>
@@ -48,10 +48,12 @@ private:
 void showPreview(const PreparedReport& report, QWidget* parent = nullptr);
 // The same, laid out while it is shown; true when it was printed from there. Throws ReportError.
 bool showPreview(Report& report, QWidget* parent = nullptr);
-// The print dialog, then printing; false when the user cancelled.
-bool printWithDialog(const PreparedReport& report, QWidget* parent = nullptr);
+// The print dialog, then printing the pages (counted to their end); false when the user
+// cancelled. Throws ReportError.
+bool printWithDialog(const PageSource& pages, QWidget* parent = nullptr);
 // Straight to a named printer (the default one when empty), pages from..to (1-based, 0: all).
-void printDirect(const PreparedReport& report, const QString& printerName, int copies = 1,
+// Throws ReportError.
+void printDirect(const PageSource& pages, const QString& printerName, int copies = 1,
                  bool collate = true, int fromPage = 0, int toPage = 0);
 
 } // namespace ormo::report

@@ -20,9 +20,14 @@ PreviewPages::PreviewPages(PageView* view, QPrinter* printer, QObject* parent)
     : QObject(parent), view_(view), printer_(printer) {
     clear();
     connect(view_, &PageView::paintRequested, this, [this](QPrinter* p) {
-        const PreparedReport& all = everyPage();
-        if (!failed_)
-            printReport(all, *p);
+        const PageSource& all = everyPage();
+        if (failed_)
+            return;
+        try {
+            printPages(all, *p);
+        } catch (const ReportError& e) {
+            fail(e.message());
+        }
     });
     // A page that cannot be laid out as it is drawn fails the report once the drawing is over.
     connect(view_, &PageView::pageFailed, this, &PreviewPages::fail, Qt::QueuedConnection);
@@ -34,7 +39,6 @@ void PreviewPages::setPages(std::shared_ptr<const PreparedReport> pages) {
     ++generation_;
     laying_.reset();
     failed_ = false;
-    every_ = pages;
     pages_ = std::make_shared<WholePages>(std::move(pages));
     configurePrinter(pages_->title(), pages_->setup(), *printer_);
     forgetReport();
@@ -43,7 +47,6 @@ void PreviewPages::setPages(std::shared_ptr<const PreparedReport> pages) {
 void PreviewPages::setReport(Report& report) {
     setPages(std::make_shared<PreparedReport>());
     laying_ = std::make_shared<LaidOutPages>(report);
-    every_.reset();
     pages_ = laying_;
     fromReport_ = true;
     configurePrinter(pages_->title(), pages_->setup(), *printer_);
@@ -79,24 +82,20 @@ bool PreviewPages::laidOut() const {
     return !failed_ && (!laying_ || laying_->counted());
 }
 
-const PreparedReport& PreviewPages::everyPage() {
-    if (failed_) {
-        every_ = std::make_shared<PreparedReport>();
-        return *every_;
-    }
-    if (!every_) {
-        const bool wasCounted = laying_->counted();
+const PageSource& PreviewPages::everyPage() {
+    static const WholePages none(std::make_shared<const PreparedReport>());
+    if (failed_)
+        return none;
+    if (laying_ && !laying_->counted()) {
         try {
-            every_ = std::make_shared<PreparedReport>(laying_->whole());
+            laying_->countFor(0);
         } catch (const ReportError& e) {
             fail(e.message());
-            every_ = std::make_shared<PreparedReport>();
-            return *every_;
+            return none;
         }
-        if (!wasCounted)
-            paint(); // the page count printed now
+        paint(); // the page count printed now
     }
-    return *every_;
+    return *pages_;
 }
 
 void PreviewPages::countMore(int generation) {

@@ -16,8 +16,8 @@ class ReportError;
 
 // Feeds a print preview with a report's pages: given the report itself, the first page shows
 // as soon as it is laid out; the rest is counted in short turns while the window stays open,
-// and each page is laid out as it comes in sight, only a few kept. Printing or saving takes
-// every page.
+// and each page is laid out as it comes in sight, only a few kept. Printing or saving counts
+// every page first, then lays each out as it takes it.
 class PreviewPages : public QObject {
     Q_OBJECT
 public:
@@ -43,8 +43,9 @@ public:
 
     // The pages at hand (those counted so far while the rest is being counted).
     const PageSource& pagesAtHand() const { return *pages_; }
-    // Every page, laid out now; empty when the report failed.
-    const PreparedReport& everyPage();
+    // The pages at hand once every page is counted (counted now if the count is still going
+    // on), as printing and saving take them; none when the report failed.
+    const PageSource& everyPage();
     bool laidOut() const;
 
 Q_SIGNALS:
@@ -60,10 +61,9 @@ private:
     PageView* view_;
     QPrinter* printer_;
     std::shared_ptr<const PageSource> pages_;
-    std::shared_ptr<LaidOutPages> laying_;        // of a report laid out as its pages are shown
-    std::shared_ptr<const PreparedReport> every_; // every page, once set or asked for
-    int generation_ = 0;                          // of the pages set, so that old turns stop
-    bool fromReport_ = false;                     // pages_ are laid out from a report
+    std::shared_ptr<LaidOutPages> laying_; // of a report laid out as its pages are shown
+    int generation_ = 0;                   // of the pages set, so that old turns stop
+    bool fromReport_ = false;              // pages_ are laid out from a report
     bool failed_ = false;
 };
 

@@ -123,13 +123,24 @@ void drawImage(QPainter& p, const Scale& s, const PageItem& item) {
     p.drawImage(r, item.image);
 }
 
-} // namespace
-
-void paintPage(QPainter& p, const PreparedReport& report, int page) {
-    if (page < 0 || page >= report.pageCount())
-        return;
-    paintPage(p, report.pages[static_cast<size_t>(page)]);
+QPageLayout pageLayoutOf(const PageSetup& pg) {
+    const QSizeF portrait =
+        pg.landscape ? QSizeF(pg.height, pg.width) : QSizeF(pg.width, pg.height);
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
+                       pg.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
+
+// Pages from..to (0-based) in turn on a painter begun on the device, each let go once drawn.
+void drawPages(QPainter& p, QPagedPaintDevice& device, const PageSource& pages, int from, int to) {
+    for (int i = from; i <= to; ++i) {
+        if (i > from)
+            device.newPage();
+        paintPage(p, pages.page(i));
+    }
+}
+
+} // namespace
 
 void paintPage(QPainter& p, const PreparedPage& page) {
     const Scale s{p.device()->logicalDpiX() / 25.4, p.device()->logicalDpiY() / 25.4};
@@ -163,54 +174,49 @@ void paintPage(QPainter& p, const PreparedPage& page) {
     p.restore();
 }
 
-void configurePrinter(const PreparedReport& report, QPrinter& printer) {
-    configurePrinter(report.title, report.page, printer);
-}
-
 void configurePrinter(const QString& title, const PageSetup& pg, QPrinter& printer) {
-    const QSizeF portrait =
-        pg.landscape ? QSizeF(pg.height, pg.width) : QSizeF(pg.width, pg.height);
     printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
-                                      pg.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    printer.setPageLayout(pageLayoutOf(pg));
     if (!title.isEmpty())
         printer.setDocName(title);
 }
 
-void printReport(const PreparedReport& report, QPrinter& printer) {
+void printPages(const PageSource& pages, QPrinter& printer, int fromPage, int toPage) {
     QPainter p;
     if (!p.begin(&printer))
         throw ReportError(QStringLiteral("Yazıcıya yazdırılamadı."));
-    for (int i = 0; i < report.pageCount(); ++i) {
-        if (i > 0)
-            printer.newPage();
-        paintPage(p, report, i);
+    const int last = toPage > 0 ? std::min(toPage, pages.pageCount()) : pages.pageCount();
+    try {
+        drawPages(p, printer, pages, std::max(1, fromPage) - 1, last - 1);
+    } catch (...) {
+        printer.abort();
+        throw;
     }
     p.end();
 }
 
-void writePdf(const PreparedReport& report, const QString& path) {
+void writePdf(const PageSource& pages, const QString& path) {
     QPdfWriter writer(path);
     writer.setResolution(300);
     writer.setCreator(QStringLiteral("OrmoDegerleme"));
-    writer.setTitle(report.title);
-    const PageSetup& pg = report.page;
-    const QSizeF portrait =
-        pg.landscape ? QSizeF(pg.height, pg.width) : QSizeF(pg.width, pg.height);
-    writer.setPageLayout(QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
-                                     pg.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    writer.setTitle(pages.title());
+    writer.setPageLayout(pageLayoutOf(pages.setup()));
     QPainter p;
     if (!p.begin(&writer))
         throw ReportError(QStringLiteral("PDF dosyası yazılamadı: %1").arg(path));
-    for (int i = 0; i < report.pageCount(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        paintPage(p, report, i);
+    try {
+        drawPages(p, writer, pages, 0, pages.pageCount() - 1);
+    } catch (...) {
+        p.end();
+        QFile::remove(path);
+        throw;
     }
     if (!p.end() || !QFile::exists(path))
         throw ReportError(QStringLiteral("PDF dosyası yazılamadı: %1").arg(path));
+}
+
+void writePdf(const PreparedReport& report, const QString& path) {
+    writePdf(WholePages(report), path);
 }
 
 QImage renderPageImage(const PreparedReport& report, int page, int dpi) {

@@ -35,7 +35,7 @@ public:
     ormo::ui::GridView* DbEkstre = nullptr;
 
     const ormo::report::DataSet& satirlar() const { return satirlar_; }
-    const ormo::report::PreparedReport& hazirRapor() { return prepared(); }
+    const ormo::report::PageSource& hazirRapor() { return prepared(); }
     // Every row to a file the user names, offered as Dosyaadi.
     void BaktarClick() override;
 

@@ -1052,7 +1052,7 @@ bool ReportWindow::loadChosenLayout() {
     return true;
 }
 
-const ormo::report::PreparedReport& ReportWindow::prepared() {
+const ormo::report::PageSource& ReportWindow::prepared() {
     finishRows();
     return pages_->everyPage();
 }
@@ -1185,7 +1185,11 @@ void ReportWindow::BonizleClick() {
 }
 
 void ReportWindow::BYazdirClick() {
-    ormo::report::printWithDialog(prepared(), this);
+    try {
+        ormo::report::printWithDialog(prepared(), this);
+    } catch (const ormo::report::ReportError& e) {
+        HataMesaj(e.message(), 10001);
+    }
     showReport();
     Raponizle->setFocus();
 }

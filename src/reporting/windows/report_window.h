@@ -139,9 +139,9 @@ public:
     int resultRowCount() const;
     QStringList resultColumns() const;
     ormo::report::Report& report() { return FrRapor; }
-    // Every page of the report the live preview shows and "Yazdır" prints (laid out now if the
-    // preview is still at it).
-    const ormo::report::PreparedReport& prepared();
+    // The pages of the report the live preview shows, as "Yazdır" prints them: every row in and
+    // every page counted now if the preview is still at it, each page laid out as it is taken.
+    const ormo::report::PageSource& prepared();
     // Live preview: the pages it shows now (the first while the rest is brought in, then those
     // counted so far, each laid out as it is shown), and whether every row is in and every page
     // counted.

@@ -35,7 +35,7 @@ public:
     QTableView* DbGiderler;
     QPushButton* BDuzenle2;
 
-    const ormo::report::PreparedReport& hazirRapor() { return prepared(); }
+    const ormo::report::PageSource& hazirRapor() { return prepared(); }
 
 protected:
     void firstShown() override;

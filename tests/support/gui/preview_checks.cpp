@@ -24,7 +24,11 @@ QString pdfFileText(const QString& path) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QString pdfText(const ormo::report::PreparedReport& report, const QString& path) {
-    ormo::report::writePdf(report, path);
+QString pdfText(const ormo::report::PageSource& pages, const QString& path) {
+    ormo::report::writePdf(pages, path);
     return pdfFileText(path);
+}
+
+QString pdfText(const ormo::report::PreparedReport& report, const QString& path) {
+    return pdfText(ormo::report::WholePages(report), path);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 namespace ormo::report {
+class PageSource;
 class PageView;
 struct PreparedReport;
 } // namespace ormo::report
@@ -15,5 +16,6 @@ bool showsTopOfFirstPage(ormo::report::PageView& preview);
 // empty when it cannot be read.
 QString pdfFileText(const QString& path);
 
-// The same for a report written as PDF to path.
+// The same for pages written as PDF to path.
+QString pdfText(const ormo::report::PageSource& pages, const QString& path);
 QString pdfText(const ormo::report::PreparedReport& report, const QString& path);
