@@ -170,7 +170,7 @@ void BM_DepoRaporuKalani(benchmark::State& state) {
         while (!y.bitti()) {
             QElapsedTimer a;
             a.start();
-            y.kalaniYaz(c, DepoRaporuYazici::kalanKarti());
+            y.kalaniYaz(c, DepoRaporuYazici::kalanKarti(c.dialect()));
             enUzun = std::max(enUzun, bench::saniye(a));
         }
         araliklar = bench::saniye(t);
@@ -178,7 +178,7 @@ void BM_DepoRaporuKalani(benchmark::State& state) {
         // Every card left at once after the first part, as printing asks for it, beside every
         // card's row written again.
         y.basla(c, f, DepoRaporuSirasi::Kod, ormo::db::OrderedParts::firstRows);
-        y.kalaniYaz(c, DepoRaporuYazici::kalanKarti());
+        y.kalaniYaz(c, DepoRaporuYazici::kalanKarti(c.dialect()));
         t.restart();
         {
             // As the step off the window's thread writes it: in a transaction of its own.

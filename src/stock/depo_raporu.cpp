@@ -215,37 +215,44 @@ QString siraTablosu(ormo::db::Connection& c, DepoRaporuSirasi s) {
 // transfers, the cards over their index of the order (left to itself, the engine sorted every
 // card, each one's sums read first), under the filter's conditions or one every card meets,
 // which a range of them follows; the conditions' values go into `degerler`.
-QString kartSecimi(ormo::db::Connection& c, const DepoRaporuFiltresi& f, DepoRaporuSirasi sira,
-                   QVariantMap& degerler) {
+DepoRaporuSecimi kartSecimiParcalari(ormo::db::Connection& c, const DepoRaporuFiltresi& f,
+                                     DepoRaporuSirasi sira, QVariantMap& degerler) {
     const Kosullar kart = kartKosullari(f);
     degerler.insert(kart.degerler);
     const std::vector<Kaynak> k = kaynaklar(c, f);
     const QString giren = kartToplami(k, true, degerler);
     const QString cikan = kartToplami(k, false, degerler);
-    return QLatin1String(kKartSutunlari) + giren + QStringLiteral(" AS Giren, ") + cikan +
-           QStringLiteral(" AS Cikan, (") + giren + QStringLiteral(") - (") + cikan +
-           QStringLiteral(") AS Mevcut FROM Stokkart") +
-           c.dialect().pageOverIndex(QLatin1String(siraTanimi(sira).dizin)) +
-           QStringLiteral(" LEFT JOIN Kdvorans ON Kdvorans.Kdvgrubu = Stokkart.Kdvorani") +
-           (kart.metin.isEmpty() ? QStringLiteral(" WHERE Stokkart.Stsirano IS NOT NULL")
-                                 : kart.where());
+    DepoRaporuSecimi s;
+    s.sutunlar = QLatin1String(kKartSutunlari) + giren + QStringLiteral(" AS Giren, ") + cikan +
+                 QStringLiteral(" AS Cikan, (") + giren + QStringLiteral(") - (") + cikan +
+                 QStringLiteral(") AS Mevcut");
+    s.kaynak = QStringLiteral("FROM Stokkart") +
+               c.dialect().pageOverIndex(QLatin1String(siraTanimi(sira).dizin)) +
+               QStringLiteral(" LEFT JOIN Kdvorans ON Kdvorans.Kdvgrubu = Stokkart.Kdvorani");
+    s.kosullar = kart.metin.isEmpty() ? QStringList{QStringLiteral("Stokkart.Stsirano IS NOT NULL")}
+                                      : kart.metin;
+    return s;
 }
 
-// Every row of the report in one statement, each source's rows grouped once by card: a grouped
+QString kartSecimi(ormo::db::Connection& c, const DepoRaporuFiltresi& f, DepoRaporuSirasi sira,
+                   QVariantMap& degerler) {
+    return kartSecimiParcalari(c, f, sira, degerler).tam();
+}
+
+// Every chosen card's row in one statement, each source's rows grouped once by card: a grouped
 // table of each source met by every card had the engine index each of them apart. A card
 // without rows adds 0. Within a range (the rest after a first part), the cards of the range
-// but those of the first part, into the table that holds it.
-void hepsiniYaz(ormo::db::Connection& c, const DepoRaporuFiltresi& f, DepoRaporuSirasi sira,
-                const KartAraligi* aralik = nullptr) {
-    const QString tablo = siraTablosu(c, sira);
+// but those of the first part. The conditions' values go into `degerler`.
+DepoRaporuSecimi grupluSecim(ormo::db::Connection& c, const DepoRaporuFiltresi& f,
+                             const KartAraligi* aralik, QVariantMap& degerler) {
     const ormo::db::Dialect& dl = c.dialect();
     Kosullar kart = kartKosullari(f);
-    QVariantMap d = kart.degerler;
+    degerler.insert(kart.degerler);
     QStringList secimler;
     for (const Kaynak& s : kaynaklar(c, f))
-        secimler << satirlari(dl, s, kart, aralik, d);
+        secimler << satirlari(dl, s, kart, aralik, degerler);
     if (aralik) {
-        d.insert(aralik->degerler);
+        degerler.insert(aralik->degerler);
         if (!aralik->kosul.isEmpty())
             kart.metin << aralik->uzerinde(QStringLiteral("Stokkart.Stsirano"));
         if (!aralik->ilkHaric.isEmpty())
@@ -258,10 +265,25 @@ void hepsiniYaz(ormo::db::Connection& c, const DepoRaporuFiltresi& f, DepoRaporu
         QStringLiteral(") h GROUP BY h.Stsirano) m ON m.Stsirano = Stokkart.Stsirano");
     const QString giren = QStringLiteral("CASE WHEN m.Stsirano IS NULL THEN 0 ELSE m.Giren END");
     const QString cikan = QStringLiteral("CASE WHEN m.Stsirano IS NULL THEN 0 ELSE m.Cikan END");
-    QString satirlar = QLatin1String(kKartSutunlari) + giren + QStringLiteral(" AS Giren, ") +
-                       cikan + QStringLiteral(" AS Cikan, (") + giren + QStringLiteral(") - (") +
-                       cikan + QStringLiteral(") AS Mevcut") + QLatin1String(kKartlar) + katilim +
-                       kart.where();
+    DepoRaporuSecimi s;
+    s.sutunlar = QLatin1String(kKartSutunlari) + giren + QStringLiteral(" AS Giren, ") + cikan +
+                 QStringLiteral(" AS Cikan, (") + giren + QStringLiteral(") - (") + cikan +
+                 QStringLiteral(") AS Mevcut");
+    s.kaynak = QLatin1String(kKartlar).mid(1) + katilim;
+    s.kosullar = kart.metin;
+    // The cards alone: as many rows, without their sums.
+    s.sayim = QLatin1String(kKartlar).mid(1) + kart.where();
+    return s;
+}
+
+// Every row of the report written in one statement (grupluSecim); within a range, into the table
+// that holds the first part.
+void hepsiniYaz(ormo::db::Connection& c, const DepoRaporuFiltresi& f, DepoRaporuSirasi sira,
+                const KartAraligi* aralik = nullptr) {
+    const QString tablo = siraTablosu(c, sira);
+    const ormo::db::Dialect& dl = c.dialect();
+    QVariantMap d;
+    QString satirlar = grupluSecim(c, f, aralik, d).tam();
     // The rows the " Durum " choice leaves out are never written: written and deleted again,
     // most of a million cards went through the table and its indexes for nothing. A row whose
     // test cannot be decided stays, as the deletion by that test kept it.
@@ -405,11 +427,13 @@ void DepoRaporuYazici::kalaniYaz(ormo::db::Connection& Baglanti, int Kart) {
         parcalar_ = {}; // every row is in
 }
 
-int DepoRaporuYazici::kalanKarti() {
-    // Under a tenth of a second a range on the file engine at a million cards, a few tenths on
-    // the server: what a closing window, or a new build while the rest is written (printing
-    // leaves it running), waits for.
-    return 10000;
+int DepoRaporuYazici::kalanKarti(const ormo::db::Dialect& Dialect) {
+    // What a closing window, or a new build while the rest is written (printing leaves it
+    // running), waits for: under a tenth of a second a range of 10,000 cards on the file engine
+    // at a million cards; on the server, where each card's sums read by key cost more, a quarter
+    // of them (10,000 took 0.2 s, beside a print's read).
+    constexpr int kart = 10000;
+    return Dialect.groupedPassBeatsCorrelatedSums() ? kart / 4 : kart;
 }
 
 int DepoRaporuYazici::parcaSatiri(const ormo::db::Dialect& Dialect) {
@@ -439,12 +463,15 @@ QString DepoRaporuYazici::ilkParca(DepoRaporuSirasi Sira) {
     return ilkParcaKosulu(Sira, {});
 }
 
-QString DepoRaporuYazici::satirSecimi(ormo::db::Connection& Baglanti, QVariantMap& Degerler) const {
-    // Where a grouped pass beats each card's sums read by its key, the rest written at once and
-    // read back is sooner.
-    if (filtre_.Durum != 0 || Baglanti.dialect().groupedPassBeatsCorrelatedSums())
-        return {};
-    return kartSecimi(Baglanti, filtre_, sira_, Degerler);
+std::optional<DepoRaporuSecimi> DepoRaporuYazici::satirSecimi(ormo::db::Connection& Baglanti,
+                                                              QVariantMap& Degerler) const {
+    if (filtre_.Durum != 0)
+        return std::nullopt;
+    if (!Baglanti.dialect().groupedPassBeatsCorrelatedSums())
+        return kartSecimiParcalari(Baglanti, filtre_, sira_, Degerler);
+    DepoRaporuSecimi s = grupluSecim(Baglanti, filtre_, nullptr, Degerler);
+    s.tekAralik = true;
+    return s;
 }
 
 QString DepoRaporuYazici::siraSecimi() const {

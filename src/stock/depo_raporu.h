@@ -4,8 +4,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <optional>
 
 namespace ormo::db {
 class Connection;
@@ -29,6 +31,24 @@ struct DepoRaporuFiltresi {
 
 // The orders of the report, each closed by the card's key: by code, by name, by the key alone.
 enum class DepoRaporuSirasi { Kod, Ad, Sirano };
+
+// A select of the report's rows in parts: its columns ("SELECT ..."), its FROM ("FROM ..."), its
+// conditions (joined with AND), and the FROM and WHERE of the same cards without their sums,
+// which they are counted over (empty: the select's own). `tekAralik`: read whole in one walk
+// (ListQuery::setReadAsOneRange), where its sums are grouped over every card's movements, which
+// a range of the cards, or a slice, would group again whole.
+struct DepoRaporuSecimi {
+    QString sutunlar, kaynak;
+    QStringList kosullar;
+    QString sayim;
+    bool tekAralik = false;
+    QString tam() const {
+        return sutunlar + u' ' + kaynak +
+               (kosullar.isEmpty()
+                    ? QString()
+                    : QStringLiteral(" WHERE ") + kosullar.join(QStringLiteral(" AND ")));
+    }
+};
 
 // Fills the seat's work table of order Sira (DepoRaporuYazici::tablo) with one row per card that
 // passes the filter: its code, name, barcode, six list prices, last purchase and sale prices and
@@ -61,7 +81,7 @@ public:
     // written by devam, or devam after ranges: every row written again at once, as bitir.
     void kalaniYaz(ormo::db::Connection& Baglanti, int Kart);
     // The cards of a range of the rest written a step off the window's thread.
-    static int kalanKarti();
+    static int kalanKarti(const ormo::db::Dialect& Dialect);
     // The rows of a part the window writes a turn, few enough for it to answer between two
     // parts; fewer where every card's sums read by its key cost more than a grouped pass.
     static int parcaSatiri(const ormo::db::Dialect& Dialect);
@@ -72,10 +92,12 @@ public:
     // Every row, where some are missing: the report written again whole.
     void bitir(ormo::db::Connection& Baglanti);
     // The rows the last basla began writing as the company holds them now, none of them
-    // written: a select of the work table's columns (its values into Degerler), each card's
-    // sums read by its key, to be read in siraSecimi(), closed by the key Stsirano. Empty where
-    // basla wrote every row (a " Durum " choice), or where a grouped pass beats sums read by key.
-    QString satirSecimi(ormo::db::Connection& Baglanti, QVariantMap& Degerler) const;
+    // written: a select of the work table's columns (its values into Degerler), to be read in
+    // siraSecimi(), closed by the key Stsirano: each card's sums read by its key, or where a
+    // grouped pass beats that, every card's in one grouped pass, read in one walk. None where
+    // basla wrote every row (a " Durum " choice).
+    std::optional<DepoRaporuSecimi> satirSecimi(ormo::db::Connection& Baglanti,
+                                                QVariantMap& Degerler) const;
     QString siraSecimi() const;
     bool bitti() const { return parcalar_.done(); }
     // The condition on the work table's rows that keeps those the first part wrote (every row

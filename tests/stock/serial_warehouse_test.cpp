@@ -321,14 +321,15 @@ TEST_P(SerialsAndWarehouses, TheWarehouseReportInPartsWritesTheWholeReportsRowsI
         // once, in the order, as the whole report holds it (a " Durum " choice: none, its rows
         // are all written).
         QVariantMap secimDegerleri;
-        const QString secim = y.satirSecimi(db(), secimDegerleri);
-        EXPECT_EQ(secim.isEmpty(),
-                  d.filtre.Durum != 0 || db().dialect().groupedPassBeatsCorrelatedSums());
-        if (!secim.isEmpty()) {
-            EXPECT_EQ(
-                dokum(ormo::reporting::orderedRows(db(), secim, y.siraSecimi(),
-                                                   QStringLiteral("Stsirano"), secimDegerleri, {})),
-                butun);
+        const std::optional<DepoRaporuSecimi> secim = y.satirSecimi(db(), secimDegerleri);
+        EXPECT_EQ(!secim, d.filtre.Durum != 0);
+        if (secim) {
+            const QString sayim =
+                secim->sayim.isEmpty() ? QString() : secim->sutunlar + u' ' + secim->sayim;
+            EXPECT_EQ(dokum(ormo::reporting::orderedRows(
+                          db(), secim->tam(), y.siraSecimi(), QStringLiteral("Stsirano"),
+                          secimDegerleri, {}, {.counted = sayim, .oneRange = secim->tekAralik})),
+                      butun);
         }
         while (!y.bitti())
             y.devam(db(), 1);

@@ -1282,6 +1282,35 @@ TEST_P(PagedListTest, AReportCopiedFromAListKnownLongIsReadInRangesWithoutCounti
     }
 }
 
+// A list read as one range (a select joined to sums grouped over other tables, which a range or
+// a slice would group again whole) is read by one reader of its own however few its rows, with
+// no boundaries cut; read again from its first row after its end, from a row far behind and on
+// to one far ahead, it is read so again, never by slices nor by a walk on the caller's side.
+TEST_P(PagedListTest, AListReadAsOneRangeIsReadWholeAgainRatherThanBySlices) {
+    const QVariantList anahtarlar = butun(QStringLiteral("Ad"), QStringLiteral("Sirano"));
+    const int n = static_cast<int>(anahtarlar.size());
+    ASSERT_GT(n, 3000);
+    const QString sutunlar = kSecim.left(kSecim.indexOf(QLatin1StringView(" FROM ")));
+    QStringList okunan;
+    c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
+    auto k = kaynak(QStringLiteral("Ad"));
+    k->setReadAsOneRange(true);
+    const ormo::report::DataSet d = ormo::report::DataSet::fromList(std::move(k));
+    const auto satir = [&](int r) { return d.value(r, QStringLiteral("Sirano")); };
+    QVariantList satirlar;
+    for (int r = 0; d.hasRow(r); ++r)
+        satirlar << satir(r);
+    EXPECT_EQ(satirlar, anahtarlar);
+    EXPECT_EQ(d.rowCount(), n);
+    // From the first row again, from the last rows back to the first ones, and far ahead.
+    for (const int r : {0, n - 1, 100, n - 2, 1})
+        EXPECT_EQ(satir(r), anahtarlar[r]) << r;
+    c_->setStatementWatch({});
+    for (const QString& sql : okunan)
+        EXPECT_FALSE(sql.startsWith(sutunlar) || sql.contains(QLatin1StringView(" OFFSET ")))
+            << sql.toStdString();
+}
+
 // A writer in the middle of a save to a table the report reads: the report does not wait for
 // it, nor stop it, and reads its rows in one walk, without the rows not saved yet.
 TEST_P(PagedListTest, AReportReadWhileAWriterIsMidSaveIsReadInOneWalk) {

@@ -584,6 +584,12 @@ QString Dialect::groupingInIndexOrder(const QString& statement) const {
     return statement;
 }
 
+QString Dialect::groupedWholeRead(const QString& select) const {
+    if (backend_ == Backend::MariaDb)
+        return withSettings(kRoomToSort, groupingInIndexOrder(select));
+    return select;
+}
+
 QString Dialect::existsAskedPerRow(const QString& statement) const {
     if (backend_ == Backend::MariaDb)
         return withSettings(QStringLiteral("optimizer_switch = 'semijoin=off'"), statement);

@@ -331,6 +331,12 @@ public:
     // groups. SQLite reads such a grouping through the index itself and takes the statement as
     // it is. Settings of fillingEmptyTable and joiningPartnersByHash go with it, either way round.
     QString groupingInIndexOrder(const QString& statement) const;
+    // A select read whole that groups a large part of the company in one go and sorts what it
+    // joins (every card with the sums of its movements): read with the settings the grouped pass
+    // that writes the same rows takes (groupingInIndexOrder, fillingEmptyTable's room to sort),
+    // for that statement alone, where the server's own sizes put its temporary tables and its
+    // sort on disk. SQLite takes it as it is.
+    QString groupedWholeRead(const QString& select) const;
     // A statement that walks a table over an index in its order and keeps the rows an EXISTS
     // finds a row for in another (the cards of a report's order that have a movement of a kind),
     // so that the EXISTS is asked of each row as the walk reaches it, a look-up over the other

@@ -899,10 +899,11 @@ ListQuery::Copier ListQuery::copier() const {
                 q.bind(it.key(), it.value());
         };
     return [select = select_, order = givenOrder_, key = keyField_, bind = std::move(bind),
-            bound = bound_, atLeast = knownAtLeast(),
+            bound = bound_, atLeast = knownAtLeast(), oneRange = oneRange_,
             counted = counter_ ? counter_->select_ : QString()](Connection& connection) {
         auto copy = std::make_unique<ListQuery>(connection, select, order, key, bind);
         copy->setBound(bound);
+        copy->setReadAsOneRange(oneRange);
         copy->countOver(counted);
         copy->copiedAtLeast_ = atLeast;
         return copy;
@@ -1051,16 +1052,22 @@ QString ListQuery::rowWithoutJoined(const Join& join) const {
 QString ListQuery::wholeWhereSql(const QString& condition) const {
     // The range first: of two bounds on one column SQLite reads its index between the first
     // it meets, and the list's own (a period) would have each range walk to the period's end.
-    const QString within = where_.isEmpty() ? QString(QStringLiteral(" WHERE ") + condition)
-                                            : QString(QStringLiteral(" WHERE (") + condition +
-                                                      QStringLiteral(") AND (") + where_ + u')');
+    // No range: every row.
+    QString within;
+    if (condition.isEmpty())
+        within = where_.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where_;
+    else if (where_.isEmpty())
+        within = QStringLiteral(" WHERE ") + condition;
+    else
+        within = QStringLiteral(" WHERE (") + condition + QStringLiteral(") AND (") + where_ + u')';
     return QStringLiteral("SELECT ") + columns_ + u' ' + from_ + within +
            QStringLiteral(" ORDER BY ") + order_;
 }
 
 void ListQuery::openWholeWhere(Query& query, const QString& condition,
                                const QVariantList& values) const {
-    query.setSql(wholeWhereSql(condition));
+    const QString sql = wholeWhereSql(condition);
+    query.setSql(oneRange_ ? connection_->dialect().groupedWholeRead(sql) : sql);
     bindAll(query, values);
     query.open();
 }

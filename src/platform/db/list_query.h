@@ -173,8 +173,8 @@ public:
         QString joinedRowFound;
     };
     std::optional<Leading> leading() const;
-    // Opens the rows meeting the condition (its values named :Gm1...) in the order: one range
-    // of the whole read.
+    // Opens the rows meeting the condition (its values named :Gm1...; none: every row) in the
+    // order: one range of the whole read.
     void openWholeWhere(Query& query, const QString& condition, const QVariantList& values) const;
     // Opens the engine's plan of that range's read (Dialect::explainSql).
     void openPlanOfWholeWhere(Query& query, const QString& condition,
@@ -183,6 +183,14 @@ public:
     // engine's number (Dialect::wholeReadInRangesFrom) unless set.
     void setRangesFrom(int rows) { rangesFrom_ = rows; }
     int rangesFrom() const { return rangesFrom_; }
+    // The whole read of a long list as one range of RangedRead, its rows read ahead on a
+    // connection of their own as the caller takes them: for a select joined to a derived table
+    // that no condition on the order's terms reaches (sums grouped over other tables), which
+    // each range, and each slice, would make again whole; the read takes the settings of such a
+    // grouping (Dialect::groupedWholeRead). The set read over it (DataSet::fromList) reads it
+    // again so rather than by slices.
+    void setReadAsOneRange(bool one) { oneRange_ = one; }
+    bool readAsOneRange() const { return oneRange_; }
     // Opens one row of the select, any, for the names and kinds of its fields: neither ordered
     // nor counted, and nothing of the list's counts changes.
     void openAnyRow(Query& query) const;
@@ -763,6 +771,7 @@ private:
     int countedAtOnce_ = 20000;
     int walkReach_ = 2048;
     int rangesFrom_;
+    bool oneRange_ = false;
     int copiedAtLeast_ = 0; // knownAtLeast() of the list this one was copied from
     int bound_ = 0;
     bool boundByKey_ = false; // the key is the first table's, unique: cut to the bound alone

@@ -404,21 +404,29 @@ void RangedRead::State::readRanges(Connection& c) {
 std::unique_ptr<RangedRead> RangedRead::start(const ListQuery& list) {
     Connection& connection = list.connection();
     const int from = list.rangesFrom();
-    const int readers = std::min(kReaders, static_cast<int>(std::thread::hardware_concurrency()));
-    if (from <= 0 || readers < 2 || !BackgroundCount::possible(connection))
+    // A list read as one range has one reader, short or long: a walk of its own would be read
+    // again by slices.
+    const bool oneRange = list.readAsOneRange();
+    const int readers =
+        oneRange ? 1 : std::min(kReaders, static_cast<int>(std::thread::hardware_concurrency()));
+    if (from <= 0 || (readers < 2 && !oneRange) || !BackgroundCount::possible(connection))
         return nullptr;
     const std::optional<ListQuery::Leading> leading = list.leading();
     if (!leading)
         return nullptr;
     auto s = std::make_shared<State>();
     try {
-        // A list known long (the grid it is copied from counted it) needs no count first.
-        if (list.knownAtLeast() <= from && list.countUpTo(from + 1) <= from)
-            return nullptr;
-        s->ranges = rangesOf(connection, *leading);
-        if (s->ranges.size() < 2 || !rangeSeeksItsTerm(list, *leading, s->ranges))
-            return nullptr;
-        s->searches = searchesForRowsWithoutJoined(connection, *leading, readers);
+        if (oneRange) {
+            s->ranges.emplace_back(); // every row
+        } else {
+            // A list known long (the grid it is copied from counted it) needs no count first.
+            if (list.knownAtLeast() <= from && list.countUpTo(from + 1) <= from)
+                return nullptr;
+            s->ranges = rangesOf(connection, *leading);
+            if (s->ranges.size() < 2 || !rangeSeeksItsTerm(list, *leading, s->ranges))
+                return nullptr;
+            s->searches = searchesForRowsWithoutJoined(connection, *leading, readers);
+        }
     } catch (const DbError&) {
         return nullptr; // an engine without the numbering, or a term it cannot order alone
     }

@@ -33,6 +33,8 @@ public:
     // connection (a database in memory), its connection is in a transaction, it holds no more
     // than rangesFrom() rows (counted where the list knows no more: knownAtLeast()), its order's
     // first term is no plain column of one of its tables, or the moment could not be had at once.
+    // A list read as one range (ListQuery::readAsOneRange) is read by one reader whatever its
+    // rows, as one statement.
     static std::unique_ptr<RangedRead> start(const ListQuery& list);
     ~RangedRead();
     RangedRead(const RangedRead&) = delete;

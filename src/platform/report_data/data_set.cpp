@@ -125,12 +125,17 @@ struct DataSet::Slices {
             const int got = rowsOf(rows);
             walked += got;
             if (got < limit) {
-                // The rest after a read given up is read by slices, up to the moment's count.
-                if (!ranged->abandoned())
+                // The rest after a read given up is read by slices, up to the moment's count
+                // (a list read as one range: read again, past the rows given).
+                const bool givenUp = ranged->abandoned();
+                if (!givenUp)
                     count = count < 0 ? walked : std::min(count, walked);
                 else
                     counted();
                 ranged.reset();
+                if (givenUp && rangeAgain(walked))
+                    for (db::RowSpan& r : walkOn(limit - got))
+                        rows.push_back(std::move(r));
             }
             return rows;
         }
@@ -156,6 +161,8 @@ struct DataSet::Slices {
     // would have no connection of its own (a server's walk is stored whole first): read by
     // slices. Its rows stop at the count taken first.
     bool walkAgain() {
+        if (rangeAgain(0))
+            return true;
         if (!own && (own = walkConnection(list->connection())))
             list->moveTo(*own);
         if (!own)
@@ -168,16 +175,48 @@ struct DataSet::Slices {
         return true;
     }
 
+    // A list read as one range (ListQuery::readAsOneRange) read so again from its first row,
+    // the `passed` rows the set holds before the next one read past: each slice would make its
+    // select whole again. False where the list is no such one or the read cannot start.
+    bool rangeAgain(int passed) {
+        if (!list->readAsOneRange())
+            return false;
+        ranged.reset();
+        walk.reset();
+        walked = 0;
+        ranged = db::RangedRead::start(*list);
+        if (!ranged)
+            return false;
+        passTo(passed);
+        return true;
+    }
+
+    // The walk's rows up to the set's row `row` (or its end) read past, a slice at a time.
+    void passTo(int row) {
+        while (walking() && walked < row) {
+            std::vector<db::RowSpan> rows = walkOn(std::min(kSliceRows, row - walked));
+            if (rows.empty())
+                break;
+            if (ranged)
+                ranged->release(std::move(rows));
+        }
+    }
+
     std::vector<db::RowSpan> read(int n) {
         const int first = n * kSliceRows;
         std::vector<db::RowSpan> rows;
         // A walk that gave every row counted may still stand open (a ranged read at its count).
         const bool walkedThrough = !walking() || (count >= 0 && walked >= count);
+        // A list read as one range is read so again to a slice behind it, and on to one far
+        // ahead: each slice read on its own would make its select whole again.
+        const bool oneRange = list->readAsOneRange();
         if (walkedThrough && walked > 0 && first <= kSliceRows * static_cast<int>(kSlicesHeld))
             walkAgain();
+        else if (oneRange && first < walked)
+            rangeAgain(first);
         if (walking() && first >= walked &&
-            first - walked <= kSliceRows * static_cast<int>(kSlicesHeld)) {
-            walkOn(first - walked); // the rows between, left behind
+            (oneRange || first - walked <= kSliceRows * static_cast<int>(kSlicesHeld))) {
+            passTo(first); // the rows between, left behind
             if (walked == first)
                 rows = walkOn(count < 0 ? kSliceRows : std::min(kSliceRows, count - first));
         }

@@ -958,7 +958,8 @@ ormo::report::DataSet ReportWindow::rowsOf(const QueryParts& given) const {
     readValuesOf(parts, Dm->DBK_Ormodb);
     ormo::report::DataSet rows = orderedRows(
         Dm->DBK_Ormodb, selectOf(parts), parts.orderBy.isEmpty() ? chosenOrder() : parts.orderBy,
-        parts.key, parts.parameters, dateColumns_);
+        parts.key, parts.parameters, dateColumns_,
+        {.counted = countOf(parts), .oneRange = parts.readAsOneRange});
     if (!parts.rowsBefore.isEmpty()) {
         ormo::db::Query q(Dm->DBK_Ormodb, parts.rowsBefore);
         bindValues(parts.parameters, q);

@@ -95,6 +95,10 @@ public:
         // (rowsOf): rows the select's tables do not hold that its order puts first (a report's
         // carry-over, kept in its work table), of the same columns.
         QString rowsBefore = {};
+        // Printing and "Aktar" read the rows whole in one walk (ListQuery::setReadAsOneRange):
+        // the select joins sums grouped over every row of other tables, which each range of the
+        // order, or each slice, would group again whole.
+        bool readAsOneRange = false;
     };
     struct Ordering {
         QString caption;

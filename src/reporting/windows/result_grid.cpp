@@ -81,10 +81,13 @@ std::unique_ptr<ormo::db::ListQuery> slicedList(ormo::db::Connection& connection
 
 ormo::report::DataSet orderedRows(ormo::db::Connection& connection, const QString& select,
                                   const QString& order, const QString& key,
-                                  const QVariantMap& values, const QStringList& dateColumns) {
+                                  const QVariantMap& values, const QStringList& dateColumns,
+                                  const ListReading& reading) {
     if (std::unique_ptr<ormo::db::ListQuery> list =
-            slicedList(connection, select, order, key, values))
+            slicedList(connection, select, order, key, values, reading.counted)) {
+        list->setReadAsOneRange(reading.oneRange);
         return ormo::report::DataSet::fromList(std::move(list), dateColumns);
+    }
     ormo::db::Query q(connection, order.isEmpty() ? select : select + u' ' + order);
     q.setForwardOnly(true);
     bindValues(values, q);

@@ -54,12 +54,19 @@ std::unique_ptr<ormo::db::ListQuery> slicedList(ormo::db::Connection& connection
                                                 const QString& key, const QVariantMap& values,
                                                 const QString& counted = {});
 
+// How orderedRows reads a list: `counted` as slicedList's; `oneRange`, whole in one walk
+// (ListQuery::setReadAsOneRange).
+struct ListReading {
+    QString counted = {};
+    bool oneRange = false;
+};
 // The rows of the select in the order ("ORDER BY ..."), the values bound by name, as printing
 // and an export read them: a slice at a time as they are reached when the key makes the order
 // total (slicedList gives a list), else whole.
 ormo::report::DataSet orderedRows(ormo::db::Connection& connection, const QString& select,
                                   const QString& order, const QString& key,
-                                  const QVariantMap& values, const QStringList& dateColumns = {});
+                                  const QVariantMap& values, const QStringList& dateColumns = {},
+                                  const ListReading& reading = {});
 
 // What the model shows first of a select read on demand: its fields (named from one row, any,
 // of `anyRow` when given, a select of the same fields and rows, else of the select) and the

@@ -166,7 +166,7 @@ ormo::reporting::ReportWindow::RestStep TRDepodurum::restStep() {
     // step's transaction it placed each row in the index as it came, a third longer).
     return [y = yazici_](ormo::db::Connection& c, bool hepsi) {
         if (!hepsi)
-            y->kalaniYaz(c, DepoRaporuYazici::kalanKarti());
+            y->kalaniYaz(c, DepoRaporuYazici::kalanKarti(c.dialect()));
         return hepsi || y->bitti();
     };
 }
@@ -181,12 +181,18 @@ void TRDepodurum::restOfRows() {
 }
 
 std::optional<ormo::reporting::ReportWindow::QueryParts> TRDepodurum::unbuiltRows() {
-    // Every card's sums read by its key, over ranges of the order side by side: far sooner than
-    // the rest written and read back (a million rows through the work table twice).
+    // Every card's sums read by its key, over ranges of the order side by side, or on the server
+    // grouped in one pass read in one walk: far sooner than the rest written and read back (a
+    // million rows through the work table twice).
     QueryParts q;
-    q.select = yazici_->satirSecimi(Dm->DBK_Ormodb, q.parameters);
-    if (q.select.isEmpty())
+    const std::optional<DepoRaporuSecimi> s = yazici_->satirSecimi(Dm->DBK_Ormodb, q.parameters);
+    if (!s)
         return std::nullopt;
+    q.select = s->sutunlar;
+    q.from = s->kaynak;
+    q.conditions = s->kosullar;
+    q.countSource = s->sayim;
+    q.readAsOneRange = s->tekAralik;
     q.orderBy = yazici_->siraSecimi();
     q.key = QStringLiteral("Stsirano");
     return q;
