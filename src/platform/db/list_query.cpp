@@ -900,10 +900,12 @@ ListQuery::Copier ListQuery::copier() const {
         };
     return [select = select_, order = givenOrder_, key = keyField_, bind = std::move(bind),
             bound = bound_, atLeast = knownAtLeast(),
-            counted = counter_ ? counter_->select_ : QString()](Connection& connection) {
+            counted = counter_ ? counter_->select_ : QString(),
+            placed = placer_ ? placer_->select_ : QString()](Connection& connection) {
         auto copy = std::make_unique<ListQuery>(connection, select, order, key, bind);
         copy->setBound(bound);
         copy->countOver(counted);
+        copy->placeOver(placed);
         copy->copiedAtLeast_ = atLeast;
         return copy;
     };
@@ -918,10 +920,21 @@ void ListQuery::countOver(const QString& select) {
         counter_ = std::move(counter);
 }
 
+void ListQuery::placeOver(const QString& select) {
+    placer_.reset();
+    if (select.isEmpty() || !halves_.empty() || grouped_ > 0)
+        return;
+    auto placer = std::make_unique<ListQuery>(*connection_, select, givenOrder_, keyField_, bind_);
+    if (placer->canSlice() && placer->halves_.empty() && placer->grouped_ == 0)
+        placer_ = std::move(placer);
+}
+
 void ListQuery::moveTo(Connection& connection) {
     connection_ = &connection;
     if (counter_)
         counter_->moveTo(connection);
+    if (placer_)
+        placer_->moveTo(connection);
     for (const auto& h : halves_)
         h->moveTo(connection);
     if (orphanList_)
@@ -2981,7 +2994,7 @@ int ListQuery::countRanges(const std::vector<Range>& ranges, int limit) const {
     for (const Range& r : ranges) {
         if (limit > 0 && n >= limit)
             break;
-        n += countWhere(r.condition, r.values, limit > 0 ? limit - n : 0);
+        n += placing().countWhere(r.condition, r.values, limit > 0 ? limit - n : 0);
     }
     return n;
 }

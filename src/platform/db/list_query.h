@@ -138,6 +138,13 @@ public:
     // to the last row it counts: the list's rows are counted over that select (its values bound
     // as the list's are), its places and slices over its own. Empty: over its own.
     void countOver(const QString& select);
+    // The same rows in the same order as another select reads them, over an index that holds
+    // the rows before a row of a plain order as a range of its own with every column the
+    // condition and the joins ask for, where this one walks the order's index over rows the
+    // condition leaves out and looks each one up: the rows before and after a found row are
+    // counted over it (its values bound as the list's are); the count, the slices and the rows
+    // found are as they are without it. Empty: over its own.
+    void placeOver(const QString& select);
     // A list of more rows than this is counted off the window's thread (countUpTo tells).
     void setCountedAtOnce(int rows) { countedAtOnce_ = rows; }
     int countedAtOnce() const { return countedAtOnce_; }
@@ -372,6 +379,8 @@ private:
     int countWhere(const QString& condition, const QVariantList& values, int limit = 0) const;
     // The list the rows are counted over (countOver()).
     const ListQuery& counting() const { return counter_ ? *counter_ : *this; }
+    // The list the rows before and after a found row are counted over (placeOver()).
+    const ListQuery& placing() const { return placer_ ? *placer_ : *this; }
     void qualifyTerms();
     void groupByJoin();
     // The statement of the directory: the groups that hold rows, each with its count, in the
@@ -731,6 +740,8 @@ private:
     QString givenOrder_; // as the window gave it
     // countOver(): the same rows in the same order over the select they are counted over.
     std::unique_ptr<ListQuery> counter_;
+    // placeOver(): the same rows in the same order over the select their places are counted over.
+    std::unique_ptr<ListQuery> placer_;
     Binder bind_;
     std::vector<Term> terms_;
     QHash<QString, QString> aliases_; // lower-cased alias -> its expression

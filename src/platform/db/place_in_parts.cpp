@@ -103,13 +103,13 @@ int ListQuery::countRangesInParts(const std::vector<Range>& ranges) const {
             static_cast<int>(parts.size()),
             [&](int i, Connection& c) {
                 const auto& [condition, values] = parts[static_cast<size_t>(i)];
-                counted[static_cast<size_t>(i)] = copy(c)->countWhere(condition, values);
+                counted[static_cast<size_t>(i)] = copy(c)->placing().countWhere(condition, values);
             },
             [&] {
-                counted[0] = countWhere(parts[0].first, parts[0].second);
+                counted[0] = placing().countWhere(parts[0].first, parts[0].second);
                 for (size_t r = 0; r < ranges.size(); ++r)
                     if (r != longest)
-                        counted[0] += countWhere(ranges[r].condition, ranges[r].values);
+                        counted[0] += placing().countWhere(ranges[r].condition, ranges[r].values);
             });
     } catch (const std::exception&) {
         return countRanges(ranges, 0);
