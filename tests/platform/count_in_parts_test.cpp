@@ -165,12 +165,19 @@ TEST_P(CountInPartsTest, AFoundRowsPlaceIsCountedInPartsWhereTheEngineCountsFast
         bool butun;                  // every box's movements (400), else box 1's (200)
         int kesikten;                // the rows from this one on are placed in parts (0: none)
         const char* dizin = nullptr; // the index the list's FROM reads the movements over
+        int anahtarla = 0; // from this row on, a cut falls within the rows of one value, at a key
     } durumlar[] = {
         {"Hareket.Aciklama", false, 120},
         {"Hareket.Belgeno", false, 120}, // the rows without a number in the first part
         {"Hareket.Tarih DESC, Hareket.Aciklama", false, 120},
         // Where the FROM names the order's index, which the sample does not walk.
         {"Hareket.Belgeno", false, 120, "Hareket_Hareket_KasaBelge"},
+        // One value of the first term every row holds (a level every card shares): the rows of
+        // that value before the row cut at their keys.
+        {"Hareket.Kasa", false, 120},
+        // Every box's by the box, box 1 holding half the rows: the boxes before the last one's
+        // cut within box 1's rows too, at a key.
+        {"Hareket.Kasa", true, 120, nullptr, 380},
         // Grouped by the joined box: the boxes before the row's cut at their names; the rows
         // of the row's own box (the first, K1, of 200) are not cut.
         {"Kasa.Adi", false, 0},
@@ -222,6 +229,9 @@ TEST_P(CountInPartsTest, AFoundRowsPlaceIsCountedInPartsWhereTheEngineCountsFast
             if (yer == 3 || yer >= 120) {
                 EXPECT_EQ(kesildi, parcali && d.kesikten > 0 && yer >= d.kesikten);
             }
+            const QString anahtarda = QStringLiteral(" OR (Hareket.Kasa = ");
+            EXPECT_EQ(!okunan.filter(anahtarda).isEmpty(),
+                      parcali && d.anahtarla > 0 && yer >= d.anahtarla);
         }
     }
 }

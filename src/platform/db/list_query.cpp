@@ -2978,14 +2978,17 @@ std::vector<ListQuery::Range> ListQuery::rangesBefore(const QVariantList& found,
 }
 
 const ListQuery::Term* ListQuery::termRunOver(const Range& range) const {
-    // Past the first term only a grouped order's groups. The rows of one value of a plain
-    // list's first term (a level every card shares) held few values of the next term (the
-    // quantities), and parts that begin only where a value changes counted them no sooner
-    // than one count.
-    if (range.fixed >= terms_.size() || (range.fixed > 0 && range.fixed >= grouped_))
+    // Of a grouped order, past the first term only its groups: a group's own rows are not cut.
+    if (range.fixed >= terms_.size() ||
+        (grouped_ > 0 && range.fixed > 0 && range.fixed >= grouped_))
         return nullptr;
     const Term& t = terms_[range.fixed];
     return plainTerm().match(t.expression.trimmed()).hasMatch() ? &t : nullptr;
+}
+
+bool ListQuery::keyFollows(const Range& range, const QString& key) const {
+    return grouped_ == 0 && range.fixed + 2 == terms_.size() &&
+           terms_.back().expression.trimmed().compare(key, Qt::CaseInsensitive) == 0;
 }
 
 int ListQuery::countRanges(const std::vector<Range>& ranges, int limit) const {

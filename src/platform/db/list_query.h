@@ -522,15 +522,19 @@ private:
     // The rows of the ranges, counting no further than `limit` (0: all of them).
     int countRanges(const std::vector<Range>& ranges, int limit) const;
     // The same, all of them, in parts counted at once where the engine counts faster so
-    // (Dialect::countsFasterInParts): each range over the first term, or over a term of a
-    // grouped order's groups (a joined table's); the one that most rows of a sample
-    // spread over the key fall in is cut at the sampled rows' values of that term into even
-    // parts of its own, each counted on a connection of its own (place_in_parts.cpp).
+    // (Dialect::countsFasterInParts): each range over the term it runs over (termRunOver); the
+    // one that most rows of a sample spread over the key fall in is cut at the sampled rows'
+    // values of that term (and keys, where the key follows it) into even parts of its own, each
+    // counted on a connection of its own (place_in_parts.cpp).
     int countRangesInParts(const std::vector<Range>& ranges) const;
     // The plain column the range runs over (the first term it does not hold equal), which its
-    // rows may be cut at; none where that term is an expression, or neither the first one nor
-    // one of the groups' of a grouped order.
+    // rows may be cut at; none where that term is an expression, or, of a grouped order,
+    // neither the first one nor one of the groups'.
     const Term* termRunOver(const Range& range) const;
+    // Whether the key (as the sample names it) closes a plain order right after that term: the
+    // order's index then holds the rows of one value of the term in the key's order, and a part
+    // may begin within them, at a key.
+    bool keyFollows(const Range& range, const QString& key) const;
     // The rows of a sample of the list (rows spread over the span of the first table's key) that
     // the ranges before and after a found row hold, each weighed by the keys of the span a
     // sampled key stands for; none where the key is no whole number, or the span too short.
