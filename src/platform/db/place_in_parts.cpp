@@ -9,6 +9,7 @@
 #include "platform/db/list_query.h"
 #include "platform/db/query.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -24,19 +25,45 @@ constexpr int kCutSample = 96;
 // The sampled rows (each its value of the term, and its key where `withinValues`) a range's
 // parts begin at, of those rows in order: a part begins at one once the part before holds its
 // share of the sample, the first part sharing it with the `alongside` sampled rows of the other
-// ranges, counted with it. Where the rows of one value may be parted (`withinValues`: the key
-// follows the term in the order, so that its index holds them in the key's order), at any row;
-// else only where the value changes, so that the rows of one value (a group) are never parted
-// and a few large ones do not share one part.
+// ranges, counted with it; where the value changes, so that the rows of one value (a group) are
+// never parted and a few large ones do not share one part. Where the rows of one value may be
+// parted (`withinValues`: the key follows the term in the order, so that its index holds them in
+// the key's order), a part begins where the value changes near its share (a cut the engine
+// tests at a value alone), else at the row of its share, within the rows of one value: the bound
+// is then its value and its key.
 std::vector<QVariantList> boundsAmong(const std::vector<QVariantList>& sampled, qsizetype alongside,
                                       bool withinValues) {
     std::vector<QVariantList> bounds;
     const qsizetype n = static_cast<qsizetype>(sampled.size());
     const qsizetype all = n + alongside;
-    for (qsizetype i = 1; i < n && bounds.size() < kCountParts - 1; ++i) {
-        const qsizetype share = all * static_cast<qsizetype>(bounds.size() + 1) / kCountParts;
-        if ((withinValues || sampled[i][0] != sampled[i - 1][0]) && i + alongside >= share)
-            bounds.push_back(sampled[i]);
+    const auto changes = [&](qsizetype i) { return sampled[i][0] != sampled[i - 1][0]; };
+    if (!withinValues) {
+        for (qsizetype i = 1; i < n && bounds.size() < kCountParts - 1; ++i) {
+            const qsizetype share = all * static_cast<qsizetype>(bounds.size() + 1) / kCountParts;
+            if (changes(i) && i + alongside >= share)
+                bounds.push_back(sampled[i]);
+        }
+        return bounds;
+    }
+    // How far from its share a part may begin where the value changes: a quarter of a share.
+    const qsizetype slack = std::max<qsizetype>(1, all / (4 * kCountParts));
+    qsizetype last = 0;
+    for (int part = 1; part < kCountParts; ++part) {
+        const qsizetype share = std::max(last + 1, all * part / kCountParts - alongside);
+        if (share >= n)
+            break;
+        qsizetype at = -1;
+        for (qsizetype d = 0; d <= slack && at < 0; ++d)
+            for (const qsizetype i : {share - d, share + d})
+                if (at < 0 && i > last && i < n && changes(i))
+                    at = i;
+        if (at >= 0) {
+            bounds.push_back({sampled[at][0]});
+        } else {
+            at = share;
+            bounds.push_back(sampled[at]);
+        }
+        last = at;
     }
     return bounds;
 }
@@ -98,16 +125,16 @@ int ListQuery::countRangesInParts(const std::vector<Range>& ranges) const {
     }
     if (longest == ranges.size())
         return countRanges(ranges, 0);
-    const bool keyed = samples[longest].keyed;
     // The longest range's parts: its rows before the first cut (its NULLs among them), from
     // each cut to the next, and from the last on; a cut within a value's rows at a key.
     const Range& cut = ranges[longest];
     const QString& term = termRunOver(cut)->expression;
-    // The rows at or after a cut (`after`), or before it.
+    // The rows at or after a cut (`after`), or before it: at a value, or within its rows at a
+    // key.
     const auto compared = [&](const QVariantList& bound, QVariantList& values, bool after) {
         values << bound[0];
         const QString value = QStringLiteral(":Gm%1").arg(values.size());
-        if (!keyed)
+        if (bound.size() < 2)
             return QStringLiteral("%1 %2 %3")
                 .arg(term, after ? QStringLiteral(">=") : QStringLiteral("<"), value);
         values << bound[1];
