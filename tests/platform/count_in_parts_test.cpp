@@ -1,6 +1,7 @@
 // The whole count of a long list cut into parts by the value of its order's first term, counted
 // at once on connections of their own: the parts add up to the list's rows, the rows without a
-// value among them, and a list whose first term cannot be cut so is left to its whole count.
+// value among them; a list of every row of its table whose first term cannot be cut so is cut
+// by its key, and any other such list is left to its whole count.
 
 #include "platform/db/connection.h"
 #include "platform/db/count_in_parts.h"
@@ -97,9 +98,20 @@ TEST_P(CountInPartsTest, CountsAListsRowsInPartsOfItsFirstTermsValues) {
     const int kutudaki =
         c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Hareket WHERE Kasa = 1")).toInt();
     ASSERT_EQ(kutudaki, 200);
+    // Every movement, each looking its box up (the left join a count leaves out), or each
+    // with its box (an inner join a count keeps).
+    const auto tumu = [this](const QString& order, const char* join) {
+        return std::make_unique<ormo::db::ListQuery>(
+            *c_,
+            QStringLiteral("SELECT Hareket.*, Kasa.Adi FROM Hareket %1 JOIN Kasa ON "
+                           "Hareket.Kasa = Kasa.Sirano")
+                .arg(QLatin1String(join)),
+            order, QStringLiteral("Sirano"));
+    };
     const struct {
         const char* sira;
-        bool parcali; // counted in parts
+        bool parcali;              // counted in parts
+        const char* tum = nullptr; // every movement, so joined to its box; else box 1's
     } durumlar[] = {
         {"Hareket.Sirano", true},
         {"Hareket.Belgeno", true},    // its rows without a number in a part of their own
@@ -107,10 +119,16 @@ TEST_P(CountInPartsTest, CountsAListsRowsInPartsOfItsFirstTermsValues) {
         {"Hareket.Aciklama", false},  // a text is not cut
         {"Kasa.Adi", false},          // a joined table's term groups the list
         {"Hareket.Kasa", false},      // fewer values than parts
+        // Every row of the table: cut by the key whatever the order.
+        {"Hareket.Aciklama", true, "LEFT"},
+        {"Hareket.Kasa", true, "LEFT"},
+        {"Hareket.Aciklama", false, "INNER"}, // the count joins every row
     };
     for (const auto& d : durumlar) {
-        SCOPED_TRACE(d.sira);
-        const std::unique_ptr<ormo::db::ListQuery> l = liste(QString::fromLatin1(d.sira));
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2").arg(QLatin1String(d.sira), QLatin1String(d.tum)).toStdString());
+        const std::unique_ptr<ormo::db::ListQuery> l =
+            d.tum ? tumu(QString::fromLatin1(d.sira), d.tum) : liste(QString::fromLatin1(d.sira));
         QStringList okunan;
         c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
         const bool parcali = ormo::db::countInParts(*l);
@@ -121,7 +139,7 @@ TEST_P(CountInPartsTest, CountsAListsRowsInPartsOfItsFirstTermsValues) {
             continue;
         }
         ASSERT_TRUE(l->countKnown());
-        EXPECT_EQ(l->knownCount(), kutudaki);
+        EXPECT_EQ(l->knownCount(), d.tum ? 300 : kutudaki);
         // This connection counted its own parts, never the whole list.
         int sayimlar = 0;
         for (const QString& sql : okunan)

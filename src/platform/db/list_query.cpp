@@ -1020,6 +1020,21 @@ std::optional<ListQuery::Leading> ListQuery::leading() const {
     return out;
 }
 
+std::optional<ListQuery::Leading> ListQuery::keyLeading() const {
+    if (!halves_.empty() || !sliced_ || grouped_ > 0 || counter_ || !where_.trimmed().isEmpty())
+        return std::nullopt;
+    const QRegularExpressionMatch first = firstOfFrom().match(from_);
+    if (!first.hasMatch() ||
+        fromFor({}).trimmed().compare(first.captured(0).trimmed(), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    const auto [key, index] = sampledColumn();
+    if (key.isEmpty())
+        return std::nullopt;
+    Leading out{{key, false}, {}, {firstTable_}, {}, mainTable_, {}, {}, {}, {}};
+    out.table = firstTable_ == mainTable_ ? firstTable_ : firstTable_ + u' ' + mainTable_;
+    return out;
+}
+
 QString ListQuery::rowWithoutJoined(const Join& join) const {
     // A left join to the first table: its joining column and the joined table's key each
     // leading an index, so that the rows are walked over the one and sought in the other (a

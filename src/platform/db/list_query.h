@@ -180,6 +180,10 @@ public:
         QString joinedRowFound;
     };
     std::optional<Leading> leading() const;
+    // The list's key as such a term, where its count is of every row of the first table read
+    // alone (no condition; each join a lookup a count leaves out) and an index leads with the
+    // key: a whole count may be cut into ranges of it whatever the order. None otherwise.
+    std::optional<Leading> keyLeading() const;
     // Opens the rows meeting the condition (its values named :Gm1...) in the order: one range
     // of the whole read.
     void openWholeWhere(Query& query, const QString& condition, const QVariantList& values) const;
