@@ -205,6 +205,11 @@ void CekTablosuTanimla(ormo::db::Schema& schema) {
         .index(QStringLiteral("CturCdurumCsirano"),
                {QStringLiteral("Ctur"), QStringLiteral("Cdurum"), QStringLiteral("Csirano"),
                 QStringLiteral("Ccrsirano")})
+        // The portfolio by the cheque's number with the account it joins: the cheques before
+        // one of them counted within the index, a range of it for each kind.
+        .index(QStringLiteral("CturCdurumCceknoCsirano"),
+               {QStringLiteral("Ctur"), QStringLiteral("Cdurum"), QStringLiteral("Ccekno"),
+                QStringLiteral("Csirano"), QStringLiteral("Ccrsirano")})
         .index(QStringLiteral("CturCalvertar"),
                {QStringLiteral("Ctur"), QStringLiteral("Calvertar"), QStringLiteral("Cdurum"),
                 QStringLiteral("Ctutar")})

@@ -65,6 +65,34 @@ protected:
         return *list_;
     }
     double sayi(const QString& Sql) { return scalar(Sql).toDouble(); }
+    // The steps of a statement's plan that read Cek itself (SQLite names the joined Cekdurtip
+    // and the work tables beside).
+    QStringList cekAdimlari(const QString& sql, const QVariantMap& values) {
+        static const QRegularExpression baska(QStringLiteral(R"(\b(SCAN|SEARCH) (?!Cek\b))"));
+        QStringList adimlar = tableSteps(db(), sql, values, QStringLiteral("Cek"));
+        adimlar.removeIf([](const QString& a) { return baska.match(a).hasMatch(); });
+        return adimlar;
+    }
+    // Three hundred cheques: a third of them in the portfolio; a third received and given on,
+    // a third given, each of the two accounts.
+    void ucYuzCek() {
+        {
+            ormo::db::Transaction t(db());
+            for (int s = 1; s <= 300; ++s)
+                db().exec(
+                    QStringLiteral("INSERT INTO Cek (Csirano, Ctur, Cdurum, Ccrsirano, Ctutar, "
+                                   "Cvade, Ccekno) VALUES (:S, :T, :D, :C, 100, :V, :N)"),
+                    {{QStringLiteral("S"), s},
+                     {QStringLiteral("T"), s % 3 == 2 ? 1 : 2},
+                     {QStringLiteral("D"), s % 3 == 1 ? 3 : 0},
+                     {QStringLiteral("C"), 1 + s % 2},
+                     {QStringLiteral("V"), QDate(2026, 1, 1).addDays(s)},
+                     {QStringLiteral("N"), QStringLiteral("N%1").arg(s)}});
+            t.commit();
+        }
+        if (db().backend() == ormo::db::Backend::MariaDb)
+            db().exec(QStringLiteral("ANALYZE TABLE Cek"));
+    }
     // A typed line through the cheque dialog (F7 in the grid).
     static void yazilan(TFCBorNew& F, const QString& Banka, const QString& No, double Tutar,
                         int Gun) {
@@ -259,23 +287,7 @@ TEST_P(BordereauWindows, TheBordereauWeighsItsDueDatesByAmountAndThePickerDoesNo
 }
 
 TEST_P(BordereauWindows, ThePickersPortfolioIsCountedOverItsIndexAlone) {
-    {
-        // A third of the cheques in the portfolio; a third received and given on, a third
-        // given, each of the two accounts.
-        ormo::db::Transaction t(db());
-        for (int s = 1; s <= 300; ++s)
-            db().exec(QStringLiteral("INSERT INTO Cek (Csirano, Ctur, Cdurum, Ccrsirano, Ctutar, "
-                                     "Cvade, Ccekno) VALUES (:S, :T, :D, :C, 100, :V, :N)"),
-                      {{QStringLiteral("S"), s},
-                       {QStringLiteral("T"), s % 3 == 2 ? 1 : 2},
-                       {QStringLiteral("D"), s % 3 == 1 ? 3 : 0},
-                       {QStringLiteral("C"), 1 + s % 2},
-                       {QStringLiteral("V"), QDate(2026, 1, 1).addDays(s)},
-                       {QStringLiteral("N"), QStringLiteral("N%1").arg(s)}});
-        t.commit();
-    }
-    if (db().backend() == ormo::db::Backend::MariaDb)
-        db().exec(QStringLiteral("ANALYZE TABLE Cek"));
+    ucYuzCek();
     TFceksec S;
     ASSERT_TRUE(showActive(&S));
     // Whole, and a range of keys as a count in parts counts it.
@@ -284,8 +296,6 @@ TEST_P(BordereauWindows, ThePickersPortfolioIsCountedOverItsIndexAlone) {
         QVariantList values;
         int rows;
     } sayimlar[] = {{{}, {}, 100}, {QStringLiteral("Cek.Csirano >= :Gm1"), {151}, 50}};
-    // The steps of Cek itself (SQLite names the joined Cekdurtip and the work tables beside).
-    static const QRegularExpression baska(QStringLiteral(R"(\b(SCAN|SEARCH) (?!Cek\b))"));
     for (const QString& sira : S.offeredOrders())
         for (const auto& s : sayimlar) {
             const std::unique_ptr<ormo::db::ListQuery> satirlar = S.rowsIn(sira);
@@ -300,12 +310,53 @@ TEST_P(BordereauWindows, ThePickersPortfolioIsCountedOverItsIndexAlone) {
             db().setStatementWatch({});
             EXPECT_EQ(n, s.rows) << sira.toStdString();
             ASSERT_EQ(okunan.size(), 1u) << sira.toStdString();
-            QStringList adimlar = tableSteps(db(), okunan.front().first, okunan.front().second,
-                                             QStringLiteral("Cek"));
-            adimlar.removeIf([](const QString& a) { return baska.match(a).hasMatch(); });
+            const QStringList adimlar = cekAdimlari(okunan.front().first, okunan.front().second);
             ASSERT_EQ(adimlar.size(), 1) << okunan.front().first.toStdString();
             EXPECT_TRUE(readsIndexAlone(adimlar.front(), QStringLiteral("Cek_CturCdurumCsirano")))
                 << sira.toStdString() << ": " << adimlar.front().toStdString();
+        }
+}
+
+TEST_P(BordereauWindows, ThePickersPlaceByChequeNumberIsCountedWithinTheIndexOfKindsByNumber) {
+    ucYuzCek();
+    TFceksec S;
+    ASSERT_TRUE(showActive(&S));
+    const std::unique_ptr<ormo::db::ListQuery> satirlar =
+        S.rowsIn(QStringLiteral("Cek.Ccekno, Cek.Csirano"));
+    ASSERT_TRUE(satirlar);
+    const ormo::db::ListQuery::Rows hepsi = satirlar->readRows(0, 200, 100);
+    ASSERT_EQ(hepsi.rows.size(), 100u);
+    const auto alan = [&](const char* ad) {
+        return static_cast<int>(hepsi.fields.indexOf(QLatin1String(ad)));
+    };
+    // The first cheque, one in the middle and the last, each found by its key and placed from
+    // its order's values (counted from the nearer end where the list's count is given).
+    for (const size_t yer : {size_t{0}, size_t{57}, size_t{99}})
+        for (const int toplam : {-1, 100}) {
+            const QVariantList& satir = hepsi.rows[yer];
+            SCOPED_TRACE(QStringLiteral("%1 of %2").arg(yer).arg(toplam).toStdString());
+            // The counts, not the sample of spread keys that tells the nearer end (each a seek
+            // of the key's index).
+            std::vector<std::pair<QString, QVariantMap>> okunan;
+            db().setStatementWatch([&](const QString& sql, const QVariantMap& v) {
+                if (sql.contains(QStringLiteral("COUNT(")) &&
+                    !sql.contains(QStringLiteral(" IN (:Gm")))
+                    okunan.emplace_back(sql, v);
+            });
+            const int bulunan =
+                toplam < 0 ? satirlar->placeOf(QStringLiteral("Csirano"), satir[alan("Csirano")])
+                           : satirlar->placeBefore({satir[alan("Ccekno")], satir[alan("Csirano")]},
+                                                   toplam);
+            db().setStatementWatch({});
+            EXPECT_EQ(bulunan, static_cast<int>(yer));
+            ASSERT_FALSE(okunan.empty());
+            for (const auto& [sql, degerler] : okunan) {
+                const QStringList adimlar = cekAdimlari(sql, degerler);
+                ASSERT_EQ(adimlar.size(), 1) << sql.toStdString();
+                EXPECT_TRUE(
+                    readsIndexAlone(adimlar.front(), QStringLiteral("Cek_CturCdurumCceknoCsirano")))
+                    << sql.toStdString() << ": " << adimlar.front().toStdString();
+            }
         }
 }
 

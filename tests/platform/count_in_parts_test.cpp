@@ -1,6 +1,7 @@
 // The whole count of a long list cut into parts by the value of its order's first term, counted
 // at once on connections of their own: the parts add up to the list's rows, the rows without a
-// value among them, and a list whose first term cannot be cut so is left to its whole count.
+// value among them; a list of every row of its table whose first term cannot be cut so is cut
+// by its key, and any other such list is left to its whole count.
 
 #include "platform/db/connection.h"
 #include "platform/db/count_in_parts.h"
@@ -97,9 +98,20 @@ TEST_P(CountInPartsTest, CountsAListsRowsInPartsOfItsFirstTermsValues) {
     const int kutudaki =
         c_->scalar(QStringLiteral("SELECT COUNT(*) FROM Hareket WHERE Kasa = 1")).toInt();
     ASSERT_EQ(kutudaki, 200);
+    // Every movement, each looking its box up (the left join a count leaves out), or each
+    // with its box (an inner join a count keeps).
+    const auto tumu = [this](const QString& order, const char* join) {
+        return std::make_unique<ormo::db::ListQuery>(
+            *c_,
+            QStringLiteral("SELECT Hareket.*, Kasa.Adi FROM Hareket %1 JOIN Kasa ON "
+                           "Hareket.Kasa = Kasa.Sirano")
+                .arg(QLatin1String(join)),
+            order, QStringLiteral("Sirano"));
+    };
     const struct {
         const char* sira;
-        bool parcali; // counted in parts
+        bool parcali;              // counted in parts
+        const char* tum = nullptr; // every movement, so joined to its box; else box 1's
     } durumlar[] = {
         {"Hareket.Sirano", true},
         {"Hareket.Belgeno", true},    // its rows without a number in a part of their own
@@ -107,10 +119,16 @@ TEST_P(CountInPartsTest, CountsAListsRowsInPartsOfItsFirstTermsValues) {
         {"Hareket.Aciklama", false},  // a text is not cut
         {"Kasa.Adi", false},          // a joined table's term groups the list
         {"Hareket.Kasa", false},      // fewer values than parts
+        // Every row of the table: cut by the key whatever the order.
+        {"Hareket.Aciklama", true, "LEFT"},
+        {"Hareket.Kasa", true, "LEFT"},
+        {"Hareket.Aciklama", false, "INNER"}, // the count joins every row
     };
     for (const auto& d : durumlar) {
-        SCOPED_TRACE(d.sira);
-        const std::unique_ptr<ormo::db::ListQuery> l = liste(QString::fromLatin1(d.sira));
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2").arg(QLatin1String(d.sira), QLatin1String(d.tum)).toStdString());
+        const std::unique_ptr<ormo::db::ListQuery> l =
+            d.tum ? tumu(QString::fromLatin1(d.sira), d.tum) : liste(QString::fromLatin1(d.sira));
         QStringList okunan;
         c_->setStatementWatch([&](const QString& sql, const QVariantMap&) { okunan << sql; });
         const bool parcali = ormo::db::countInParts(*l);
@@ -121,7 +139,7 @@ TEST_P(CountInPartsTest, CountsAListsRowsInPartsOfItsFirstTermsValues) {
             continue;
         }
         ASSERT_TRUE(l->countKnown());
-        EXPECT_EQ(l->knownCount(), kutudaki);
+        EXPECT_EQ(l->knownCount(), d.tum ? 300 : kutudaki);
         // This connection counted its own parts, never the whole list.
         int sayimlar = 0;
         for (const QString& sql : okunan)
@@ -165,12 +183,19 @@ TEST_P(CountInPartsTest, AFoundRowsPlaceIsCountedInPartsWhereTheEngineCountsFast
         bool butun;                  // every box's movements (400), else box 1's (200)
         int kesikten;                // the rows from this one on are placed in parts (0: none)
         const char* dizin = nullptr; // the index the list's FROM reads the movements over
+        int anahtarla = 0; // from this row on, a cut falls within the rows of one value, at a key
     } durumlar[] = {
         {"Hareket.Aciklama", false, 120},
         {"Hareket.Belgeno", false, 120}, // the rows without a number in the first part
         {"Hareket.Tarih DESC, Hareket.Aciklama", false, 120},
         // Where the FROM names the order's index, which the sample does not walk.
         {"Hareket.Belgeno", false, 120, "Hareket_Hareket_KasaBelge"},
+        // One value of the first term every row holds (a level every card shares): the rows of
+        // that value before the row cut at their keys.
+        {"Hareket.Kasa", false, 120},
+        // Every box's by the box, box 1 holding half the rows: the boxes before the last one's
+        // cut within box 1's rows too, at a key.
+        {"Hareket.Kasa", true, 120, nullptr, 380},
         // Grouped by the joined box: the boxes before the row's cut at their names; the rows
         // of the row's own box (the first, K1, of 200) are not cut.
         {"Kasa.Adi", false, 0},
@@ -222,6 +247,9 @@ TEST_P(CountInPartsTest, AFoundRowsPlaceIsCountedInPartsWhereTheEngineCountsFast
             if (yer == 3 || yer >= 120) {
                 EXPECT_EQ(kesildi, parcali && d.kesikten > 0 && yer >= d.kesikten);
             }
+            const QString anahtarda = QStringLiteral(" OR (Hareket.Kasa = ");
+            EXPECT_EQ(!okunan.filter(anahtarda).isEmpty(),
+                      parcali && d.anahtarla > 0 && yer >= d.anahtarla);
         }
     }
 }

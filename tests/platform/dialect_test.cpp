@@ -542,6 +542,32 @@ TEST_P(DialectOnEngine, StatementSettingsGoTogetherInEitherOrder) {
               0);
 }
 
+TEST_P(DialectOnEngine, TheIndexHintsItWritesAfterATableAreReadBackWhole) {
+    // A name that needs its quotes doubled, as a quoted identifier of either engine.
+    const QString dizin = QStringLiteral("Kodlar_\"Kod`(1)");
+    const QString tablo = QStringLiteral("FROM Kodlar");
+    const struct {
+        QString ipucu;
+        qsizetype uzunluk; // of the hints read back: 0 none, -1 another form
+    } durumlar[] = {
+        {{}, 0},
+        {QStringLiteral(" AS K"), 0},
+        {d().lookUpOverIndex(dizin), d().lookUpOverIndex(dizin).size()},
+        {d().pageOverIndex(dizin), d().pageOverIndex(dizin).size()},
+        {d().readOverIndex(dizin), d().readOverIndex(dizin).size()},
+        {d().overIndexOnServer(dizin), d().overIndexOnServer(dizin).size()},
+        {QStringLiteral(" NOT INDEXED"), 12},
+        {QStringLiteral(" USE INDEX (a) IGNORE INDEX (b)"), 31},
+        {QStringLiteral(" FORCE INDEX FOR ORDER BY (a)"), -1},
+    };
+    for (const auto& h : durumlar) {
+        SCOPED_TRACE(h.ipucu.toStdString());
+        EXPECT_EQ(Dialect::indexHintsAt(tablo + h.ipucu + QStringLiteral(" WHERE Kod = 'a'"),
+                                        tablo.size()),
+                  h.uzunluk);
+    }
+}
+
 TEST_P(DialectOnEngine, ARowReadForUpdateHoldsOffASecondWriterUntilCommit) {
     fill({QStringLiteral("a")});
     const auto second = db_->connectImpatient(QStringLiteral("second"));

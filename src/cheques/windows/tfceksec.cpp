@@ -38,17 +38,20 @@ const ormo::ui::ColumnSpec kSecimSutunlari[] = {
 // Each closed by the cheque's key and read over its index of the portfolio (received cheques
 // in the portfolio are a third of every cheque, whose index by kind and status the file engine
 // would otherwise take and sort them all); by the account, account after account, each one's
-// cheques by their due dates.
+// cheques by their due dates. The cheques before one by its number are counted within the index
+// of kinds in a state by number, which holds the key and the account: a range of it for each
+// kind, where the order's index walks every kind of cheque and looks each one up.
 struct SecimSirasi {
     const char* Alan;
     const char* Sira;
     const char* Dizin;
+    const char* YerDizini = nullptr;
 };
 const SecimSirasi kSecimSiralari[] = {
     {"Csirano", "Cek.Csirano", "Cek_Csirano"},
     {"Cvade", "Cek.Cvade, Cek.Csirano", "Cek_CvadeCsirano"},
     {"Ctutar", "Cek.Ctutar, Cek.Csirano", "Cek_CtutarCsirano"},
-    {"Ccekno", "Cek.Ccekno, Cek.Csirano", "Cek_CceknoCsirano"},
+    {"Ccekno", "Cek.Ccekno, Cek.Csirano", "Cek_CceknoCsirano", "Cek_CturCdurumCceknoCsirano"},
     {"Carikod", "Carikart.Carikod, Cek.Cvade, Cek.Csirano", "Cek_Ccrsirano"},
 };
 
@@ -109,9 +112,13 @@ void TFceksec::prepare() {
     // portfolio is counted over the index of kinds in a state, which holds the key and the
     // account, rather than walked over the order's index with each cheque looked up.
     if (Carisirano == 0) {
-        for (const SecimSirasi& x : kSecimSiralari)
+        for (const SecimSirasi& x : kSecimSiralari) {
             setQueryFor(QLatin1String(x.Sira),
                         CekSecimAdaylari(c, 0, Acik, QLatin1String(x.Dizin)).Secim);
+            if (x.YerDizini)
+                setPlacedOver(QLatin1String(x.Sira),
+                              CekSecimAdaylari(c, 0, Acik, QLatin1String(x.YerDizini)).Secim);
+        }
         setCountedOver(CekSecimAdaylari(c, 0, Acik, QStringLiteral("Cek_CturCdurumCsirano")).Secim);
     }
     setDefaultOrder(QLatin1String(kSecimSiralari[0].Sira));

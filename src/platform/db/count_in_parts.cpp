@@ -45,13 +45,17 @@ std::vector<TermSpan> partsOf(Connection& c, const ListQuery::Leading& leading) 
 bool countInParts(const ListQuery& list) {
     if (list.groupedByJoin() || list.bound() > 0 || list.countKnown())
         return false;
-    const std::optional<ListQuery::Leading> leading = list.leading();
-    if (!leading || !leading->joined.isEmpty())
-        return false;
     Connection& connection = list.connection();
     std::vector<TermSpan> parts;
     try {
-        parts = partsOf(connection, *leading);
+        // Over the first term where it is such a number, else over the key where the list is
+        // every row of its first table.
+        if (const std::optional<ListQuery::Leading> leading = list.leading();
+            leading && leading->joined.isEmpty())
+            parts = partsOf(connection, *leading);
+        if (parts.size() < 3)
+            if (const std::optional<ListQuery::Leading> key = list.keyLeading())
+                parts = partsOf(connection, *key);
     } catch (const DbError&) {
         return false;
     }

@@ -150,7 +150,7 @@ QString Dialect::lookUpOverIndex(const QString& index) const {
 
 QString Dialect::lookedUpJoin(const QString& table, const QString& index) const {
     if (backend_ == Backend::MariaDb)
-        return QStringLiteral("STRAIGHT_JOIN ") + table + lookUpOverIndex(index);
+        return orderKeepingJoin() + u' ' + table + lookUpOverIndex(index);
     return QStringLiteral("INNER JOIN ") + table;
 }
 
@@ -158,6 +158,36 @@ QString Dialect::overIndexOnServer(const QString& index) const {
     if (backend_ == Backend::MariaDb)
         return lookUpOverIndex(index);
     return {};
+}
+
+const QStringList& Dialect::wordsAfterATable() {
+    static const QStringList words = {orderKeepingJoin(),    QStringLiteral("INDEXED"),
+                                      QStringLiteral("NOT"), QStringLiteral("FORCE"),
+                                      QStringLiteral("USE"), QStringLiteral("IGNORE")};
+    return words;
+}
+
+QString Dialect::orderKeepingJoin() {
+    return QStringLiteral("STRAIGHT_JOIN");
+}
+
+QString Dialect::lookedUpJoinHint() {
+    return QStringLiteral("\\s+FORCE\\s+INDEX\\s*\\([^)]*\\)");
+}
+
+qsizetype Dialect::indexHintsAt(const QString& from, qsizetype end) {
+    static const QRegularExpression hint(
+        QStringLiteral("^\\s+(?:INDEXED\\s+BY|NOT\\s+INDEXED|(?:FORCE|USE|IGNORE)\\s+INDEX)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression hints(
+        QStringLiteral("^(?:\\s+(?:INDEXED\\s+BY\\s+(?:\"(?:[^\"]|\"\")*\"|\\w+)|NOT\\s+INDEXED|"
+                       "(?:FORCE|USE|IGNORE)\\s+INDEX\\s*\\((?:`(?:[^`]|``)*`|[^()`])*\\)))+"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString after = from.mid(end);
+    if (!hint.match(after).hasMatch())
+        return 0;
+    const QRegularExpressionMatch m = hints.match(after);
+    return m.hasMatch() ? m.capturedLength(0) : -1;
 }
 
 QString Dialect::narrowBound(const QString& bound) const {

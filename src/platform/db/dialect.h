@@ -161,6 +161,19 @@ public:
     // MariaDB weighs it as a page or so and sorts every row for the first and the last page, a
     // second a page at a million rows. Empty on SQLite, which weighs both by itself.
     QString overIndexOnServer(const QString& index) const;
+    // Of a FROM's text read back, which is read alike for either engine: the engines' own
+    // words that may follow a table and are not its alias, those that begin an index hint (a
+    // table read over one of its indexes without an alias keeps its own name) and the join of
+    // lookedUpJoin;
+    static const QStringList& wordsAfterATable();
+    // that join's word, which joins as JOIN does;
+    static QString orderKeepingJoin();
+    // and, as a regular expression, the hint lookedUpJoin writes after its table.
+    static QString lookedUpJoinHint();
+    // The index hints that follow the table ending at `end` of a FROM's text: 0 where none does;
+    // their length where they are of the forms the engines take them in as this layer writes
+    // them; -1 where a hint of another form follows.
+    static qsizetype indexHintsAt(const QString& from, qsizetype end);
     // A bound of one range of a whole read cut by a joined table's column, as the engine is to
     // weigh it: a range holds a small part of the column's values. SQLite, which without
     // statistics weighs a range of the joined table's index as a quarter of its rows, would

@@ -138,16 +138,15 @@ QString tableName(QString name) {
     return name.remove(u'(');
 }
 
-// A word that may follow a table in a FROM and is not its alias: a join's, or an index hint's
-// (a table read over one of its indexes without an alias keeps its own name).
+// A word that may follow a table in a FROM and is not its alias: a join's, or one of the
+// engines' own (an index hint's).
 const QStringList& joinWords() {
-    static const QStringList words = {
-        QStringLiteral("LEFT"),    QStringLiteral("RIGHT"), QStringLiteral("INNER"),
-        QStringLiteral("JOIN"),    QStringLiteral("CROSS"), QStringLiteral("NATURAL"),
-        QStringLiteral("FULL"),    QStringLiteral("OUTER"), QStringLiteral("WHERE"),
-        QStringLiteral("ON"),      QStringLiteral("USING"), QStringLiteral("STRAIGHT_JOIN"),
-        QStringLiteral("INDEXED"), QStringLiteral("NOT"),   QStringLiteral("FORCE"),
-        QStringLiteral("USE"),     QStringLiteral("IGNORE")};
+    static const QStringList words =
+        QStringList{QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("INNER"),
+                    QStringLiteral("JOIN"), QStringLiteral("CROSS"), QStringLiteral("NATURAL"),
+                    QStringLiteral("FULL"), QStringLiteral("OUTER"), QStringLiteral("WHERE"),
+                    QStringLiteral("ON"),   QStringLiteral("USING")} +
+        Dialect::wordsAfterATable();
     return words;
 }
 
@@ -158,21 +157,7 @@ bool isJoinWord(const QString& word) {
 // Whether the table that ends at `end` of a FROM is read over an index the select names itself:
 // no other hint follows it then.
 bool hintedAt(const QString& from, qsizetype end) {
-    static const QRegularExpression hint(
-        QStringLiteral("^\\s+(?:INDEXED\\s+BY|NOT\\s+INDEXED|(?:FORCE|USE|IGNORE)\\s+INDEX)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    return hint.match(from.mid(end)).hasMatch();
-}
-
-// How long the hints are that follow the table ending at `end` of a FROM, as the dialects write
-// them; -1 where what follows is a hint of another form.
-qsizetype hintsLength(const QString& from, qsizetype end) {
-    static const QRegularExpression hints(
-        QStringLiteral("^(?:\\s+(?:INDEXED\\s+BY\\s+(?:\"(?:[^\"]|\"\")*\"|\\w+)|NOT\\s+INDEXED|"
-                       "(?:FORCE|USE|IGNORE)\\s+INDEX\\s*\\((?:`(?:[^`]|``)*`|[^()`])*\\)))+"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = hints.match(from.mid(end));
-    return m.hasMatch() ? m.capturedLength(0) : -1;
+    return Dialect::indexHintsAt(from, end) != 0;
 }
 
 // A column, named alone or by its table: the table (or none) and the column captured.
@@ -504,10 +489,11 @@ void ListQuery::findJoins() {
     // with the server's hint of the index that looks it up (Dialect::lookedUpJoin).
     static const QRegularExpression join(
         QStringLiteral(
-            "(LEFT\\s+(?:OUTER\\s+)?)?JOIN\\s+([A-Za-z_]\\w*)(?:\\s+(?:AS\\s+)?(?!(?:ON|FORCE)\\b)"
-            "([A-Za-z_]\\w*))?(?:\\s+FORCE\\s+INDEX\\s*\\([^)]*\\))?"
+            "(LEFT\\s+(?:OUTER\\s+)?)?JOIN\\s+([A-Za-z_]\\w*)(?:\\s+(?:AS\\s+)?(?!(?:ON|%1)\\b)"
+            "([A-Za-z_]\\w*))?(?:%2)?"
             "\\s+ON\\s+(\\()?\\s*"
-            "([A-Za-z_]\\w*)\\.([A-Za-z_]\\w*)\\s*=\\s*([A-Za-z_]\\w*)\\.([A-Za-z_]\\w*)"),
+            "([A-Za-z_]\\w*)\\.([A-Za-z_]\\w*)\\s*=\\s*([A-Za-z_]\\w*)\\.([A-Za-z_]\\w*)")
+            .arg(Dialect::wordsAfterATable().join(u'|'), Dialect::lookedUpJoinHint()),
         QRegularExpression::CaseInsensitiveOption);
     const auto same = [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -572,7 +558,8 @@ qsizetype ListQuery::joinedOnKeyTo(const QRegularExpressionMatch& on, qsizetype 
                        "([A-Za-z_]\\w*)\\.([A-Za-z_]\\w*)"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression ends(
-        QStringLiteral("\\G\\s*(?:$|\\)|(?:LEFT|INNER|CROSS|JOIN|STRAIGHT_JOIN|WHERE)\\b)"),
+        QStringLiteral("\\G\\s*(?:$|\\)|(?:LEFT|INNER|CROSS|JOIN|%1|WHERE)\\b)")
+            .arg(Dialect::orderKeepingJoin()),
         QRegularExpression::CaseInsensitiveOption);
     const auto same = [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -900,11 +887,13 @@ ListQuery::Copier ListQuery::copier() const {
         };
     return [select = select_, order = givenOrder_, key = keyField_, bind = std::move(bind),
             bound = bound_, atLeast = knownAtLeast(), oneRange = oneRange_,
-            counted = counter_ ? counter_->select_ : QString()](Connection& connection) {
+            counted = counter_ ? counter_->select_ : QString(),
+            placed = placer_ ? placer_->select_ : QString()](Connection& connection) {
         auto copy = std::make_unique<ListQuery>(connection, select, order, key, bind);
         copy->setBound(bound);
         copy->setReadAsOneRange(oneRange);
         copy->countOver(counted);
+        copy->placeOver(placed);
         copy->copiedAtLeast_ = atLeast;
         return copy;
     };
@@ -919,10 +908,21 @@ void ListQuery::countOver(const QString& select) {
         counter_ = std::move(counter);
 }
 
+void ListQuery::placeOver(const QString& select) {
+    placer_.reset();
+    if (select.isEmpty() || !halves_.empty() || grouped_ > 0)
+        return;
+    auto placer = std::make_unique<ListQuery>(*connection_, select, givenOrder_, keyField_, bind_);
+    if (placer->canSlice() && placer->halves_.empty() && placer->grouped_ == 0)
+        placer_ = std::move(placer);
+}
+
 void ListQuery::moveTo(Connection& connection) {
     connection_ = &connection;
     if (counter_)
         counter_->moveTo(connection);
+    if (placer_)
+        placer_->moveTo(connection);
     for (const auto& h : halves_)
         h->moveTo(connection);
     if (orphanList_)
@@ -1010,13 +1010,29 @@ std::optional<ListQuery::Leading> ListQuery::leading() const {
     if (out.table.isEmpty())
         return std::nullopt;
     static const QRegularExpression named(
-        QStringLiteral("\\b(?:FROM|JOIN|STRAIGHT_JOIN)[\\s(]+(?!SELECT\\b)([A-Za-z_`][\\w`.]*)"),
+        QStringLiteral("\\b(?:FROM|JOIN|%1)[\\s(]+(?!SELECT\\b)([A-Za-z_`][\\w`.]*)")
+            .arg(Dialect::orderKeepingJoin()),
         QRegularExpression::CaseInsensitiveOption);
     for (auto it = named.globalMatch(select_); it.hasNext();) {
         const QString name = it.next().captured(1);
         if (!out.tables.contains(name, Qt::CaseInsensitive))
             out.tables << name;
     }
+    return out;
+}
+
+std::optional<ListQuery::Leading> ListQuery::keyLeading() const {
+    if (!halves_.empty() || !sliced_ || grouped_ > 0 || counter_ || !where_.trimmed().isEmpty())
+        return std::nullopt;
+    const QRegularExpressionMatch first = firstOfFrom().match(from_);
+    if (!first.hasMatch() ||
+        fromFor({}).trimmed().compare(first.captured(0).trimmed(), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    const auto [key, index] = sampledColumn();
+    if (key.isEmpty())
+        return std::nullopt;
+    Leading out{{key, false}, {}, {firstTable_}, {}, mainTable_, {}, {}, {}, {}};
+    out.table = firstTable_ == mainTable_ ? firstTable_ : firstTable_ + u' ' + mainTable_;
     return out;
 }
 
@@ -1029,7 +1045,8 @@ QString ListQuery::rowWithoutJoined(const Join& join) const {
     static const QRegularExpression further(QStringLiteral("\\b(?:AND|OR)\\b"),
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression ends(
-        QStringLiteral("^\\s*(?:$|\\)|(?:LEFT|INNER|CROSS|JOIN|STRAIGHT_JOIN|WHERE)\\b)"),
+        QStringLiteral("^\\s*(?:$|\\)|(?:LEFT|INNER|CROSS|JOIN|%1|WHERE)\\b)")
+            .arg(Dialect::orderKeepingJoin()),
         QRegularExpression::CaseInsensitiveOption);
     if (join.from < 0 || join.via >= 0 ||
         from_.mid(join.from, join.to - join.from).contains(further) ||
@@ -1378,7 +1395,7 @@ QString ListQuery::fromOver(const QString& from, const QString& over, bool inste
     const qsizetype end = m.capturedEnd(0);
     qsizetype hinted = 0;
     if (hintedAt(from, end)) {
-        hinted = instead ? hintsLength(from, end) : -1;
+        hinted = instead ? Dialect::indexHintsAt(from, end) : -1;
         if (hinted < 0)
             return from;
     }
@@ -2972,14 +2989,17 @@ std::vector<ListQuery::Range> ListQuery::rangesBefore(const QVariantList& found,
 }
 
 const ListQuery::Term* ListQuery::termRunOver(const Range& range) const {
-    // Past the first term only a grouped order's groups. The rows of one value of a plain
-    // list's first term (a level every card shares) held few values of the next term (the
-    // quantities), and parts that begin only where a value changes counted them no sooner
-    // than one count.
-    if (range.fixed >= terms_.size() || (range.fixed > 0 && range.fixed >= grouped_))
+    // Of a grouped order, past the first term only its groups: a group's own rows are not cut.
+    if (range.fixed >= terms_.size() ||
+        (grouped_ > 0 && range.fixed > 0 && range.fixed >= grouped_))
         return nullptr;
     const Term& t = terms_[range.fixed];
     return plainTerm().match(t.expression.trimmed()).hasMatch() ? &t : nullptr;
+}
+
+bool ListQuery::keyFollows(const Range& range, const QString& key) const {
+    return grouped_ == 0 && range.fixed + 2 == terms_.size() &&
+           terms_.back().expression.trimmed().compare(key, Qt::CaseInsensitive) == 0;
 }
 
 int ListQuery::countRanges(const std::vector<Range>& ranges, int limit) const {
@@ -2988,7 +3008,7 @@ int ListQuery::countRanges(const std::vector<Range>& ranges, int limit) const {
     for (const Range& r : ranges) {
         if (limit > 0 && n >= limit)
             break;
-        n += countWhere(r.condition, r.values, limit > 0 ? limit - n : 0);
+        n += placing().countWhere(r.condition, r.values, limit > 0 ? limit - n : 0);
     }
     return n;
 }

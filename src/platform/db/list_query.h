@@ -138,6 +138,13 @@ public:
     // to the last row it counts: the list's rows are counted over that select (its values bound
     // as the list's are), its places and slices over its own. Empty: over its own.
     void countOver(const QString& select);
+    // The same rows in the same order as another select reads them, over an index that holds
+    // the rows before a row of a plain order as a range of its own with every column the
+    // condition and the joins ask for, where this one walks the order's index over rows the
+    // condition leaves out and looks each one up: the rows before and after a found row are
+    // counted over it (its values bound as the list's are); the count, the slices and the rows
+    // found are as they are without it. Empty: over its own.
+    void placeOver(const QString& select);
     // A list of more rows than this is counted off the window's thread (countUpTo tells).
     void setCountedAtOnce(int rows) { countedAtOnce_ = rows; }
     int countedAtOnce() const { return countedAtOnce_; }
@@ -173,6 +180,10 @@ public:
         QString joinedRowFound;
     };
     std::optional<Leading> leading() const;
+    // The list's key as such a term, where its count is of every row of the first table read
+    // alone (no condition; each join a lookup a count leaves out) and an index leads with the
+    // key: a whole count may be cut into ranges of it whatever the order. None otherwise.
+    std::optional<Leading> keyLeading() const;
     // Opens the rows meeting the condition (its values named :Gm1...; none: every row) in the
     // order: one range of the whole read.
     void openWholeWhere(Query& query, const QString& condition, const QVariantList& values) const;
@@ -380,6 +391,8 @@ private:
     int countWhere(const QString& condition, const QVariantList& values, int limit = 0) const;
     // The list the rows are counted over (countOver()).
     const ListQuery& counting() const { return counter_ ? *counter_ : *this; }
+    // The list the rows before and after a found row are counted over (placeOver()).
+    const ListQuery& placing() const { return placer_ ? *placer_ : *this; }
     void qualifyTerms();
     void groupByJoin();
     // The statement of the directory: the groups that hold rows, each with its count, in the
@@ -521,15 +534,19 @@ private:
     // The rows of the ranges, counting no further than `limit` (0: all of them).
     int countRanges(const std::vector<Range>& ranges, int limit) const;
     // The same, all of them, in parts counted at once where the engine counts faster so
-    // (Dialect::countsFasterInParts): each range over the first term, or over a term of a
-    // grouped order's groups (a joined table's); the one that most rows of a sample
-    // spread over the key fall in is cut at the sampled rows' values of that term into even
-    // parts of its own, each counted on a connection of its own (place_in_parts.cpp).
+    // (Dialect::countsFasterInParts): each range over the term it runs over (termRunOver); the
+    // one that most rows of a sample spread over the key fall in is cut at the sampled rows'
+    // values of that term (and keys, where the key follows it) into even parts of its own, each
+    // counted on a connection of its own (place_in_parts.cpp).
     int countRangesInParts(const std::vector<Range>& ranges) const;
     // The plain column the range runs over (the first term it does not hold equal), which its
-    // rows may be cut at; none where that term is an expression, or neither the first one nor
-    // one of the groups' of a grouped order.
+    // rows may be cut at; none where that term is an expression, or, of a grouped order,
+    // neither the first one nor one of the groups'.
     const Term* termRunOver(const Range& range) const;
+    // Whether the key (as the sample names it) closes a plain order right after that term: the
+    // order's index then holds the rows of one value of the term in the key's order, and a part
+    // may begin within them, at a key.
+    bool keyFollows(const Range& range, const QString& key) const;
     // The rows of a sample of the list (rows spread over the span of the first table's key) that
     // the ranges before and after a found row hold, each weighed by the keys of the span a
     // sampled key stands for; none where the key is no whole number, or the span too short.
@@ -739,6 +756,8 @@ private:
     QString givenOrder_; // as the window gave it
     // countOver(): the same rows in the same order over the select they are counted over.
     std::unique_ptr<ListQuery> counter_;
+    // placeOver(): the same rows in the same order over the select their places are counted over.
+    std::unique_ptr<ListQuery> placer_;
     Binder bind_;
     std::vector<Term> terms_;
     QHash<QString, QString> aliases_; // lower-cased alias -> its expression

@@ -268,6 +268,7 @@ void ListWindow::setQuery(const QString& select, const QString& keyField,
     bind_ = std::move(bind);
     selectFor_.clear();
     countedOver_.clear();
+    placedOver_.clear();
     newQuery_ = true;
 }
 
@@ -340,6 +341,7 @@ std::unique_ptr<ormo::db::ListQuery> ListWindow::rowsIn(const QString& orderBy) 
         hooks_.database(), selectFor_.value(orderBy, select_), orderBy, keyField_, bind_);
     rows->setBound(bounds_.value(orderBy));
     rows->countOver(countedOver_);
+    rows->placeOver(placedOver_.value(orderBy));
     return rows;
 }
 

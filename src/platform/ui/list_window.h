@@ -113,6 +113,12 @@ public:
     // select walks its first table over that order's index: the rows are counted over it in
     // every order (ListQuery::countOver), bound as the query is.
     void setCountedOver(const QString& select) { countedOver_ = select; }
+    // The same rows again for one order, over an index that holds the rows before a row in that
+    // order as a range of its own: the rows before a row are counted over it
+    // (ListQuery::placeOver), bound as the query is.
+    void setPlacedOver(const QString& orderBy, const QString& select) {
+        placedOver_.insert(orderBy, select);
+    }
     void setDefaultOrder(const QString& orderBy);
     void addSortColumn(const QString& field, const QString& orderBy);
     // An order no index serves over a table of many rows (one by values every posting
@@ -267,8 +273,9 @@ private:
     QMenu* popup_;
     std::vector<GridColumn> columns_;
     QString select_;
-    QHash<QString, QString> selectFor_; // an order -> its own select
-    QString countedOver_;               // setCountedOver()
+    QHash<QString, QString> selectFor_;  // an order -> its own select
+    QString countedOver_;                // setCountedOver()
+    QHash<QString, QString> placedOver_; // setPlacedOver()
     QString keyField_;
     std::function<void(ormo::db::Query&)> bind_;
     bool newQuery_ = false; // set since the rows were last read: their counts are not the list's
