@@ -409,10 +409,17 @@ Olcum pencere(QWidget& w, double acilis, double once) {
         w.repaint();
         o.first = saniye(t);
         o.rss = std::max(o.rss, bench::residentMb() - once);
-        if (rapor->RSiralama && !rapor->RSiralama->isHidden())
-            for (const QRadioButton* b : rapor->RSiralama->findChildren<QRadioButton*>())
-                if (b->isChecked())
-                    std::fprintf(stderr, "  by %s: first_s=%.3f\n", qPrintable(b->text()), o.first);
+        // The orders of " Sıralama ", and the one the window built first.
+        const QList<QRadioButton*> siralar = rapor->RSiralama && !rapor->RSiralama->isHidden()
+                                                 ? rapor->RSiralama->findChildren<QRadioButton*>()
+                                                 : QList<QRadioButton*>();
+        qsizetype ilkSira = -1;
+        for (qsizetype i = 0; i < siralar.size(); ++i)
+            if (siralar[i]->isChecked()) {
+                ilkSira = i;
+                std::fprintf(stderr, "  by %s: first_s=%.3f\n", qPrintable(siralar[i]->text()),
+                             o.first);
+            }
         // The rest of the rows, where the window brings them in while it is open.
         QElapsedTimer dinlen;
         dinlen.start();
@@ -447,11 +454,10 @@ Olcum pencere(QWidget& w, double acilis, double once) {
             std::fprintf(stderr, "  whole read bare: %d rows step_s=%s count_s=%s\n", c.satir,
                          qPrintable(sayi(c.adim)), qPrintable(sayi(c.sayim)));
         }
-        // The first rows in every other order of " Sıralama ": the slowest is the figure.
-        const QList<QRadioButton*> siralar = rapor->RSiralama && !rapor->RSiralama->isHidden()
-                                                 ? rapor->RSiralama->findChildren<QRadioButton*>()
-                                                 : QList<QRadioButton*>();
-        for (qsizetype i = 1; i < siralar.size(); ++i) {
+        // The first rows in every other order: the slowest is the figure.
+        for (qsizetype i = 0; i < siralar.size(); ++i) {
+            if (i == ilkSira)
+                continue;
             siralar[i]->setChecked(true);
             t.restart();
             rapor->BSonraClick();
@@ -463,7 +469,7 @@ Olcum pencere(QWidget& w, double acilis, double once) {
             std::fprintf(stderr, "  by %s: first_s=%.3f\n", qPrintable(siralar[i]->text()), ilk);
         }
         if (!siralar.isEmpty())
-            siralar.front()->setChecked(true);
+            siralar[std::max<qsizetype>(ilkSira, 0)]->setChecked(true);
         std::fprintf(stderr, "  from the build on: longest turn_s=%.3f\n", enUzunTur);
         enUzunTur = std::max(enUzunTur, acilisTuru);
     }

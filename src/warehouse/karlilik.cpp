@@ -2,8 +2,10 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
+#include "platform/db/key_ranges.h"
 #include "platform/db/ordered_parts.h"
 #include "platform/db/query.h"
+#include "platform/db/row_block.h"
 #include "platform/db/save_retry.h"
 #include "workdb/work_tables.h"
 
@@ -117,7 +119,10 @@ public:
     void run(const QStringList& dizinler = {}) {
         ormo::db::emptyForFill(c_, rap_);
         QVariantMap d = f_.KartParametreleri;
-        const auto doldur = [&] { c_.exec(c_.dialect().fillingEmptyTable(ekleme(d), true), d); };
+        const auto doldur = [&] {
+            if (!araliklarla())
+                c_.exec(c_.dialect().fillingEmptyTable(ekleme(d), true), d);
+        };
         const ormo::db::TableDef t = GeciciTablo(QStringLiteral("Dstokrap"));
         if (dizinler.isEmpty())
             ormo::db::fillWithIndexesAfter(c_, t, doldur);
@@ -133,6 +138,42 @@ public:
     }
 
 private:
+    // The rows read a range of the cards' keys at a time, several ranges side by side on
+    // connections of their own as of one moment, and written here as each range comes, in the
+    // keys' order: the grouped pass and the look-ups are most of the work, and where rows cost
+    // little to write one by one (the file engine) the reads share it out. False, nothing
+    // written, where they cannot be read so (no cards, or no moment to be had).
+    bool araliklarla() {
+        if (!c_.dialect().statementsRunInProcess())
+            return false;
+        ormo::db::Query uclar(c_,
+                              QStringLiteral("SELECT MIN(Stsirano), MAX(Stsirano) FROM Stokkart"));
+        uclar.open();
+        if (uclar.eof() || uclar.value(0).isNull())
+            return false;
+        const qint64 ilk = uclar.value(0).toLongLong(), son = uclar.value(1).toLongLong();
+        uclar.close();
+        aralik_ = QStringLiteral("h.Stsirano > :RangeFrom AND h.Stsirano <= :RangeTo");
+        QVariantMap d = f_.KartParametreleri;
+        const QString secim = satirlar(d);
+        aralik_.clear();
+        QStringList yerler;
+        for (const QString& s : kSutunlar.split(QStringLiteral(", ")))
+            yerler << u':' + s;
+        ormo::db::Query yaz(c_, QStringLiteral("INSERT INTO ") + rap_ + QStringLiteral(" (") +
+                                    kSutunlar + QStringLiteral(") VALUES (") +
+                                    yerler.join(QStringLiteral(", ")) + u')');
+        return ormo::db::takeInKeyRangesOfOneMoment(
+            c_, secim, d, ilk, son, kAralik, kOkuyucu,
+            {QStringLiteral("Stokkart"), QStringLiteral("Stokhar")},
+            [&](const ormo::db::RowBlock& satirlar) { yaz.execEachRow(yerler, satirlar); });
+    }
+
+    // The ranges of the cards' keys and the connections that read them: many more ranges than
+    // connections, so that a card of many movements holds one up while the others read the rest.
+    static constexpr int kAralik = 32;
+    static constexpr int kOkuyucu = 4;
+
     QString ekleme(QVariantMap& d) const {
         return QStringLiteral("INSERT INTO ") + rap_ + QStringLiteral(" (") + kSutunlar +
                QStringLiteral(") ") + satirlar(d);
@@ -185,12 +226,14 @@ private:
                   << QStringLiteral("MAX(CASE WHEN h.Stislem = 1 AND h.Stfiyat <> 0") + giris +
                          QStringLiteral(" THEN h.Stharkod END) AS GirSon");
         const QString grup = c_.dialect().onePassGroupKey(QStringLiteral("h.Stsirano"));
-        QString sql = QStringLiteral("(SELECT ") + grup + QStringLiteral(" AS Stsirano, ") +
-                      toplamlar.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                      hareketler(d) + QStringLiteral(" WHERE h.Stislem IN (1, 2)") +
-                      (kartlar_.isEmpty() ? QString() : QStringLiteral(" AND ") + kartlar_) +
-                      QStringLiteral(" GROUP BY ") + grup +
-                      QStringLiteral(") g ON g.Stsirano = Stokkart.Stsirano");
+        QString sql =
+            QStringLiteral("(SELECT ") + grup + QStringLiteral(" AS Stsirano, ") +
+            toplamlar.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + hareketler(d) +
+            QStringLiteral(" WHERE h.Stislem IN (1, 2)") +
+            (kartlar_.isEmpty() ? QString() : QStringLiteral(" AND ") + kartlar_) +
+            (tablodan() && !aralik_.isEmpty() ? QStringLiteral(" AND ") + aralik_ : QString()) +
+            QStringLiteral(" GROUP BY ") + grup +
+            QStringLiteral(") g ON g.Stsirano = Stokkart.Stsirano");
         // Each last movement every row shows looked up by its card, its direction and its key,
         // its date and its price read from the index of a card's latest movements alone (the net
         // price from its row). The last entry with a price is the fallback's (girisFiyati).
@@ -212,15 +255,21 @@ private:
     // walk of the index that holds what the condition reads, each one's movements then looked up
     // by its key, so that the sums of the many cards that keep no row are not worked out.
     QString hareketler(QVariantMap& d) const {
-        if (!kartlar_.isEmpty() || !donemHareketi(f_.Durum))
+        if (tablodan())
             return QStringLiteral("Stokhar h");
         return QStringLiteral("(SELECT DISTINCT h.Stsirano FROM Stokhar h") +
                c_.dialect().lookUpOverIndex(kKarlilikHareketDizini) + QStringLiteral(" WHERE ") +
-               satirHareketi(f_, d) + QStringLiteral(") k ") +
+               satirHareketi(f_, d) +
+               (aralik_.isEmpty() ? QString() : QStringLiteral(" AND ") + aralik_) +
+               QStringLiteral(") k ") +
                c_.dialect().lookedUpJoin(QStringLiteral("Stokhar h"),
                                          QStringLiteral("Stokhar_Stsirano")) +
                QStringLiteral(" ON h.Stsirano = k.Stsirano");
     }
+
+    // Whether the grouped pass reads Stokhar itself (a part's cards, or a choice not of the
+    // period alone) rather than the movements of the cards found first.
+    bool tablodan() const { return !kartlar_.isEmpty() || !donemHareketi(f_.Durum); }
 
     QString sonHareketDizini() const {
         return c_.dialect().lookUpOverIndex(QStringLiteral("Stokhar_StsiranoIslemFiyat"));
@@ -341,6 +390,9 @@ private:
     const QString rap_;
     const QString kartlar_;
     const QVariantMap degerler_;
+    // Where the rows are read a range of the cards at a time: the condition on h.Stsirano that
+    // keeps a range's movements.
+    QString aralik_;
 };
 
 double oran(double pay, double bolen) {

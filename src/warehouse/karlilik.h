@@ -35,8 +35,9 @@ struct KarlilikSuzgeci {
     double Ortmin = -500, Ortmax = 500, Donmin = -500, Donmax = 500;
 };
 
-// The rows of the run, written by one statement that reads the company once, so another
-// user's save is in it whole or not at all.
+// The rows of the run, read from the company as of one moment (one statement, or on the file
+// engine ranges of the cards read side by side at one moment), so another user's save is in it
+// whole or not at all.
 void KarlilikHesapla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci& Suzgec);
 // The last run's rows dropped: at once where no transaction is open, as before the run's own
 // (or before the transaction a run off the window's thread is made in).

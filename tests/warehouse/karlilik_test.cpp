@@ -7,6 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "shell/schema/database_catalogue.h"
 #include "support/company_fixture.h"
 #include "support/db/query_plan.h"
@@ -14,6 +15,8 @@
 #include "workdb/work_tables.h"
 
 #include <cmath>
+#include <mutex>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,8 @@ protected:
         createTables(SirketVeritabaniSemasi(), {"Stokkart", "Stokhar", "Carikart", "Carihar", "Cek",
                                                 "Genelgid", "Gidertur", "Perhar", "Personel"});
         createTables(GeciciVeritabaniSemasi(QString()), {"Dstokrap"}, true);
+        // As the report window builds it: its transactions write the work database alone.
+        workOnly_.emplace(db());
         for (const auto& [k, kod] : {std::pair{1, "A"}, {2, "B"}, {3, "C"}})
             db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, "
                                      "Stokgrup, Fiyat1) VALUES (:S, :K, :K, '', 0, 7)"),
@@ -41,6 +46,11 @@ protected:
                                ":C, :C)"),
                 {{QStringLiteral("K"), k}, {QStringLiteral("C"), QStringLiteral("C%1").arg(k)}});
     }
+    void TearDown() override {
+        workOnly_.reset();
+        CompanyTest::TearDown();
+    }
+    std::optional<ormo::db::WorkWritesOnly> workOnly_;
     int harNo_ = 1;
     void hareket(int Stsirano, int Islem, int Tur, double Miktar, double Fiyat, QDate Tarih,
                  int Cari = 0) {
@@ -303,6 +313,38 @@ TEST_P(KarlilikTest, APeriodChoiceKeepsTheCardsItsMovementsNameWithTheirWholeHis
     }
 }
 
+// Cards of one name and one period sale, many more than the whole report is read in ranges of:
+// listed by name or by the period's sales, those equal on it come in their cards' order, as one
+// pass over the cards writes them, whatever range of the cards is read first.
+TEST_P(KarlilikTest, TheWholeReportListsTheCardsEqualOnItsOrderInTheirKeysOrder) {
+    QStringList anahtarlar;
+    for (int k = 4; k <= 120; ++k) {
+        db().exec(QStringLiteral("INSERT INTO Stokkart (Stsirano, Stokkod, Stokadi, Barkod, "
+                                 "Stokgrup, Fiyat1) VALUES (:S, :K, 'Aynı', '', 0, 3)"),
+                  {{QStringLiteral("S"), k}, {QStringLiteral("K"), QStringLiteral("K%1").arg(k)}});
+        hareket(k, 1, 13, 5, 10, QDate(2026, 2, 1));
+        hareket(k, 2, 14, 2, 30, QDate(2026, 3, 1 + k % 30));
+        anahtarlar << QString::number(k);
+    }
+    for (const int durum : {0, 5}) {
+        SCOPED_TRACE(testing::Message() << "Durum " << durum);
+        KarlilikSuzgeci f = suzgec();
+        f.Durum = durum;
+        KarlilikHesapla(db(), f);
+        for (const char* sira : {"Stokadi", "Donsattut"}) {
+            SCOPED_TRACE(sira);
+            QStringList k;
+            ormo::db::Query q(db(), QStringLiteral("SELECT Stsirano FROM ") +
+                                        db().work(QStringLiteral("Dstokrap")) +
+                                        QStringLiteral(" ORDER BY ") + QLatin1String(sira) +
+                                        QStringLiteral(", Sirano"));
+            for (q.open(); !q.eof(); q.next())
+                k << q.value(0).toString();
+            EXPECT_EQ(k, anahtarlar);
+        }
+    }
+}
+
 TEST_P(KarlilikTest, TheMoneyDataSetsFollowTheAccount) {
     for (const auto& [k, cari, tur, tutar] :
          {std::tuple{1, 1, 1, 50.0}, {2, 2, 1, 70.0}, {3, 1, 2, 20.0}})
@@ -335,10 +377,14 @@ TEST_P(KarlilikTest, TheMoneyDataSetsFollowTheAccount) {
 TEST_P(KarlilikTest, TheLastMovementsArePricedFromTheIndexAlone) {
     ucKart();
     KarlilikSuzgeci f = suzgec();
+    // The statement that reads the rows: the one that writes them, or each that reads a range of
+    // the cards beside the others on a connection of its own.
     QString sql;
     QVariantMap degerler;
+    std::mutex m;
     db().setStatementWatch([&](const QString& s, const QVariantMap& d) {
-        if (s.contains(QStringLiteral("INSERT INTO ")) && s.contains(QStringLiteral("Dstokrap"))) {
+        if (s.contains(QStringLiteral("LEFT JOIN Stokhar ld"))) {
+            const std::lock_guard l(m);
             sql = s;
             degerler = d;
         }

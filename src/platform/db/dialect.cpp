@@ -601,10 +601,8 @@ QString Dialect::fillingEmptyTable(const QString& statement, bool roomToSort) co
 }
 
 QString Dialect::workedOutOnce(const QString& select) const {
-    // SQLite merges no subquery with an OFFSET into the select around it.
-    if (backend_ == Backend::MariaDb)
-        return select;
-    return select + QStringLiteral(" LIMIT -1 OFFSET 0");
+    // Neither engine merges a subquery with a LIMIT into the select around it.
+    return select + rowsFrom(0, -1);
 }
 
 QString Dialect::groupingInIndexOrder(const QString& statement) const {

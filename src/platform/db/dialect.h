@@ -331,9 +331,10 @@ public:
     QString fillingEmptyTable(const QString& statement, bool roomToSort = false) const;
     // A derived table's select whose columns the statement around it names several times each
     // (a price that falls back on a look-up, then named in every margin worked out from it):
-    // SQLite would merge it into that statement and work each such column out again, its
-    // look-ups with it, wherever it is named; kept apart, its rows are made one at a time as the
-    // statement reads them and each column is worked out once. MariaDB takes it as it is.
+    // either engine would merge it into that statement and work each such column out again, its
+    // look-ups with it, wherever it is named; kept apart, each column is worked out once a row
+    // (SQLite makes the rows one at a time as the statement reads them, MariaDB writes them into
+    // a temporary table first: a second off 7 of the stock profitability's 195,000 rows).
     QString workedOutOnce(const QString& select) const;
     // A statement with a grouped select over an index that leads with the grouping key and holds
     // every column the select reads (every card's quantity on hand over the movements' quantity

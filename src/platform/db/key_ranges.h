@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,20 @@ std::optional<std::vector<QVariantList>>
 readInKeyRangesOfOneMoment(const Connection& like, const QString& sql, const QVariantMap& values,
                            qint64 first, qint64 last, int ranges, int connections,
                            const QStringList& tables);
+
+class RowBlock;
+
+// The same read range by range (readInKeyRangesOfOneMoment), each range's rows held compactly and
+// handed to `take` on the caller's thread, in the keys' order, once they and every range's before
+// are read: the caller writes a range's rows while the next are read, and a range is begun only a
+// few ranges ahead of the one taken last, so the rows held stay few however long the read. False,
+// `take` not called, where there are fewer than two keys or connections or the moment cannot be
+// had. Raises what a range or `take` raised, once the reads begun have ended; the ranges after a
+// failed one are not taken.
+bool takeInKeyRangesOfOneMoment(const Connection& like, const QString& sql,
+                                const QVariantMap& values, qint64 first, qint64 last, int ranges,
+                                int connections, const QStringList& tables,
+                                const std::function<void(const RowBlock&)>& take);
 
 // Binds :RangeFrom and :RangeTo of `q` to the keys of range r of `ranges`, as the reads above cut
 // the keys from `first` to `last` (the first range open below, the last above): for a reading in

@@ -335,7 +335,8 @@ void Query::execSql() {
     run(false);
 }
 
-void Query::execEachRow(const QStringList& names, const std::vector<QVariantList>& rows) {
+template <class Write>
+void Query::writeEachRow(const QStringList& names, qsizetype rows, const Write& write) {
     close();
     prepareIfNeeded();
     sqlite3_stmt* statement = sqliteStatementOf(*query_);
@@ -347,12 +348,29 @@ void Query::execEachRow(const QStringList& names, const std::vector<QVariantList
     if (const Connection::StatementWatch& watch = connection_->statementWatch())
         watch(sql_, {});
     QSqlError error;
-    for (const QVariantList& row : rows)
-        if (!sqliteWriteRow(statement, places, row, &error)) {
+    for (qsizetype row = 0; row < rows; ++row)
+        if (!write(statement, places, row, &error)) {
             ormo::ui::endLockWait();
             fail(error, false);
         }
     ormo::ui::endLockWait();
+}
+
+void Query::execEachRow(const QStringList& names, const std::vector<QVariantList>& rows) {
+    writeEachRow(names, static_cast<qsizetype>(rows.size()),
+                 [&](sqlite3_stmt* statement, const std::vector<int>& places, qsizetype row,
+                     QSqlError* error) {
+                     return sqliteWriteRow(statement, places, rows[static_cast<size_t>(row)],
+                                           error);
+                 });
+}
+
+void Query::execEachRow(const QStringList& names, const RowBlock& rows) {
+    writeEachRow(names, rows.rowCount(),
+                 [&](sqlite3_stmt* statement, const std::vector<int>& places, qsizetype row,
+                     QSqlError* error) {
+                     return sqliteWriteRow(statement, places, rows, static_cast<int>(row), error);
+                 });
 }
 
 int Query::rowsAffected() const {

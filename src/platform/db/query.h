@@ -84,6 +84,8 @@ public:
     // through the engine's own interface, where the driver's binding costs most of a wide row's
     // write (30 µs a row of 31 values, against 5).
     void execEachRow(const QStringList& names, const std::vector<QVariantList>& rows);
+    // The same for each row of `rows`, its values bound as the block holds them.
+    void execEachRow(const QStringList& names, const RowBlock& rows);
     int rowsAffected() const;
     QVariant lastInsertId() const;
 
@@ -133,6 +135,10 @@ private:
     // driver builds them anew at every ask, and a read by name asks for each value.
     const QSqlRecord& fields() const;
     [[noreturn]] void fail(const QSqlError& error, bool preparing) const;
+    // Runs the prepared statement once for each of `rows` rows, write(statement, places, row,
+    // error) binding and stepping it (execEachRow).
+    template <class Write>
+    void writeEachRow(const QStringList& names, qsizetype rows, const Write& write);
     // Whether the values of the row it is on are held in row_ rather than read from the driver.
     bool ownRow() const { return stepped_ || served_; }
     // Takes the next row of served_ into row_; past the last, served_ goes.

@@ -92,51 +92,45 @@ int sqliteParameterIndex(sqlite3_stmt* statement, const QString& name) {
     return sqlite3_bind_parameter_index(statement, name.toUtf8().constData());
 }
 
-bool sqliteWriteRow(sqlite3_stmt* statement, const std::vector<int>& places,
-                    const QVariantList& values, QSqlError* error) {
-    int rc = SQLITE_OK;
-    for (size_t i = 0; i < places.size() && rc == SQLITE_OK; ++i) {
-        const QVariant& v = values.at(static_cast<qsizetype>(i));
-        const int at = places[i];
-        // A null text or blob is NULL, as the driver binds it.
-        if (v.isNull() ||
-            (v.typeId() == QMetaType::QString &&
-             static_cast<const QString*>(v.constData())->isNull()) ||
-            (v.typeId() == QMetaType::QByteArray &&
-             static_cast<const QByteArray*>(v.constData())->isNull())) {
-            rc = sqlite3_bind_null(statement, at);
-            continue;
-        }
-        switch (v.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-            rc = sqlite3_bind_int64(statement, at, v.toLongLong());
-            break;
-        case QMetaType::Double:
-            rc = sqlite3_bind_double(statement, at, v.toDouble());
-            break;
-        case QMetaType::QDate:
-            rc = sqlite3_bind_double(statement, at, toSerial(v.toDate()));
-            break;
-        case QMetaType::QDateTime:
-            rc = sqlite3_bind_double(statement, at, toSerial(v.toDateTime()));
-            break;
-        case QMetaType::QByteArray: {
-            const auto* b = static_cast<const QByteArray*>(v.constData());
-            rc = sqlite3_bind_blob64(statement, at, b->constData(),
-                                     static_cast<sqlite3_uint64>(b->size()), SQLITE_TRANSIENT);
-            break;
-        }
-        default: {
-            const QString text = v.toString();
-            rc = sqlite3_bind_text16(statement, at, text.utf16(), static_cast<int>(text.size() * 2),
-                                     SQLITE_TRANSIENT);
-        }
-        }
+namespace {
+
+// Binds `v` to the statement's place `at` as the query layer binds it.
+int bindValue(sqlite3_stmt* statement, int at, const QVariant& v) {
+    // A null text or blob is NULL, as the driver binds it.
+    if (v.isNull() ||
+        (v.typeId() == QMetaType::QString &&
+         static_cast<const QString*>(v.constData())->isNull()) ||
+        (v.typeId() == QMetaType::QByteArray &&
+         static_cast<const QByteArray*>(v.constData())->isNull()))
+        return sqlite3_bind_null(statement, at);
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(statement, at, v.toLongLong());
+    case QMetaType::Double:
+        return sqlite3_bind_double(statement, at, v.toDouble());
+    case QMetaType::QDate:
+        return sqlite3_bind_double(statement, at, toSerial(v.toDate()));
+    case QMetaType::QDateTime:
+        return sqlite3_bind_double(statement, at, toSerial(v.toDateTime()));
+    case QMetaType::QByteArray: {
+        const auto* b = static_cast<const QByteArray*>(v.constData());
+        return sqlite3_bind_blob64(statement, at, b->constData(),
+                                   static_cast<sqlite3_uint64>(b->size()), SQLITE_TRANSIENT);
     }
+    default: {
+        const QString text = v.toString();
+        return sqlite3_bind_text16(statement, at, text.utf16(), static_cast<int>(text.size() * 2),
+                                   SQLITE_TRANSIENT);
+    }
+    }
+}
+
+// Steps the statement once where its values were bound (rc), and resets it.
+bool stepWritten(sqlite3_stmt* statement, int rc, QSqlError* error) {
     const int step = rc == SQLITE_OK ? sqlite3_step(statement) : rc;
     const int reset = sqlite3_reset(statement);
     if (step == SQLITE_DONE)
@@ -146,6 +140,48 @@ bool sqliteWriteRow(sqlite3_stmt* statement, const std::vector<int>& places,
                   QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))),
                   QSqlError::StatementError, QString::number(reset != SQLITE_OK ? reset : step));
     return false;
+}
+
+} // namespace
+
+bool sqliteWriteRow(sqlite3_stmt* statement, const std::vector<int>& places,
+                    const QVariantList& values, QSqlError* error) {
+    int rc = SQLITE_OK;
+    for (size_t i = 0; i < places.size() && rc == SQLITE_OK; ++i)
+        rc = bindValue(statement, places[i], values.at(static_cast<qsizetype>(i)));
+    return stepWritten(statement, rc, error);
+}
+
+bool sqliteWriteRow(sqlite3_stmt* statement, const std::vector<int>& places, const RowBlock& block,
+                    int row, QSqlError* error) {
+    int rc = SQLITE_OK;
+    for (size_t i = 0; i < places.size() && rc == SQLITE_OK; ++i) {
+        const int column = static_cast<int>(i);
+        const int at = places[i];
+        switch (block.kind(row, column)) {
+        case RowBlock::Whole:
+        case RowBlock::Int:
+            rc = sqlite3_bind_int64(statement, at, block.whole(row, column));
+            break;
+        case RowBlock::Real:
+            rc = sqlite3_bind_double(statement, at, block.real(row, column));
+            break;
+        case RowBlock::Text: {
+            // The block holds the text until the row is written.
+            const QString& text = block.text(row, column);
+            rc = sqlite3_bind_text16(statement, at, text.utf16(), static_cast<int>(text.size() * 2),
+                                     SQLITE_STATIC);
+            break;
+        }
+        case RowBlock::Null:
+            rc = sqlite3_bind_null(statement, at);
+            break;
+        case RowBlock::Other:
+            rc = bindValue(statement, at, block.value(row, column));
+            break;
+        }
+    }
+    return stepWritten(statement, rc, error);
 }
 
 bool sqliteNextRow(sqlite3_stmt* statement, QVariantList* row, QSqlError* error) {

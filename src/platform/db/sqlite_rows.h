@@ -39,5 +39,8 @@ int sqliteParameterIndex(sqlite3_stmt* statement, const QString& name);
 // give it.
 bool sqliteWriteRow(sqlite3_stmt* statement, const std::vector<int>& places,
                     const QVariantList& values, QSqlError* error);
+// The same with the values of row `row` of `block`, each as it is held there.
+bool sqliteWriteRow(sqlite3_stmt* statement, const std::vector<int>& places, const RowBlock& block,
+                    int row, QSqlError* error);
 
 } // namespace ormo::db
