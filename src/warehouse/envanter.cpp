@@ -128,14 +128,10 @@ QString katmanFiyati(int KdvDurumu, const QString& t) {
         .arg(t);
 }
 
-// A condition on Stokkart that every card a run may value or count short passes: a movement up
-// to the date (its stock on hand is its sum), looked for over the index of a card's movements by
-// direction and date, so that the cards that never moved cost a part one look-up each.
-QString hareketiVar(const ormo::db::Dialect& Dialect, const QDate& Tarih, QVariantMap& d) {
-    return QStringLiteral("EXISTS (SELECT 1 FROM Stokhar h") +
-           Dialect.lookUpOverIndex(QStringLiteral("Stokhar_StsiranoMaliyet")) +
-           QStringLiteral(" WHERE h.Stsirano = Stokkart.Stsirano AND h.Stislem IN (1, 2)") +
-           tarihKosulu(Tarih, d) + u')';
+// What at least one of the movements of Stokhar h of every card a run may value or count short
+// holds: a movement up to the date (its stock on hand is its sum).
+QString hareketiVar(const QDate& Tarih, QVariantMap& d) {
+    return QStringLiteral("h.Stislem IN (1, 2)") + tarihKosulu(Tarih, d);
 }
 
 const QString kEnvstoksSutunlari =
@@ -582,7 +578,7 @@ void EnvanterYazici::basla(ormo::db::Connection& Baglanti, const EnvanterSuzgeci
         // The orders an index serves are the cards' own, in their order.
         static_assert(static_cast<int>(EnvanterSirasi::Sirano) ==
                       static_cast<int>(KartParcalari::Sira::Sirano));
-        const QString hareket = hareketiVar(Baglanti.dialect(), Suzgec.Tarih, degerler);
+        const QString hareket = hareketiVar(Suzgec.Tarih, degerler);
         kartlar_.basla(static_cast<KartParcalari::Sira>(Sira), kosul, degerler, hareket);
         kartlar_.ilkParcalar(Baglanti, Kart, Satir, [&] { yaz(Baglanti); });
     });

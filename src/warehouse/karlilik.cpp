@@ -424,17 +424,6 @@ Eklenen toplamlariEkle(ormo::db::Connection& c, KarlilikToplamlari& t, qint64 so
     return {q.value(6).toLongLong(), sonuncu.isNull() ? son : sonuncu.toLongLong()};
 }
 
-// A condition on Stokkart that every card the " Durum " choice may keep passes: it has a movement
-// of what the choice asks of a row it keeps (satirHareketi), looked for over the index of a
-// card's movements by direction and date, so that the cards that keep no row cost a part one
-// look-up each. Its values into d.
-QString satirVerebilir(const ormo::db::Dialect& Dialect, const KarlilikSuzgeci& f, QVariantMap& d) {
-    return QStringLiteral("EXISTS (SELECT 1 FROM Stokhar h") +
-           Dialect.lookUpOverIndex(kKarlilikHareketDizini) +
-           QStringLiteral(" WHERE h.Stsirano = Stokkart.Stsirano AND ") + satirHareketi(f, d) +
-           u')';
-}
-
 // The cards the period's sales name (within the conditions on the cards), in the order of what
 // they sold in the period, by amount or by quantity as the report sums it, each closed by the
 // card's key (no sum first, as the engines sort it): one grouped pass over the period's sales
@@ -591,7 +580,8 @@ void KarlilikYazici::basla(ormo::db::Connection& Baglanti, const KarlilikSuzgeci
             kartlar_.basla(donemSatanlar(Baglanti, suzgec_, sira_ == KarlilikSirasi::DonemMiktari));
         else {
             QVariantMap d = suzgec_.KartParametreleri;
-            const QString hareket = satirVerebilir(Baglanti.dialect(), suzgec_, d);
+            // Every card the choice may keep a row of has such a movement.
+            const QString hareket = satirHareketi(suzgec_, d);
             kartlar_.basla(sira_ == KarlilikSirasi::Kod  ? S::Kod
                            : sira_ == KarlilikSirasi::Ad ? S::Ad
                                                          : S::Sirano,

@@ -22,6 +22,10 @@ constexpr Tanim kSiralar[] = {{"Stokkod", "Stokkart_StokkodListe"},
                               {"Barkod", "Stokkart_BarkodListe"},
                               {"", "Stokkart_Stsirano"}};
 
+// The index of a card's movements by direction and date, which the look-ups for a movement of a
+// card read alone.
+const QString kHareketDizini = QStringLiteral("Stokhar_StsiranoMaliyet");
+
 } // namespace
 
 void KartParcalari::basla(Sira Siralama, const QStringList& kosullar, const QVariantMap& degerler,
@@ -36,6 +40,8 @@ void KartParcalari::basla(Sira Siralama, const QStringList& kosullar, const QVar
     hareket_ = hareket;
     degerler_ = degerler;
     son_.clear();
+    ilk_.clear();
+    sonKart_.clear();
     listeden_ = false;
     liste_.clear();
     parca_.clear();
@@ -49,6 +55,8 @@ void KartParcalari::basla(QList<qint64> Kartlar) {
     hareket_.clear();
     degerler_.clear();
     son_.clear();
+    ilk_.clear();
+    sonKart_.clear();
     listeden_ = true;
     liste_ = std::move(Kartlar);
     konum_ = 0;
@@ -121,6 +129,11 @@ QString KartParcalari::kartlar(const ormo::db::Dialect& Dialect, QVariantMap& d)
             kosul << terimler_.front() + QStringLiteral(" >= ") + ad(0, son_.front());
         kosul << yollar.join(QStringLiteral(" OR "));
     }
+    if (!ilk_.isNull()) {
+        kosul << QStringLiteral("Stokkart.Stsirano BETWEEN :Kilk AND :Ksonkart");
+        d.insert(QStringLiteral("Kilk"), ilk_);
+        d.insert(QStringLiteral("Ksonkart"), sonKart_);
+    }
     return QStringLiteral(" FROM Stokkart") + Dialect.pageOverIndex(dizin_) +
            (kosul.isEmpty()
                 ? QString()
@@ -138,6 +151,24 @@ QString KartParcalari::sonraki(const QString& kart, QVariantMap& Degerler) const
     return kart + QStringLiteral(" IN (") + adlar.join(QStringLiteral(", ")) + u')';
 }
 
+QVariant KartParcalari::hareketli(ormo::db::Connection& Baglanti, bool sondan) const {
+    QVariantMap d = degerler_;
+    QString sql = QStringLiteral("SELECT h.Stsirano FROM Stokhar h") +
+                  Baglanti.dialect().lookUpOverIndex(kHareketDizini) + QStringLiteral(" WHERE (") +
+                  hareket_ + u')';
+    if (terimler_.size() == 1 && !son_.isEmpty()) {
+        sql += QStringLiteral(" AND h.Stsirano > :Kson");
+        d.insert(QStringLiteral("Kson"), son_.front());
+    }
+    ormo::db::Query q(Baglanti, sql + QStringLiteral(" ORDER BY h.Stsirano") +
+                                    (sondan ? QStringLiteral(" DESC") : QString()) +
+                                    QStringLiteral(" LIMIT 1"));
+    for (auto i = d.cbegin(); i != d.cend(); ++i)
+        q.bind(i.key(), i.value());
+    q.open();
+    return q.eof() ? QVariant() : q.value(0);
+}
+
 bool KartParcalari::oku(ormo::db::Connection& Baglanti, int Kart) {
     parca_.clear();
     if (listeden_) {
@@ -145,6 +176,15 @@ bool KartParcalari::oku(ormo::db::Connection& Baglanti, int Kart) {
         konum_ += parca_.size();
         sonParca_ = konum_ >= liste_.size();
         return !parca_.isEmpty();
+    }
+    if (!hareket_.isEmpty() && (son_.isEmpty() || terimler_.size() == 1)) {
+        ilk_ = hareketli(Baglanti, false);
+        if (ilk_.isNull()) {
+            sonParca_ = true;
+            return false;
+        }
+        if (son_.isEmpty())
+            sonKart_ = hareketli(Baglanti, true);
     }
     const ormo::db::Dialect& dialect = Baglanti.dialect();
     const QString sutunlar = terimler_.join(QStringLiteral(", "));
@@ -156,12 +196,15 @@ bool KartParcalari::oku(ormo::db::Connection& Baglanti, int Kart) {
     const QString sonuncu = QStringLiteral("SELECT ") + sutunlar + kartlar(dialect, sonDegerleri) +
                             QStringLiteral(" LIMIT 1 OFFSET %1").arg(yurume - 1);
     if (!hareket_.isEmpty())
-        // Those of the walk's cards that `hareket` passes: the walk is named as the table, so that
-        // the condition and the order name its columns as the table's.
-        sql = dialect.existsAskedPerRow(QStringLiteral("SELECT ") + sutunlar +
-                                        QStringLiteral(" FROM (") + sql +
-                                        QStringLiteral(" LIMIT %1) Stokkart WHERE ").arg(yurume) +
-                                        hareket_ + QStringLiteral(" ORDER BY ") + sutunlar);
+        // Those of the walk's cards with a movement `hareket` passes: the walk is named as the
+        // table, so that the condition and the order name its columns as the table's.
+        sql = dialect.existsAskedPerRow(
+            QStringLiteral("SELECT ") + sutunlar + QStringLiteral(" FROM (") + sql +
+            QStringLiteral(" LIMIT %1) Stokkart WHERE EXISTS (SELECT 1 FROM Stokhar h")
+                .arg(yurume) +
+            dialect.lookUpOverIndex(kHareketDizini) +
+            QStringLiteral(" WHERE h.Stsirano = Stokkart.Stsirano AND (") + hareket_ +
+            QStringLiteral(")) ORDER BY ") + sutunlar);
     ormo::db::Query q(Baglanti, sql + QStringLiteral(" LIMIT %1").arg(Kart));
     for (auto i = d.cbegin(); i != d.cend(); ++i)
         q.bind(i.key(), i.value());

@@ -28,10 +28,14 @@ public:
     enum class Sira { Kod, Ad, Barkod, Sirano };
 
     // From the first card of the order; `kosullar` conditions on Stokkart, `hareket` (where
-    // given) one on its key that a look-up in another table answers (an EXISTS over the card's
-    // movements), with their values. A part then walks a bounded number of cards of the order
-    // and keeps those `hareket` passes, so that a long run of cards it leaves out costs a few
-    // look-ups a turn rather than the report's statements.
+    // given) one on Stokhar h that at least one of a card's movements is to pass, with their
+    // values. A part then walks a bounded number of cards of the order and keeps those that have
+    // such a movement, each looked for over the index of a card's movements by direction and
+    // date, so that a long run of cards it leaves out costs a few look-ups a turn rather than
+    // the report's statements. Only the cards from the first key such a movement names to the
+    // last are walked, both read over that index in the cards' order; by the key alone each part
+    // starts at the first past the last part's. The cards outside, which would all be left out,
+    // are passed over on the order's index without a look-up.
     void basla(Sira Siralama, const QStringList& kosullar, const QVariantMap& degerler,
                const QString& hareket = {});
     // From the first of `Kartlar`, the keys of the cards in the order, each one card's.
@@ -79,15 +83,19 @@ private:
     void parca(ormo::db::Connection& Baglanti, int Kart, const std::function<void()>& yaz);
     // "FROM Stokkart ... ORDER BY ..." of the cards after the last part's, its values into d.
     QString kartlar(const ormo::db::Dialect& Dialect, QVariantMap& d) const;
+    // Under `hareket`: the first key (the last, `sondan`) that a movement `hareket` passes names,
+    // by the key alone past the last part's; null where none does.
+    QVariant hareketli(ormo::db::Connection& Baglanti, bool sondan) const;
 
     QStringList terimler_; // the order's columns of Stokkart, the key last
     QString dizin_;
     QStringList kosullar_;
     QString hareket_;
     QVariantMap degerler_;
-    QVariantList son_;      // the order's values of the last card read
-    bool listeden_ = false; // over given keys
-    QList<qint64> liste_;   // those keys in the order, and the first a part has not read
+    QVariantList son_;       // the order's values of the last card read
+    QVariant ilk_, sonKart_; // the keys the walk keeps to, where movements named them
+    bool listeden_ = false;  // over given keys
+    QList<qint64> liste_;    // those keys in the order, and the first a part has not read
     qsizetype konum_ = 0;
     QList<qint64> parca_;   // the cards of the part being written
     bool sonParca_ = false; // and whether it reached the last card
