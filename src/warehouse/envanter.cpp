@@ -313,13 +313,6 @@ SinirliKart sinirli(const ormo::db::Query& q) {
     return {sinir, q.value(0).toLongLong()};
 }
 
-// `q` with the values of `d`, read once straight through.
-void baglanmis(ormo::db::Query& q, const QVariantMap& d) {
-    for (auto i = d.cbegin(); i != d.cend(); ++i)
-        q.bind(i.key(), i.value());
-    q.setReadStraightThrough(true);
-}
-
 // The bound pass `sql` (its cards kept to a range of keys) read range by range side by side, the
 // ranges and `c`'s open transaction as of one moment: the ends of the movements' card keys, read
 // over `c` in the moment, are its first read, so that on SQLite the cards the run values on `c`
@@ -335,10 +328,9 @@ bool sinirlarAralikli(ormo::db::Connection& c, const QStringList& tablolar, cons
     for (int r = 0; r < kSinirAraligi; ++r)
         isler.push_back([&, r](ormo::db::Connection& on) {
             ormo::db::Query q(on, sql);
-            baglanmis(q, d);
-            ormo::db::bindKeyRange(q, ilk, son, kSinirAraligi, r);
+            ormo::db::openKeyRange(q, d, ilk, son, kSinirAraligi, r);
             std::vector<SinirliKart>& a = araliklar[static_cast<size_t>(r)];
-            for (q.open(); !q.eof(); q.next())
+            for (; !q.eof(); q.next())
                 a.push_back(sinirli(q));
             std::sort(a.begin(), a.end(), oncekiSinir);
         });
@@ -399,7 +391,9 @@ void degerSirasi(ormo::db::Connection& c, const EnvanterSuzgeci& s, QList<qint64
     std::vector<SinirliKart> k;
     if (!sinirlarAralikli(c, tablolar, secim(Kartlar{.dizinler = {}, .aralikli = true}), d, k)) {
         ormo::db::Query q(c, secim({}));
-        baglanmis(q, d);
+        for (auto i = d.cbegin(); i != d.cend(); ++i)
+            q.bind(i.key(), i.value());
+        q.setReadStraightThrough(true);
         for (q.open(); !q.eof(); q.next())
             k.push_back(sinirli(q));
         std::sort(k.begin(), k.end(), oncekiSinir);

@@ -29,37 +29,13 @@ constexpr int kRowsATake = 4096;
 // runs it for every range (each on a connection of its own, or on one that reads several in
 // turn). The first range is open below and the last above: a key written before `first` or after
 // `last` once they were read is read in it.
-// The keys from `first` to `last` cut into `ranges` of about equal width: `sql` over range r,
-// its values bound, opened on `c` for a read straight through.
-struct KeyCut {
-    const QString& sql;
-    const QVariantMap& values;
-    qint64 first;
-    qint64 last;
-    int ranges;
-
-    void open(Query& q, int r) const {
-        for (auto i = values.cbegin(); i != values.cend(); ++i)
-            q.bind(i.key(), i.value());
-        bindKeyRange(q, first, last, ranges, r);
-        q.setReadStraightThrough(true);
-        q.open();
-    }
-};
-
-KeyCut cutInto(const QString& sql, const QVariantMap& values, qint64 first, qint64 last,
-               int ranges) {
-    return {sql, values, first, last, ranges};
-}
-
 template <class OnParts>
 std::vector<QVariantList> rangesRead(const QString& sql, const QVariantMap& values, qint64 first,
                                      qint64 last, int ranges, OnParts onParts) {
-    const KeyCut cut = cutInto(sql, values, first, last, ranges);
     std::vector<std::vector<QVariantList>> rows(static_cast<size_t>(ranges));
     onParts([&](int r, Connection& c) {
         Query q(c, sql);
-        for (cut.open(q, r); !q.eof(); q.next())
+        for (openKeyRange(q, values, first, last, ranges, r); !q.eof(); q.next())
             rows[static_cast<size_t>(r)].push_back(q.rowValues());
     });
     std::vector<QVariantList> all;
@@ -71,12 +47,17 @@ std::vector<QVariantList> rangesRead(const QString& sql, const QVariantMap& valu
 
 } // namespace
 
-void bindKeyRange(Query& q, qint64 first, qint64 last, int ranges, int r) {
+void openKeyRange(Query& q, const QVariantMap& values, qint64 first, qint64 last, int ranges,
+                  int r) {
+    for (auto i = values.cbegin(); i != values.cend(); ++i)
+        q.bind(i.key(), i.value());
     const qint64 width = std::max<qint64>((last - first + 1 + ranges - 1) / ranges, 1);
     q.bind(QStringLiteral("RangeFrom"),
            r == 0 ? std::numeric_limits<qint64>::min() : first - 1 + width * r);
     q.bind(QStringLiteral("RangeTo"),
            r == ranges - 1 ? std::numeric_limits<qint64>::max() : first - 1 + width * (r + 1));
+    q.setReadStraightThrough(true);
+    q.open();
 }
 
 std::optional<std::vector<QVariantList>> readInKeyRanges(const Connection& like, const QString& sql,
@@ -120,7 +101,6 @@ bool takeInKeyRangesOfOneMoment(const Connection& like, const QString& sql,
     ranges = static_cast<int>(std::min<qint64>(ranges, last - first + 1));
     if (ranges < 2 || connections < 2)
         return false;
-    const KeyCut cut = cutInto(sql, values, first, last, ranges);
     // A range is begun only while fewer than `ahead` ranges lie between it and the next to be
     // taken: the rows held wait on the one range still being read before them.
     const int ahead = 2 * connections;
@@ -144,7 +124,7 @@ bool takeInKeyRangesOfOneMoment(const Connection& like, const QString& sql,
             }
             try {
                 Query q(c, sql);
-                cut.open(q, r);
+                openKeyRange(q, values, first, last, ranges, r);
                 RowBlock rows(q.fieldCount());
                 while (q.readRows(rows, kRowsATake) > 0) {
                 }

@@ -54,9 +54,10 @@ bool takeInKeyRangesOfOneMoment(const Connection& like, const QString& sql,
                                 int connections, const QStringList& tables,
                                 const std::function<void(const RowBlock&)>& take);
 
-// Binds :RangeFrom and :RangeTo of `q` to the keys of range r of `ranges`, as the reads above cut
-// the keys from `first` to `last` (the first range open below, the last above): for a reading in
-// ranges of its own.
-void bindKeyRange(Query& q, qint64 first, qint64 last, int ranges, int r);
+// Opens `q` over range r of `ranges`, as the reads above cut the keys from `first` to `last` (the
+// first range open below, the last above): `values` and :RangeFrom, :RangeTo bound, for a read
+// straight through. For a reading in ranges of its own.
+void openKeyRange(Query& q, const QVariantMap& values, qint64 first, qint64 last, int ranges,
+                  int r);
 
 } // namespace ormo::db
